@@ -1,0 +1,48 @@
+# vorn_add_proto_library(NAME
+#     ROOT dir                 # schema root: each file registers under its path below it
+#     PROTOS rel/path.proto... # paths relative to ROOT
+#     [IMPORT_ROOTS dir...]    # further roots that imports resolve against
+#     [GRPC rel/path.proto...] # files whose services the grpc_cpp_plugin should emit
+#     [DEPS target...])
+#
+# protoc runs with explicit include roots, ROOT first, so that descriptors carry
+# their import paths and like-named files in different folders stay apart.
+# The result is an OBJECT library: every generated descriptor is linked into
+# whatever uses it, even when no symbol of a file is referenced.
+find_package(Protobuf REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(GRPCPP REQUIRED IMPORTED_TARGET grpc++)
+find_program(VORN_GRPC_CPP_PLUGIN grpc_cpp_plugin REQUIRED)
+find_program(VORN_PROTOC protoc REQUIRED)
+
+function(vorn_add_proto_library name)
+  cmake_parse_arguments(P "" "ROOT" "PROTOS;IMPORT_ROOTS;GRPC;DEPS" ${ARGN})
+  set(out "${CMAKE_CURRENT_BINARY_DIR}/${name}_gen")
+  file(MAKE_DIRECTORY "${out}")
+  set(include_args "-I${P_ROOT}")
+  foreach(r IN LISTS P_IMPORT_ROOTS)
+    list(APPEND include_args "-I${r}")
+  endforeach()
+  set(generated)
+  foreach(rel IN LISTS P_PROTOS)
+    string(REGEX REPLACE "\\.proto$" "" stem "${rel}")
+    set(outs "${out}/${stem}.pb.cc" "${out}/${stem}.pb.h")
+    set(args --cpp_out=${out} ${include_args})
+    if(rel IN_LIST P_GRPC)
+      list(APPEND outs "${out}/${stem}.grpc.pb.cc" "${out}/${stem}.grpc.pb.h")
+      list(APPEND args --grpc_out=${out} --plugin=protoc-gen-grpc=${VORN_GRPC_CPP_PLUGIN})
+    endif()
+    add_custom_command(
+      OUTPUT ${outs}
+      COMMAND ${VORN_PROTOC} ${args} "${P_ROOT}/${rel}"
+      DEPENDS "${P_ROOT}/${rel}" ${VORN_PROTOC}
+      COMMENT "protoc ${rel}"
+      VERBATIM)
+    list(APPEND generated ${outs})
+  endforeach()
+  add_library(${name} OBJECT ${generated})
+  target_include_directories(${name} PUBLIC "${out}")
+  target_link_libraries(${name} PUBLIC protobuf::libprotobuf PkgConfig::GRPCPP ${P_DEPS})
+  # Generated code is not ours to keep warning-free.
+  target_compile_options(${name} PRIVATE -w)
+endfunction()
