@@ -26,11 +26,11 @@
 #include "sdk/Scripts/gRPC/GameConfig/Stepback/V2/Services/Reflection_Config_Service.h"
 
 #include "sdk/Scripts/gRPC/Common/Testing/SchemaListing.h"
+#include "SchemaTables.h"
 
 #include <google/protobuf/descriptor.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -43,23 +43,8 @@ using google::protobuf::DescriptorPool;
 using google::protobuf::FileDescriptor;
 using Pkw::Io::Common::Testing::DescribeFile;
 
-// File path -> its block of the tables, in table order.
-std::vector<std::pair<std::string, std::string>> ReadTables() {
-  std::ifstream in(std::string(VORN_SOURCE_DIR) + "/tests/sdk/Scripts/gRPC/GameConfig/schema_tables.txt");
-  std::vector<std::pair<std::string, std::string>> blocks;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    if (line.rfind("file ", 0) == 0) {
-      blocks.push_back({line.substr(5, line.find(' ', 5) - 5), ""});
-    }
-    if (!blocks.empty()) blocks.back().second += line + "\n";
-  }
-  return blocks;
-}
-
 TEST(DescriptorListing, EveryFileMatchesItsTable) {
-  const auto tables = ReadTables();
+  const auto tables = ReadSchemaTables();
   ASSERT_EQ(tables.size(), 23u) << "22 game-configuration files and the collector";
   int messages = 0;
   for (const auto& [path, expected] : tables) {
@@ -161,24 +146,30 @@ TEST(DescriptorListing, CodeLevelNamesStandForTheirSchemaTypes) {
        "gameconfig.v2.stepback.services.CreateStepbackConfigRequest", 2},
       {PI::Stepback::V2::Services::Response_Create_Stepback_Config::descriptor(),
        "gameconfig.v2.stepback.services.CreateStepbackConfigResponse", 3},
-      {PI::PostInit::V1::Services::Request_Post_Init::descriptor(), "gameconfig.v1.postinit.services.PostInitRequest", 0},
+      {PI::PostInit::V1::Services::Request_Post_Init::descriptor(), "gameconfig.v1.postinit.services.PostInitRequest",
+       0},
       {PI::PostInit::V1::Services::Nothing::descriptor(), "gameconfig.v1.postinit.services.Nothing", 1},
       {PI::PostInit::V1::Services::Request_Get_Conversion_Value::descriptor(),
        "gameconfig.v1.postinit.services.GetConversionValueRequest", 2},
-      {PI::PostInit::V1::Services::Value_Conversion::descriptor(), "gameconfig.v1.postinit.services.ConversionValue", 3},
-      {PI::PostInit::V2::Services::Request_Post_Init::descriptor(), "gameconfig.v2.postinit.services.PostInitRequest", 0},
+      {PI::PostInit::V1::Services::Value_Conversion::descriptor(), "gameconfig.v1.postinit.services.ConversionValue",
+       3},
+      {PI::PostInit::V2::Services::Request_Post_Init::descriptor(), "gameconfig.v2.postinit.services.PostInitRequest",
+       0},
       {PI::PostInit::V2::Services::Nothing::descriptor(), "gameconfig.v2.postinit.services.Nothing", 1},
       {PI::PostInit::V2::Services::Request_Get_Conversion_Value::descriptor(),
        "gameconfig.v2.postinit.services.GetConversionValueRequest", 2},
-      {PI::PostInit::V2::Services::Value_Conversion::descriptor(), "gameconfig.v2.postinit.services.ConversionValue", 3},
+      {PI::PostInit::V2::Services::Value_Conversion::descriptor(), "gameconfig.v2.postinit.services.ConversionValue",
+       3},
       {PI::GDPR::V1::Services::Request_Give_Consent::descriptor(), "gameconfig.v1.gdpr.services.GiveConsentRequest", 0},
       {PI::GDPR::V1::Services::Nothing::descriptor(), "gameconfig.v1.gdpr.services.Nothing", 1},
       {PI::Exchange::V1::Services::Request_Convert::descriptor(), "gameconfig.v1.exchange.services.ConvertRequest", 0},
-      {PI::Exchange::V1::Services::Response_Convert::descriptor(), "gameconfig.v1.exchange.services.ConvertResponse", 1},
+      {PI::Exchange::V1::Services::Response_Convert::descriptor(), "gameconfig.v1.exchange.services.ConvertResponse",
+       1},
       {PI::Country::V1::Services::Request_Find_Me::descriptor(), "gameconfig.v1.country.services.FindMeRequest", 0},
       {PI::Country::V1::Services::Response_Find_Me::descriptor(), "gameconfig.v1.country.services.FindMeResponse", 1},
       {PI::CrossPromo::V1::Services::Request_Get_Ad::descriptor(), "gameconfig.v1.crosspromo.services.GetAdRequest", 0},
-      {PI::CrossPromo::V1::Services::Response_Get_Ad::descriptor(), "gameconfig.v1.crosspromo.services.GetAdResponse", 1},
+      {PI::CrossPromo::V1::Services::Response_Get_Ad::descriptor(), "gameconfig.v1.crosspromo.services.GetAdResponse",
+       1},
       {VESTRA::Proto::Device::descriptor(), "analyticspb.Device", 0},
       {VESTRA::Proto::AppInfo::descriptor(), "analyticspb.AppInfo", 1},
       {VESTRA::Proto::Attribution_Install::descriptor(), "analyticspb.InstallAttribution", 2},

@@ -6,13 +6,13 @@
 #include "sdk/Scripts/gRPC/Common/Testing/SchemaListing.h"
 #include "sdk/Scripts/gRPC/Common/Testing/WireHex.h"
 #include "sdk/Scripts/gRPC/GameConfig/Config/V5/Resources/Reflection_Morvek.h"
+#include "SchemaTables.h"
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <memory>
 #include <string>
@@ -33,12 +33,8 @@ using Pkw::Io::Common::Testing::ToHex;
 // Every message type of every schema file, found through the pool.
 std::vector<const Descriptor*> AllMessageTypes() {
   std::vector<const Descriptor*> types;
-  std::ifstream in(std::string(VORN_SOURCE_DIR) + "/tests/sdk/Scripts/gRPC/GameConfig/schema_tables.txt");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind("file ", 0) != 0) continue;
-    const auto* file =
-        google::protobuf::DescriptorPool::generated_pool()->FindFileByName(line.substr(5, line.find(' ', 5) - 5));
+  for (const auto& [path, block] : ReadSchemaTables()) {
+    const auto* file = google::protobuf::DescriptorPool::generated_pool()->FindFileByName(path);
     if (file == nullptr) continue;
     for (int i = 0; i < file->message_type_count(); ++i) types.push_back(file->message_type(i));
   }
@@ -81,8 +77,8 @@ TEST(MessageRules, EveryFloatAndDoubleSkipsNegativeZeroAndWritesNaN) {
   for (const Descriptor* type : AllMessageTypes()) {
     for (int i = 0; i < type->field_count(); ++i) {
       const FieldDescriptor* f = type->field(i);
-      if (f->is_repeated() || (f->cpp_type() != FieldDescriptor::CPPTYPE_FLOAT &&
-                               f->cpp_type() != FieldDescriptor::CPPTYPE_DOUBLE)) {
+      if (f->is_repeated() ||
+          (f->cpp_type() != FieldDescriptor::CPPTYPE_FLOAT && f->cpp_type() != FieldDescriptor::CPPTYPE_DOUBLE)) {
         continue;
       }
       SCOPED_TRACE(f->full_name());
@@ -156,10 +152,11 @@ TEST(MessageRules, MergeFollowsTheRules) {
        "values { key: \"a\" value: \"1\" } values { key: \"b\" value: \"1\" }",
        "values { key: \"b\" value: \"2\" } values { key: \"c\" value: \"3\" }",
        "values { key: \"a\" value: \"1\" } values { key: \"b\" value: \"2\" } values { key: \"c\" value: \"3\" }"},
-      {"empty text and false keep", "gameconfig.v6.config.services.GetConfigRequest",
-       "os: \"ios\" is_tablet: true", "app_bundle_id: \"x\"", "os: \"ios\" is_tablet: true app_bundle_id: \"x\""},
+      {"empty text and false keep", "gameconfig.v6.config.services.GetConfigRequest", "os: \"ios\" is_tablet: true",
+       "app_bundle_id: \"x\"", "os: \"ios\" is_tablet: true app_bundle_id: \"x\""},
       {"present sub-messages merge", "gameconfig.v6.config.resources.Config",
-       "gdpr { needs_consent: true localization { id: \"a\" } }", "gdpr { ads_consent: true localization { am_desc: \"d\" } }",
+       "gdpr { needs_consent: true localization { id: \"a\" } }",
+       "gdpr { ads_consent: true localization { am_desc: \"d\" } }",
        "gdpr { needs_consent: true ads_consent: true localization { id: \"a\" am_desc: \"d\" } }"},
   };
   for (const auto& c : cases) {
@@ -236,8 +233,7 @@ TEST(MessageRules, TextFormIsProto3JsonWithoutDefaults) {
       {"gameconfig.v6.config.services.GetConfigRequest",
        "app_bundle_id: \"x\" stepback_config_id: 7 free_diskpace: \"12\" is_tablet: false",
        R"({"appBundleId":"x","stepbackConfigId":"7","freeDiskpace":"12"})"},
-      {"gameconfig.v6.config.resources.GameConfig", "values { key: \"a\" value: \"1\" }",
-       R"({"values":{"a":"1"}})"},
+      {"gameconfig.v6.config.resources.GameConfig", "values { key: \"a\" value: \"1\" }", R"({"values":{"a":"1"}})"},
       {"gameconfig.v3.config.resources.Optin", "id: \"o\" configs { identifier: \"c\" data { text_id: 2 } } texts {}",
        R"({"id":"o","configs":[{"data":{"textId":"2"},"identifier":"c"}],"texts":[{}]})"},
       {"gameconfig.v5.config.resources.Threshold", "percentile: -0 value: 0.5", R"({"value":0.5})"},

@@ -61,9 +61,7 @@ struct MethodCase {
   std::string schemaService;
 };
 
-void PrintTo(const MethodCase& c, std::ostream* os) {
-  *os << c.name;
-}
+void PrintTo(const MethodCase& c, std::ostream* os) { *os << c.name; }
 
 template <class T>
 T FromText(const char* text) {
@@ -143,16 +141,14 @@ std::vector<MethodCase> Cases() {
           CLIENT_CALLS(Service_Config, Client_Config_Service, Get)),
       Make<Service_Stepback_Config, Service_Stepback_Config::Client_Stepback_Config_Service,
            Service_Stepback_Config::Base_Stepback_Config_Service>(
-          "Stepback_GetConfig_Stepback",
-          "/gameconfig.v2.stepback.services.Service_Stepback_Config/GetConfig_Stepback", "StepbackConfigService",
-          "advertising_id: \"a\" config_id: 7", "config { banner_cpm_thresholds { stepback: 2 cpm: \"0.5\" } }",
+          "Stepback_GetConfig_Stepback", "/gameconfig.v2.stepback.services.Service_Stepback_Config/GetConfig_Stepback",
+          "StepbackConfigService", "advertising_id: \"a\" config_id: 7",
+          "config { banner_cpm_thresholds { stepback: 2 cpm: \"0.5\" } }",
           CLIENT_CALLS(Service_Stepback_Config, Client_Stepback_Config_Service, GetConfig_Stepback)),
-      Make<Service_Post_Init, Service_Post_Init::Client_Post_Init_Service,
-           Service_Post_Init::Base_Post_Init_Service>(
+      Make<Service_Post_Init, Service_Post_Init::Client_Post_Init_Service, Service_Post_Init::Base_Post_Init_Service>(
           "PostInit_PostInit", "/gameconfig.v2.postinit.services.Service_Post_Init/PostInit", "PostInitService",
           "os: \"android\" session_number: 4", "", CLIENT_CALLS(Service_Post_Init, Client_Post_Init_Service, PostInit)),
-      Make<Service_Post_Init, Service_Post_Init::Client_Post_Init_Service,
-           Service_Post_Init::Base_Post_Init_Service>(
+      Make<Service_Post_Init, Service_Post_Init::Client_Post_Init_Service, Service_Post_Init::Base_Post_Init_Service>(
           "PostInit_GetValue_Conversion", "/gameconfig.v2.postinit.services.Service_Post_Init/GetValue_Conversion",
           "PostInitService", "sum_iap_revenue: 1.25 iap_currency: \"USD\"", "value: 12",
           CLIENT_CALLS(Service_Post_Init, Client_Post_Init_Service, GetValue_Conversion)),
@@ -173,8 +169,8 @@ std::vector<MethodCase> Cases() {
           "app_bundle_id: \"b\" source_app_id: \"s\"", "signature: \"sig\" nonce: \"n\"",
           CLIENT_CALLS(Service_Cross_Promo, Client_Cross_Promo_Service, GetAd)),
       Make<Tracker, Tracker::Client_Tracker, Tracker::Base_Tracker>(
-          "Tracker_Track", "/analyticspb.Tracker/Track", "Tracker", "Type: \"launch\" Timestamp: 5",
-          "Success: true", CLIENT_CALLS(Tracker, Client_Tracker, Track)),
+          "Tracker_Track", "/analyticspb.Tracker/Track", "Tracker", "Type: \"launch\" Timestamp: 5", "Success: true",
+          CLIENT_CALLS(Tracker, Client_Tracker, Track)),
       Make<Tracker, Tracker::Client_Tracker, Tracker::Base_Tracker>(
           "Tracker_TrackAll", "/analyticspb.Tracker/TrackAll", "Tracker", "Events { Type: \"a\" } Events {}",
           "Success: true", CLIENT_CALLS(Tracker, Client_Tracker, TrackAll)),
@@ -185,7 +181,9 @@ class Stubs : public ::testing::TestWithParam<MethodCase> {};
 
 TEST_P(Stubs, CallTheirPathAndRoundTrip) {
   const MethodCase& c = GetParam();
-  RecordingService server([&](const RecordingService::Call&) { return RecordingService::Reply{grpc::Status::OK, c.response}; });
+  RecordingService server([&](const RecordingService::Call&) {
+    return RecordingService::Reply{grpc::Status::OK, c.response};
+  });
   LoopbackServer loopback(server);
   for (Form form : kForms) {
     SCOPED_TRACE(static_cast<int>(form));

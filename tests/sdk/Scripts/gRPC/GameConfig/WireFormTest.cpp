@@ -36,8 +36,8 @@ struct WireCase {
   const char* fields;
   const char* wire;
   Way way = Way::Both;
-  const char* unknown = "";        // top-level unknown fields after decoding
-  const char* written = nullptr;   // encoding of the decoded message; null: `wire`
+  const char* unknown = "";       // top-level unknown fields after decoding
+  const char* written = nullptr;  // encoding of the decoded message; null: `wire`
 };
 
 constexpr const char* kV2Threshold = "gameconfig.v2.stepback.resources.CPMThreshold";
@@ -83,8 +83,7 @@ const std::vector<WireCase> kCases = {
     {"v1 threshold", kV1Threshold, "stepback: 1 cpm: 1.5", "08 01 11 00 00 00 00 00 00 F8 3F"},
     {"v2 stepback config", kV2Stepback, "banner_cpm_thresholds { stepback: 2 cpm: \"0.5\" } sampled: true",
      "0A 07 08 02 12 03 30 2E 35 20 01"},
-    {"stepback request config_id", "gameconfig.v2.stepback.services.GetStepbackConfigRequest", "config_id: 7",
-     "50 07"},
+    {"stepback request config_id", "gameconfig.v2.stepback.services.GetStepbackConfigRequest", "config_id: 7", "50 07"},
     {"conversion value 5", kV2Value, "value: 5", "08 05"},
     {"conversion value -1 ten-byte varint", kV2Value, "value: -1", "08 FF FF FF FF FF FF FF FF FF 01"},
     {"conversion value 0", kV2Value, "value: 0", ""},
@@ -99,8 +98,8 @@ const std::vector<WireCase> kCases = {
     {"negative att_status", kV6Request, "att_status: -1", "A0 01 FF FF FF FF FF FF FF FF FF 01"},
     {"consent report without ads_consent", "gameconfig.v1.gdpr.services.GiveConsentRequest",
      "advertising_id: \"a\" ads_consent: false app_bundle_id: \"b\"", "0A 01 61 1A 01 62"},
-    {"revenue travels as text", "gameconfig.v1.exchange.services.ConvertRequest",
-     "currency: \"EUR\" revenue: \"1.5\"", "0A 03 45 55 52 12 03 31 2E 35"},
+    {"revenue travels as text", "gameconfig.v1.exchange.services.ConvertRequest", "currency: \"EUR\" revenue: \"1.5\"",
+     "0A 03 45 55 52 12 03 31 2E 35"},
     {"converted revenue as text", "gameconfig.v1.exchange.services.ConvertResponse", "converted_revenue: \"2\"",
      "0A 01 32"},
     {"v5 threshold doubles", kV5Threshold, "percentile: 90 value: 0.5",
@@ -135,8 +134,7 @@ const std::vector<WireCase> kCases = {
 
     // A declared number with another wire type is an unknown field.
     {"stepback as length-delimited", kV2Threshold, "", "0A 01 41", Way::Decode, "0A 01 41"},
-    {"v2 threshold read as v1", kV1Threshold, "stepback: 2", "08 02 12 03 30 2E 35", Way::Decode,
-     "12 03 30 2E 35"},
+    {"v2 threshold read as v1", kV1Threshold, "stepback: 2", "08 02 12 03 30 2E 35", Way::Decode, "12 03 30 2E 35"},
     {"v1 threshold read as v2", kV2Threshold, "stepback: 1", "08 01 11 00 00 00 00 00 00 F8 3F", Way::Decode,
      "11 00 00 00 00 00 00 F8 3F"},
     {"v2 stepback inside v3 config", kV3Config, "stepback { banner_cpm_thresholds { stepback: 2 } }",
@@ -147,8 +145,8 @@ const std::vector<WireCase> kCases = {
     {"v2 query read as v1", kV1Query, "os: \"android\"",
      "1A 07 61 6E 64 72 6F 69 64 FD 01 00 00 A0 3F 82 02 03 55 53 44", Way::Decode,
      "FD 01 00 00 A0 3F 82 02 03 55 53 44"},
-    {"query read as post-init report", kV2PostInit, "os: \"android\"",
-     "1A 07 61 6E 64 72 6F 69 64 B5 01 00 00 80 3F", Way::Decode, "B5 01 00 00 80 3F"},
+    {"query read as post-init report", kV2PostInit, "os: \"android\"", "1A 07 61 6E 64 72 6F 69 64 B5 01 00 00 80 3F",
+     Way::Decode, "B5 01 00 00 80 3F"},
 
     // Maps: one entry record per pair; of two entries with one key the later wins.
     {"map entry", kV6GameConfig, "values { key: \"a\" value: \"1\" }", "0A 06 0A 01 61 12 01 31"},
@@ -156,9 +154,7 @@ const std::vector<WireCase> kCases = {
      "0A 06 0A 01 61 12 01 31 0A 06 0A 01 61 12 01 32", Way::Decode, "", "0A 06 0A 01 61 12 01 32"},
 };
 
-void PrintTo(const WireCase& c, std::ostream* os) {
-  *os << c.name;
-}
+void PrintTo(const WireCase& c, std::ostream* os) { *os << c.name; }
 
 class WireForm : public ::testing::TestWithParam<WireCase> {};
 

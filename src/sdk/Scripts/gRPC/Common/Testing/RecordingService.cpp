@@ -70,7 +70,9 @@ class RecordingReactor final : public grpc::ServerGenericBidiReactor {
 };
 
 RecordingService::RecordingService()
-    : RecordingService([](const Call& call) { return Reply{grpc::Status::OK, call.Request, {}}; }) {}
+    : RecordingService([](const Call& call) {
+        return Reply{grpc::Status::OK, call.Request, {}};
+      }) {}
 
 RecordingService::RecordingService(Responder responder) : _responder(std::move(responder)) {}
 
