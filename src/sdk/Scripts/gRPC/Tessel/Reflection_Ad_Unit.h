@@ -10,5 +10,6 @@ using Reflection_Ad_Unit = ::Pkw::Io::Wire::Reflection_File<"types/ad_unit.proto
 
 // The generated types of types/ad_unit.proto, in declaration order.
 using AdUnit = ::types::AdUnit;
+using enum ::types::AdUnit;
 
 } // namespace Pkw::Io::Tessel::Types

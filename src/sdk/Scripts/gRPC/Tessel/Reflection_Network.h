@@ -10,5 +10,6 @@ using Reflection_Network = ::Pkw::Io::Wire::Reflection_File<"types/network.proto
 
 // The generated types of types/network.proto, in declaration order.
 using Network = ::types::Network;
+using enum ::types::Network;
 
 } // namespace Pkw::Io::Tessel::Types

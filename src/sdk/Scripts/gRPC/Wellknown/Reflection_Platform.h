@@ -10,5 +10,6 @@ using Reflection_Platform = ::Pkw::Io::Wire::Reflection_File<"type/platform.prot
 
 // The generated types of type/platform.proto, in declaration order.
 using Platform = ::type::Platform;
+using enum ::type::Platform;
 
 } // namespace Pkw::Io::Wellknown::Type

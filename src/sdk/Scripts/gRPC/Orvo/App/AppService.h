@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/v1/app.grpc.pb.h"
+#include "sdk/Scripts/gRPC/Orvo/App/Reflection_App.h"
 
 namespace Pkw::Io::Orvo::App::V1 {
 

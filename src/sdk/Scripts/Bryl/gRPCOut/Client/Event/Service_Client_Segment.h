@@ -1,6 +1,7 @@
 #pragma once
 
 #include "event/v1/client.grpc.pb.h"
+#include "sdk/Scripts/Bryl/gRPCOut/Client/Event/Reflection_Client.h"
 
 namespace Pkw::Io::Bryl::Client::Event {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "event/v1/schedule.grpc.pb.h"
+#include "sdk/Scripts/Bryl/gRPCOut/Client/Event/Reflection_Schedule.h"
 
 namespace Pkw::Io::Bryl::Client::Event {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "event/v1/view.grpc.pb.h"
+#include "sdk/Scripts/Bryl/gRPCOut/Client/Event/Reflection_View.h"
 
 namespace Pkw::Io::Bryl::Client::Event {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/v1/services/currency.grpc.pb.h"
+#include "sdk/Scripts/gRPC/DataStore/V1/Services/Reflection_Currency.h"
 
 namespace Pkw::Io::Oru::Proto::Game::V1::Services {
 

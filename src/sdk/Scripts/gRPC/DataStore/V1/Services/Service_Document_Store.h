@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/v1/services/store.grpc.pb.h"
+#include "sdk/Scripts/gRPC/DataStore/V1/Services/Reflection_Store.h"
 
 namespace Pkw::Io::Oru::Proto::Game::V1::Services {
 

@@ -10,5 +10,6 @@ using Reflection_Country_Codes = ::Pkw::Io::Wire::Reflection_File<"quarnel/v1/en
 
 // The generated types of quarnel/v1/enums/country_codes.proto, in declaration order.
 using CountryCode = ::quarnel::v1::enums::CountryCode;
+using enum ::quarnel::v1::enums::CountryCode;
 
 } // namespace Pkw::Io::Orvo::V1::Resources

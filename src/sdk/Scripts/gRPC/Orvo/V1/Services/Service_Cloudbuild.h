@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orvo/v1/services/cloudbuild.grpc.pb.h"
+#include "sdk/Scripts/gRPC/Orvo/V1/Services/Reflection_Cloudbuild.h"
 
 namespace Pkw::Io::Orvo::V1::Services {
 
