@@ -18,11 +18,7 @@ namespace client = Pkw::Io::Bryl::Client::Event;
 // Each file as the tables list it: imports, enumerations, messages with their
 // positions and fields, services with their call paths.
 TEST(EventRuleDescriptors, EveryFileAsListed) {
-    struct Row {
-        const google::protobuf::FileDescriptor* file;
-        const char* text;
-    };
-    const Row rows[] = {
+    WireTest::CheckDescribed({
         {core::Reflection_Event::Descriptor(), R"(file event/v1/event.proto package event.v1
 enum ChainOperator: CHAIN_OPERATOR_UNSPECIFIED=0 CHAIN_OPERATOR_AND=1 CHAIN_OPERATOR_OR=2
 enum Platform: PLATFORM_UNSPECIFIED=0 PLATFORM_ANDROID=1 PLATFORM_IOS=2
@@ -192,11 +188,7 @@ service event.v1.Service_Segment
   /event.v1.Service_Segment/ListSegments .event.v1.Request_List_Segments -> .event.v1.Response_List_Segments
   /event.v1.Service_Segment/ListSegmentsByBundleId .event.v1.Request_List_Segments_By_Bundle_Id -> .event.v1.Response_List_Segments_By_Bundle_Id
 )"},
-    };
-    for (const auto& r : rows) {
-        ASSERT_NE(r.file, nullptr);
-        EXPECT_EQ(WireTest::Describe(r.file), r.text);
-    }
+    });
 }
 
 TEST(EventRuleDescriptors, TypesFindTheirDescriptorByPosition) {

@@ -24,7 +24,7 @@ using WireTest::Make;
 using WireTest::Parse;
 using WireTest::WireCase;
 
-std::string Encode(const google::protobuf::Message& m) { return Hex(m.SerializeAsString()); }
+using WireTest::Encode;
 
 // Every byte vector that the event-rule records, requests and responses must
 // encode to, each parsed back to an equal message.
@@ -112,20 +112,10 @@ INSTANTIATE_TEST_SUITE_P(Table, EventRuleWire, testing::ValuesIn(Cases()),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(EventRuleWireDecode, ZeroBytesGiveANewMessageOfEveryType) {
-    for (const auto* file : {Reflection_Event::Descriptor(), Reflection_Domain::Descriptor(),
-                             Reflection_Info::Descriptor(), Reflection_Interceptor::Descriptor(),
-                             Reflection_Client::Descriptor(), Reflection_Schedule::Descriptor(),
-                             Reflection_View::Descriptor()}) {
-        ASSERT_NE(file, nullptr);
-        for (int i = 0; i < file->message_type_count(); ++i) {
-            const auto* prototype =
-                google::protobuf::MessageFactory::generated_factory()->GetPrototype(file->message_type(i));
-            std::unique_ptr<google::protobuf::Message> m(prototype->New());
-            EXPECT_EQ(m->SerializeAsString(), "") << file->message_type(i)->full_name();
-            ASSERT_TRUE(m->ParseFromString(""));
-            EXPECT_TRUE(MessageRules::Equals(*m, *prototype));
-        }
-    }
+    WireTest::CheckNewMessagesEncodeToNothing({Reflection_Event::Descriptor(), Reflection_Domain::Descriptor(),
+                                               Reflection_Info::Descriptor(), Reflection_Interceptor::Descriptor(),
+                                               Reflection_Client::Descriptor(), Reflection_Schedule::Descriptor(),
+                                               Reflection_View::Descriptor()});
 }
 
 TEST(EventRuleWireDecode, OneofMembersKeepTheirCase) {

@@ -206,11 +206,7 @@ message Apps (26)
 }
 
 TEST(AppRegistryDescriptors, OtherFilesAsListed) {
-    struct Row {
-        const google::protobuf::FileDescriptor* file;
-        const char* text;
-    };
-    const Row rows[] = {
+    WireTest::CheckDescribed({
         {res::Reflection_Cloudbuild::Descriptor(),
          R"(file orvo/v1/resources/cloudbuild.proto package pkw.io.orvo.proto.v1.resources
 message Account_Cloudbuild_Apple (0)
@@ -351,11 +347,7 @@ service app.v1.AppService
   /app.v1.AppService/PutAppStoreID .app.v1.Request_Put_App_Store_ID -> .app.v1.Response_Put_App_Store_ID
   /app.v1.AppService/PutAppAdUnit .app.v1.Request_Put_App_Ad_Unit -> .app.v1.Response_Put_App_Ad_Unit
 )"},
-    };
-    for (const auto& r : rows) {
-        ASSERT_NE(r.file, nullptr);
-        EXPECT_EQ(WireTest::Describe(r.file), r.text);
-    }
+    });
     // Like-named holders and types of other packages stay apart.
     EXPECT_NE(res::Reflection_Cloudbuild::Descriptor(), svc::Reflection_Cloudbuild::Descriptor());
     EXPECT_NE(svc::Reflection_App::Descriptor(), api::Reflection_App::Descriptor());

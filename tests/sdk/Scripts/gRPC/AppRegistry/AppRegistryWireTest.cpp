@@ -28,7 +28,7 @@ using WireTest::Make;
 using WireTest::Parse;
 using WireTest::WireCase;
 
-std::string Encode(const google::protobuf::Message& m) { return Hex(m.SerializeAsString()); }
+using WireTest::Encode;
 
 // Every byte vector of the country codes, the registry records, the cloud-build
 // and v1 service messages and the app API.

@@ -15,11 +15,7 @@ namespace resources = Pkw::Io::Oru::Proto::Game::V1::Resources;
 namespace services = Pkw::Io::Oru::Proto::Game::V1::Services;
 
 TEST(GameDataDescriptors, EveryFileAsListed) {
-    struct Row {
-        const google::protobuf::FileDescriptor* file;
-        const char* text;
-    };
-    const Row rows[] = {
+    WireTest::CheckDescribed({
         {enums::Reflection_Status::Descriptor(), R"(file game/v1/enums/status.proto package oru.game.v1.store.enums
 enum Status: OK=0 FAILED=1 UNKNOWN=2 INVALID_ARGUMENT=3 USER_ID_NOT_FOUND=4 ALREADY_EXISTS=5 NO_CURRENCY=6
 enum DataSourceType: User=0 Facebook=1 Apple=2
@@ -152,11 +148,7 @@ message Time (1)
 service oru.game.v1.time.services.TimeService
   /oru.game.v1.time.services.TimeService/GetTime .oru.game.v1.time.services.Nothing -> .oru.game.v1.time.services.Time
 )"},
-    };
-    for (const auto& r : rows) {
-        ASSERT_NE(r.file, nullptr);
-        EXPECT_EQ(WireTest::Describe(r.file), r.text);
-    }
+    });
     // Two holders named Reflection_Store, for two files.
     EXPECT_NE(resources::Reflection_Store::Descriptor(), services::Reflection_Store::Descriptor());
     EXPECT_EQ(resources::Response_Get_All_I_Ds::descriptor(), resources::Reflection_Store::Descriptor()->message_type(16));

@@ -19,7 +19,7 @@ using WireTest::Make;
 using WireTest::Parse;
 using WireTest::WireCase;
 
-std::string Encode(const google::protobuf::Message& m) { return Hex(m.SerializeAsString()); }
+using WireTest::Encode;
 
 // Every byte vector of the documents, status codes, currency transactions and server time.
 const std::vector<WireCase>& Cases() {
@@ -117,19 +117,14 @@ INSTANTIATE_TEST_SUITE_P(Table, GameDataWire, testing::ValuesIn(Cases()),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(GameDataWireDecode, ZeroBytesGiveNewMessagesWithStatusOk) {
-    for (const auto* file : {Reflection_Store::Descriptor(), Reflection_Currency::Descriptor(),
-                             Reflection_Time::Descriptor()}) {
-        ASSERT_NE(file, nullptr);
+    WireTest::CheckNewMessagesEncodeToNothing(
+        {Reflection_Store::Descriptor(), Reflection_Currency::Descriptor(), Reflection_Time::Descriptor()});
+    for (const auto* file : {Reflection_Store::Descriptor(), Reflection_Currency::Descriptor()}) {
         for (int i = 0; i < file->message_type_count(); ++i) {
-            const auto* prototype =
-                google::protobuf::MessageFactory::generated_factory()->GetPrototype(file->message_type(i));
-            std::unique_ptr<google::protobuf::Message> m(prototype->New());
-            EXPECT_EQ(m->SerializeAsString(), "");
-            ASSERT_TRUE(m->ParseFromString(""));
-            EXPECT_TRUE(MessageRules::Equals(*m, *prototype));
-            if (const auto* status = m->GetDescriptor()->FindFieldByName("status")) {
-                EXPECT_EQ(m->GetReflection()->GetEnumValue(*m, status), 0) << m->GetTypeName();
-                EXPECT_EQ(m->GetReflection()->GetEnum(*m, status)->name(), "OK");
+            const auto* type = file->message_type(i);
+            if (const auto* status = type->FindFieldByName("status")) {
+                const auto* m = google::protobuf::MessageFactory::generated_factory()->GetPrototype(type);
+                EXPECT_EQ(m->GetReflection()->GetEnum(*m, status)->name(), "OK") << type->full_name();
             }
         }
     }

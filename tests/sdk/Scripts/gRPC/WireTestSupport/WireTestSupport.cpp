@@ -161,6 +161,28 @@ std::string Describe(const FileDescriptor* file) {
     return out.str();
 }
 
+std::string Encode(const Message& m) { return Hex(m.SerializeAsString()); }
+
+void CheckNewMessagesEncodeToNothing(std::initializer_list<const FileDescriptor*> files) {
+    for (const FileDescriptor* file : files) {
+        ASSERT_NE(file, nullptr);
+        for (int i = 0; i < file->message_type_count(); ++i) {
+            const Message* prototype = MessageFactory::generated_factory()->GetPrototype(file->message_type(i));
+            std::unique_ptr<Message> m(prototype->New());
+            EXPECT_EQ(m->SerializeAsString(), "") << file->message_type(i)->full_name();
+            ASSERT_TRUE(m->ParseFromString(""));
+            EXPECT_TRUE(Pkw::Io::Wire::MessageRules::Equals(*m, *prototype));
+        }
+    }
+}
+
+void CheckDescribed(std::initializer_list<DescribedFile> files) {
+    for (const auto& f : files) {
+        ASSERT_NE(f.file, nullptr);
+        EXPECT_EQ(Describe(f.file), f.text);
+    }
+}
+
 void CheckWireCase(const WireCase& c) {
     SCOPED_TRACE(c.name);
     const auto m = c.build();

@@ -6,6 +6,7 @@
 #include <google/protobuf/message.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,20 @@ std::function<std::unique_ptr<google::protobuf::Message>()> Make(std::function<v
 /// Encodes, checks the bytes and the size, parses them back and checks the
 /// result equals the built message.
 void CheckWireCase(const WireCase& c);
+
+/// A message's encoding as hex.
+std::string Encode(const google::protobuf::Message& m);
+
+/// Every message type of the files encodes to zero bytes when new, and zero
+/// bytes decode to a message equal to a new one.
+void CheckNewMessagesEncodeToNothing(std::initializer_list<const google::protobuf::FileDescriptor*> files);
+
+/// A file and its expected Describe text.
+struct DescribedFile {
+    const google::protobuf::FileDescriptor* file;
+    const char* text;
+};
+void CheckDescribed(std::initializer_list<DescribedFile> files);
 
 /// Parses bytes into a new T and fails the test on a parse error.
 template <class T>
