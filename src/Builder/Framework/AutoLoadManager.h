@@ -10,7 +10,7 @@ class AutoLoadManager : public AutoLoadSingleton<T> {
 protected:
     void Awake() override {
         if (Singleton<T>::IsValid()) ThrowDuplicatedManager();
-        Engine::DontDestroyOnLoad(&this->GetSceneObject());
+        this->GetTransform().Root().GetSceneObject().DontDestroyOnLoad();
     }
 };
 

@@ -10,7 +10,7 @@ class Manager : public Singleton<T> {
 protected:
     void Awake() override {
         if (Singleton<T>::IsValid()) ThrowDuplicatedManager();
-        Engine::DontDestroyOnLoad(&this->GetSceneObject());
+        this->GetTransform().Root().GetSceneObject().DontDestroyOnLoad();
     }
 };
 

@@ -22,7 +22,7 @@ void Manager_Pool::Init(Engine::Transform* parent) {
         child.GetTransform().SetLocalScale({1, 1, 1});
         *slot = &child;
     }
-    Engine::DontDestroyOnLoad(&root);
+    root.GetTransform().Root().GetSceneObject().DontDestroyOnLoad();
 }
 
 Engine::SceneObject* Manager_Pool::Pop(const std::string& name, const Engine::SceneObject* perfab,
@@ -50,7 +50,7 @@ Engine::SceneObject* Manager_Pool::Pop(const std::string& name, const Engine::Sc
     }
     if (!object) {
         if (!pool._prefab) return nullptr;
-        object = Engine::Instantiate(*pool._prefab, parent);
+        object = Engine::Runtime::Current().Instantiate(*pool._prefab, parent);
         if (!object) return nullptr;
     }
     object->GetTransform().SetParent(parent);

@@ -19,12 +19,12 @@ protected:
 
     void Awake() final {
         if (_instance) {
-            Engine::Destroy(&GetSceneObject());
+            Engine::Runtime::Current().Destroy(GetSceneObject());
             return;
         }
         _instance = static_cast<T*>(this);
         // Only a root can survive loads; the object keeps its place under it.
-        Engine::DontDestroyOnLoad(&GetTransform().Root().GetSceneObject());
+        GetTransform().Root().GetSceneObject().DontDestroyOnLoad();
         OnAwake();
     }
 

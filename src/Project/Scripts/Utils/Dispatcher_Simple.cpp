@@ -29,7 +29,7 @@ void Dispatcher_Simple::Enqueue(std::function<void()> action) {
 
 void Dispatcher_Simple::Awake() {
     _instance.store(this);  // a later dispatcher takes the place of an earlier one
-    Engine::DontDestroyOnLoad(&GetSceneObject());
+    GetTransform().Root().GetSceneObject().DontDestroyOnLoad();
     _drainHook = Engine::Runtime::Current().AddFrameHook(Engine::FramePhase::Update,
                                                          [this](const Engine::FrameTick&) { Drain(); });
 }
