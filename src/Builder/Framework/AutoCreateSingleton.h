@@ -12,7 +12,7 @@ public:
     /// Creates the object unless one exists or the application is quitting.
     static void Create() {
         if (_quitting || Singleton<T>::Instance()) return;
-        auto& object = Engine::SceneObject::Create(FullTypeName<T>());
+        Engine::SceneObject& object = Engine::SceneObject::Create(FullTypeName<T>());
         Singleton<T>::SetInstance(&object.AddComponent<T>());
     }
 
