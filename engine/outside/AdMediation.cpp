@@ -54,12 +54,6 @@ OverlayKind OverlayOf(Format f) {
   return OverlayKind::Interstitial;
 }
 
-std::string Number(double v) {
-  std::ostringstream s;
-  s << v;
-  return s.str();
-}
-
 struct Unit {
   Format Kind = Format::Interstitial;
   bool Loading = false;
@@ -157,7 +151,7 @@ void AnswerLoad(const std::string& unitId, Format f, std::optional<AdErrorInfo> 
   if (f == Format::Banner) {
     S().Banner.OnAdLoaded.Raise(unitId, info);
     // A banner's load is its impression.
-    Callback(f, "OnAdRevenuePaid", {unitId, Number(info.Revenue)});
+    Callback(f, "OnAdRevenuePaid", {unitId, NumberText(info.Revenue)});
     S().Banner.OnAdRevenuePaid.Raise(unitId, info);
   } else {
     FullscreenOf(f).OnAdLoaded.Raise(unitId, info);
@@ -222,7 +216,7 @@ void Show(const std::string& unitId, Format f, const std::string& placement) {
   Overlay::Show(OverlayOf(f), unitId, closesAt);
   Callback(f, "OnAdDisplayed", {unitId, placement});
   FullscreenOf(f).OnAdDisplayed.Raise(unitId, info);
-  Callback(f, "OnAdRevenuePaid", {unitId, Number(info.Revenue)});
+  Callback(f, "OnAdRevenuePaid", {unitId, NumberText(info.Revenue)});
   FullscreenOf(f).OnAdRevenuePaid.Raise(unitId, info);
 }
 
@@ -446,7 +440,7 @@ void AdMediation::Test::Click(const std::string& adUnitId) {
 void AdMediation::Test::FireRevenuePaid(const std::string& adUnitId) {
   const Format f = FormatOfUnit(adUnitId);
   const AdInfo info = S().Shown && S().Shown->UnitId == adUnitId ? S().Shown->Info : S().Units[adUnitId].Current;
-  Callback(f, "OnAdRevenuePaid", {adUnitId, Number(info.Revenue)});
+  Callback(f, "OnAdRevenuePaid", {adUnitId, NumberText(info.Revenue)});
   if (f == Format::Banner)
     S().Banner.OnAdRevenuePaid.Raise(adUnitId, info);
   else

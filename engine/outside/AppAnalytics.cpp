@@ -1,6 +1,5 @@
 #include "engine/outside/AppAnalytics.h"
 
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -45,12 +44,8 @@ std::string ToString(DependencyStatus status) {
 
 std::string AnalyticsParameter::ValueText() const {
   if (const auto* s = std::get_if<std::string>(&Value)) return *s;
-  std::ostringstream out;
-  if (const auto* d = std::get_if<double>(&Value))
-    out << *d;
-  else
-    out << std::get<std::int64_t>(Value);
-  return out.str();
+  if (const auto* d = std::get_if<double>(&Value)) return NumberText(*d);
+  return std::to_string(std::get<std::int64_t>(Value));
 }
 
 void AppAnalytics::CheckAndFixDependencies(std::function<void(DependencyStatus)> onDone) {
@@ -89,9 +84,7 @@ void AppAnalytics::LogEvent(const std::string& name, const std::vector<Analytics
 }
 
 void AppAnalytics::SetSessionTimeoutDuration(double seconds) {
-  std::ostringstream text;
-  text << seconds;
-  Journal::Record(kService, "SetSessionTimeoutDuration", {text.str()});
+  Journal::Record(kService, "SetSessionTimeoutDuration", {NumberText(seconds)});
   S().SessionTimeout = seconds;
 }
 

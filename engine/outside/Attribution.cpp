@@ -1,6 +1,5 @@
 #include "engine/outside/Attribution.h"
 
-#include <sstream>
 #include <utility>
 
 #include "engine/outside/Journal.h"
@@ -24,12 +23,6 @@ State& S() {
   return state;
 }
 
-std::string Number(double v) {
-  std::ostringstream s;
-  s << v;
-  return s.str();
-}
-
 }  // namespace
 
 void Attribution::SetCustomUserId(const std::string& userId) {
@@ -50,7 +43,7 @@ void Attribution::Event(const std::string& name) {
 }
 
 void Attribution::Event(const std::string& name, double value) {
-  Journal::Record(kService, "Event", {name, Number(value)});
+  Journal::Record(kService, "Event", {name, NumberText(value)});
   S().Events.push_back({name, value, {}});
 }
 
@@ -60,7 +53,7 @@ void Attribution::Event(const std::string& name, const Properties& attributes) {
 }
 
 void Attribution::AdRevenue(const AttributionAdRevenue& revenue) {
-  Journal::Record(kService, "AdRevenue", {revenue.Network, revenue.Currency, Number(revenue.Revenue)});
+  Journal::Record(kService, "AdRevenue", {revenue.Network, revenue.Currency, NumberText(revenue.Revenue)});
   S().Revenues.push_back(revenue);
 }
 

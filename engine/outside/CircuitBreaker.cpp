@@ -1,6 +1,5 @@
 #include "engine/outside/CircuitBreaker.h"
 
-#include <sstream>
 #include <utility>
 
 #include "engine/outside/Journal.h"
@@ -21,9 +20,7 @@ CircuitBreaker::CircuitBreaker(int exceptionsAllowedBeforeBreaking, double durat
       _onBreak(std::move(onBreak)),
       _onReset(std::move(onReset)),
       _onHalfOpen(std::move(onHalfOpen)) {
-  std::ostringstream breakTime;
-  breakTime << durationOfBreakSeconds;
-  Journal::Record(kService, "Create", {std::to_string(_allowed), breakTime.str()});
+  Journal::Record(kService, "Create", {std::to_string(_allowed), NumberText(durationOfBreakSeconds)});
 }
 
 bool CircuitBreaker::EnterHalfOpenIfDue() {

@@ -1,6 +1,7 @@
 #include "engine/outside/Journal.h"
 
 #include <mutex>
+#include <sstream>
 #include <utility>
 
 namespace Outside {
@@ -79,6 +80,13 @@ void Journal::Clear() {
   Store& s = TheStore();
   std::lock_guard lock(s.Lock);
   s.Entries.clear();
+}
+
+std::string NumberText(double value) {
+  std::ostringstream text;
+  text.imbue(std::locale::classic());
+  text << value;
+  return text.str();
 }
 
 std::string Mask(std::string_view secret) {

@@ -42,6 +42,9 @@ class Journal {
   static void Clear();
 };
 
+/// A number as the journal writes it (shortest form, "C" locale: 0.004, 300).
+std::string NumberText(double value);
+
 /// The form a secret (SDK key, token) takes in the journal: never the whole text.
 std::string Mask(std::string_view secret);
 

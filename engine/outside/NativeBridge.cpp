@@ -1,7 +1,6 @@
 #include "engine/outside/NativeBridge.h"
 
 #include <set>
-#include <sstream>
 #include <thread>
 #include <utility>
 
@@ -152,11 +151,7 @@ std::string ToString(const NativeValue& value) {
     std::string operator()(bool b) const { return b ? "true" : "false"; }
     std::string operator()(std::int32_t i) const { return std::to_string(i); }
     std::string operator()(std::int64_t i) const { return std::to_string(i) + "L"; }
-    std::string operator()(double d) const {
-      std::ostringstream s;
-      s << d;
-      return s.str();
-    }
+    std::string operator()(double d) const { return NumberText(d); }
     std::string operator()(const std::string& s) const { return "\"" + s + "\""; }
     std::string operator()(const std::vector<std::int64_t>& a) const { return List(a); }
     std::string operator()(const std::vector<std::int32_t>& a) const { return List(a); }

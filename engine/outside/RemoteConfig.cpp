@@ -1,7 +1,6 @@
 #include "engine/outside/RemoteConfig.h"
 
 #include <map>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -38,9 +37,7 @@ ConfigValue RemoteConfig::GetValue(const std::string& key) {
 }
 
 void RemoteConfig::Fetch(double cacheExpirationSeconds, std::function<void()> onDone) {
-  std::ostringstream age;
-  age << cacheExpirationSeconds;
-  Journal::Record(kService, "Fetch", {age.str()});
+  Journal::Record(kService, "Fetch", {NumberText(cacheExpirationSeconds)});
   Scheduler::After(kFetchDelay, [onDone = std::move(onDone)] {
     S().Status = S().FetchSucceeds ? LastFetchStatus::Success : LastFetchStatus::Failure;
     S().FetchedSinceActivate = S().FetchSucceeds;

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <utility>
 
 #include "engine/outside/Journal.h"
@@ -84,9 +83,7 @@ void RetryForever::ExecuteAndCapture(Action action, PolicyContext context, Cance
   run->Context = std::move(context);
   run->Token = token;
   run->OnDone = std::move(onDone);
-  std::ostringstream pause;
-  pause << _pauseSeconds;
-  Journal::Record(kService, "ExecuteAndCapture", {run->Context.OperationKey, pause.str()});
+  Journal::Record(kService, "ExecuteAndCapture", {run->Context.OperationKey, NumberText(_pauseSeconds)});
   // Cancellation cuts a running pause short: the next attempt comes at the
   // next tick and sees the token.
   const std::weak_ptr<Run> weak = run;

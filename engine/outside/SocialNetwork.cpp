@@ -1,6 +1,5 @@
 #include "engine/outside/SocialNetwork.h"
 
-#include <sstream>
 #include <utility>
 
 #include "engine/outside/Journal.h"
@@ -56,13 +55,7 @@ void SocialNetwork::SetLimitEventUsage(bool limited) {
 
 void SocialNetwork::LogAppEvent(const std::string& name, std::optional<double> valueToSum,
                                 const Properties& parameters) {
-  std::string value = "none";
-  if (valueToSum) {
-    std::ostringstream s;
-    s << *valueToSum;
-    value = s.str();
-  }
-  Journal::Record(kService, "LogAppEvent", {name, value, parameters.ToJson()});
+  Journal::Record(kService, "LogAppEvent", {name, valueToSum ? NumberText(*valueToSum) : "none", parameters.ToJson()});
   S().Events.push_back({name, valueToSum, parameters});
 }
 
