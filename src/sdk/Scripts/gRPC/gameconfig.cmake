@@ -1,17 +1,20 @@
 # Game-configuration wire schemas, the SDK analytics collector schema and the
 # helpers all schema families share.
 #
-# schemas_common      runtime helpers: bit-pattern equality and hash, JSON text
-#                     form, call options and cancellation, call invokers over
-#                     gRPC's generic stub, client base, server binding and the
-#                     generic service host.
-# schemas_testing     test helpers: hex byte strings, descriptor listings,
-#                     messages from text format, a loopback server and a
-#                     recording generic service.
+# schemas_common      stubs whose call paths are not the schema's: call options
+#                     and cancellation, call invokers over gRPC's generic stub,
+#                     client base, server binding and the generic service host.
+# schemas_testing     test helpers: messages from text format, a loopback
+#                     server hosting one generic service, and a recording
+#                     generic service (paths, requests, headers, delayed replies).
+#
+# Equality, hash, text form, descriptor holders and the -0.0 rewrite come
+# from the wire rules shared by every schema family.
 # schemas_gameconfig  what the SDK links: every generated message (each file's
 #                     descriptor linked in, used or not), the code-level
 #                     aliases, the Reflection_ holders and the stubs.
 set(grpc_dir ${CMAKE_CURRENT_LIST_DIR})
+include(${grpc_dir}/WireRules/WireRules.cmake)
 
 file(GLOB common_srcs CONFIGURE_DEPENDS ${grpc_dir}/Common/*.cpp)
 add_library(schemas_common STATIC ${common_srcs})
@@ -27,8 +30,8 @@ file(GLOB_RECURSE gameconfig_protos RELATIVE ${grpc_dir}/proto CONFIGURE_DEPENDS
 list(SORT gameconfig_protos)
 vorn_add_proto_library(schemas_gameconfig_proto
   ROOT ${grpc_dir}/proto
-  PROTOS ${gameconfig_protos}
-  SKIP_NEGATIVE_ZERO)
+  PROTOS ${gameconfig_protos})
+vorn_apply_wire_rules(schemas_gameconfig_proto PROTOS ${gameconfig_protos})
 
 file(GLOB_RECURSE gameconfig_srcs CONFIGURE_DEPENDS ${grpc_dir}/GameConfig/*.cpp ${grpc_dir}/Analytics/*.cpp)
 add_library(schemas_gameconfig_code OBJECT ${gameconfig_srcs})
@@ -41,4 +44,4 @@ add_library(schemas_gameconfig INTERFACE)
 target_link_libraries(schemas_gameconfig INTERFACE
   schemas_gameconfig_proto $<TARGET_OBJECTS:schemas_gameconfig_proto>
   schemas_gameconfig_code $<TARGET_OBJECTS:schemas_gameconfig_code>
-  schemas_common)
+  schemas_common schemas_wire_rules)

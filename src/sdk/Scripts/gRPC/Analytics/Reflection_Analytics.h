@@ -1,28 +1,22 @@
 #pragma once
 
 #include "analytics/analytics.pb.h"
-
-namespace google::protobuf {
-class FileDescriptor;
-}
+#include "sdk/Scripts/gRPC/WireRules/Reflection_File.h"
 
 // The SDK analytics collector schema. Nothing builds these messages: the
 // SDK's event sink discards its events; they are the collector's schema.
 namespace VESTRA::Proto {
 
+/// Descriptor holder of analytics/analytics.proto.
+using Reflection_Analytics = ::Pkw::Io::Wire::Reflection_File<"analytics/analytics.proto">;
+
+// The generated types of analytics/analytics.proto, in declaration order, by their code-level names.
 using Device = ::analyticspb::Device;
 using AppInfo = ::analyticspb::AppInfo;
-using Attribution_Install = ::analyticspb::InstallAttribution;  // schema name InstallAttribution
+using Attribution_Install = ::analyticspb::InstallAttribution;
 using Location = ::analyticspb::Location;
 using Event = ::analyticspb::Event;
 using Events = ::analyticspb::Events;
-using Response_Event = ::analyticspb::EventResponse;  // schema name EventResponse
-
-/// The descriptor of "analytics/analytics.proto", built by the protobuf
-/// runtime on first use.
-struct Reflection_Analytics final {
-  Reflection_Analytics() = delete;
-  static const google::protobuf::FileDescriptor* Descriptor();
-};
+using Response_Event = ::analyticspb::EventResponse;
 
 }  // namespace VESTRA::Proto

@@ -42,8 +42,11 @@ void ChannelCallInvoker::AsyncUnaryCall(const MethodBase& method, const std::str
   Call* raw = call.get();
   _stub.UnaryCall(&raw->context, method.FullName(), grpc::StubOptions(), &raw->request, &raw->response,
                   [call = std::move(call), done = std::move(done)](grpc::Status status) mutable {
-                    call->cancellation = {};
                     std::string bytes = status.ok() ? ToBytes(call->response) : std::string();
+                    // The context holds a reference to the channel. Dropping the last one on this
+                    // gRPC callback thread would tear the channel down on a thread gRPC then tries
+                    // to join, so the context goes before the caller can wake and drop its own.
+                    call.reset();
                     done(status, std::move(bytes));
                   });
 }

@@ -13,7 +13,9 @@ class ChannelInterface;
 namespace Pkw::Io::Common {
 
 /// Sends calls on a channel through gRPC's generic stub, so the path is the
-/// method's full name as given, whatever service the schema declares.
+/// method's full name as given, whatever service the schema declares. Keep the
+/// invoker (or a pending call of it) until its calls complete: a channel must
+/// not lose its last reference on a gRPC thread.
 class ChannelCallInvoker final : public CallInvoker {
  public:
   explicit ChannelCallInvoker(std::shared_ptr<grpc::ChannelInterface> channel);

@@ -63,7 +63,7 @@ class ClientBase {
                                         const TRequest& request) const {
     using Outcome = typename PendingCall<TResponse>::Outcome;
     auto promise = std::make_shared<std::promise<Outcome>>();
-    PendingCall<TResponse> pending(promise->get_future().share());
+    PendingCall<TResponse> pending(promise->get_future().share(), _invoker);
     auto decode = method.ResponseMarshaller.Deserializer;
     _invoker->AsyncUnaryCall(method, {}, options, method.RequestMarshaller.Serializer(request),
                              [promise, decode](const grpc::Status& status, std::string bytes) {

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <future>
+#include <memory>
 #include <optional>
 
 namespace Pkw::Io::Common {
@@ -19,7 +20,10 @@ class PendingCall final {
     std::optional<TResponse> Response;  ///< present exactly when Status is OK
   };
 
-  explicit PendingCall(std::shared_future<Outcome> outcome) : _outcome(std::move(outcome)) {}
+  /// `keepAlive`: what must live until the call completes (the client's invoker
+  /// and with it the channel), held here so the caller need not.
+  explicit PendingCall(std::shared_future<Outcome> outcome, std::shared_ptr<const void> keepAlive = {})
+      : _outcome(std::move(outcome)), _keepAlive(std::move(keepAlive)) {}
 
   /// Waits for the call; the response, or RpcException with the call's status.
   TResponse Result() const {
@@ -41,6 +45,7 @@ class PendingCall final {
 
  private:
   std::shared_future<Outcome> _outcome;
+  std::shared_ptr<const void> _keepAlive;
 };
 
 }  // namespace Pkw::Io::Common

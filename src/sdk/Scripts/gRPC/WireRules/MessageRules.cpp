@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Pkw::Io::Wire {
@@ -111,6 +112,32 @@ std::size_t HashValue(const Message& m, const FieldDescriptor* f, int index) {
     return 0;
 }
 
+// The reflection layer tests a float's presence by its bits, so the JSON
+// printer would write -0.0 ("-0") although the wire leaves it out as a
+// default. Rewrites every single float/double holding -0.0, at any depth.
+void ClearNegativeZeros(Message& message) {
+    const auto* d = message.GetDescriptor();
+    const Reflection* r = message.GetReflection();
+    for (int i = 0; i < d->field_count(); ++i) {
+        const FieldDescriptor* f = d->field(i);
+        if (f->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+            if (f->is_repeated()) {
+                for (int k = 0, n = r->FieldSize(message, f); k < n; ++k) {
+                    ClearNegativeZeros(*r->MutableRepeatedMessage(&message, f, k));
+                }
+            } else if (r->HasField(message, f)) {
+                ClearNegativeZeros(*r->MutableMessage(&message, f));
+            }
+        } else if (!f->is_repeated() && f->containing_oneof() == nullptr) {
+            if (f->cpp_type() == FieldDescriptor::CPPTYPE_FLOAT && r->GetFloat(message, f) == 0.0F) {
+                r->SetFloat(&message, f, 0.0F);
+            } else if (f->cpp_type() == FieldDescriptor::CPPTYPE_DOUBLE && r->GetDouble(message, f) == 0.0) {
+                r->SetDouble(&message, f, 0.0);
+            }
+        }
+    }
+}
+
 } // namespace
 
 bool MessageRules::Equals(const Message& a, const Message& b) {
@@ -162,10 +189,13 @@ std::size_t MessageRules::Hash(const Message& message) {
 }
 
 std::string MessageRules::Text(const Message& message) {
+    std::unique_ptr<Message> copy(message.New());
+    copy->CopyFrom(message);
+    ClearNegativeZeros(*copy);
     std::string text;
     google::protobuf::util::JsonPrintOptions options;
     options.always_print_primitive_fields = false;
-    if (!google::protobuf::util::MessageToJsonString(message, &text, options).ok()) {
+    if (!google::protobuf::util::MessageToJsonString(*copy, &text, options).ok()) {
         return {};
     }
     return text;

@@ -23,7 +23,8 @@ public:
     /// unknown fields; messages that Equals calls equal hash alike.
     static std::size_t Hash(const google::protobuf::Message& message);
 
-    /// The proto3 JSON form with default fields left out, for diagnostics.
+    /// The proto3 JSON form with default fields left out (a float or double
+    /// holding -0.0 among them, as on the wire), for diagnostics.
     static std::string Text(const google::protobuf::Message& message);
 };
 

@@ -25,7 +25,7 @@
 #include "sdk/Scripts/gRPC/GameConfig/Stepback/V2/Resources/Reflection_Config.h"
 #include "sdk/Scripts/gRPC/GameConfig/Stepback/V2/Services/Reflection_Config_Service.h"
 
-#include "sdk/Scripts/gRPC/Common/Testing/SchemaListing.h"
+#include "../WireTestSupport/WireTestSupport.h"
 #include "SchemaTables.h"
 
 #include <google/protobuf/descriptor.h>
@@ -41,7 +41,7 @@ namespace {
 namespace PI = Pkw::Io::GameConfig::Proto;
 using google::protobuf::DescriptorPool;
 using google::protobuf::FileDescriptor;
-using Pkw::Io::Common::Testing::DescribeFile;
+using WireTest::Describe;
 
 TEST(DescriptorListing, EveryFileMatchesItsTable) {
   const auto tables = ReadSchemaTables();
@@ -52,7 +52,7 @@ TEST(DescriptorListing, EveryFileMatchesItsTable) {
     // Found by import path in the generated pool, without naming any of its types.
     const FileDescriptor* file = DescriptorPool::generated_pool()->FindFileByName(path);
     ASSERT_NE(file, nullptr);
-    EXPECT_EQ(DescribeFile(*file), expected);
+    EXPECT_EQ(Describe(file), expected);
     if (path.rfind("gameconfig/", 0) == 0) messages += file->message_type_count();
   }
   EXPECT_EQ(messages, 52);

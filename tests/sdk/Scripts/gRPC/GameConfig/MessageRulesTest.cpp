@@ -1,12 +1,11 @@
 // Rules every schema message keeps: zero-byte defaults, the -0.0 and NaN rule
 // for every float and double field, merging, equality and hash, text form.
-#include "sdk/Scripts/gRPC/Common/MessageEquality.h"
-#include "sdk/Scripts/gRPC/Common/MessageText.h"
-#include "sdk/Scripts/gRPC/Common/Parser.h"
-#include "sdk/Scripts/gRPC/Common/Testing/SchemaListing.h"
-#include "sdk/Scripts/gRPC/Common/Testing/WireHex.h"
-#include "sdk/Scripts/gRPC/GameConfig/Config/V5/Resources/Reflection_Morvek.h"
+#include "../WireTestSupport/WireTestSupport.h"
 #include "SchemaTables.h"
+#include "sdk/Scripts/gRPC/Common/Parser.h"
+#include "sdk/Scripts/gRPC/Common/Testing/BuildMessage.h"
+#include "sdk/Scripts/gRPC/GameConfig/Config/V5/Resources/Reflection_Morvek.h"
+#include "sdk/Scripts/gRPC/WireRules/MessageRules.h"
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
@@ -23,12 +22,11 @@ namespace {
 using google::protobuf::Descriptor;
 using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
-using Pkw::Io::Common::MessageEquality;
-using Pkw::Io::Common::MessageText;
 using Pkw::Io::Common::ToByteArray;
 using Pkw::Io::Common::Testing::BuildMessage;
-using Pkw::Io::Common::Testing::FromHex;
-using Pkw::Io::Common::Testing::ToHex;
+using Pkw::Io::Wire::MessageRules;
+using WireTest::Bytes;
+using WireTest::Hex;
 
 // Every message type of every schema file, found through the pool.
 std::vector<const Descriptor*> AllMessageTypes() {
@@ -66,7 +64,7 @@ TEST(MessageRules, EveryDefaultEncodesToNothingAndBack) {
     EXPECT_EQ(ToByteArray(*message), "") << type->full_name();
     auto decoded = NewOf(type);
     ASSERT_TRUE(decoded->ParseFromString(""));
-    EXPECT_TRUE(MessageEquality::Equals(*decoded, *message)) << type->full_name();
+    EXPECT_TRUE(MessageRules::Equals(*decoded, *message)) << type->full_name();
   }
 }
 
@@ -90,7 +88,7 @@ TEST(MessageRules, EveryFloatAndDoubleSkipsNegativeZeroAndWritesNaN) {
       ASSERT_TRUE(SignBitOf(*negativeZero, f));
       EXPECT_EQ(ToByteArray(*negativeZero), "");
       EXPECT_EQ(negativeZero->ByteSizeLong(), 0u);
-      EXPECT_EQ(MessageText::ToString(*negativeZero), "{}");
+      EXPECT_EQ(MessageRules::Text(*negativeZero), "{}");
 
       auto nan = NewOf(type);
       SetNumber(*nan, f, std::numeric_limits<double>::quiet_NaN());
@@ -99,16 +97,16 @@ TEST(MessageRules, EveryFloatAndDoubleSkipsNegativeZeroAndWritesNaN) {
       EXPECT_EQ(nan->ByteSizeLong(), bytes.size());
       auto back = NewOf(type);
       ASSERT_TRUE(back->ParseFromString(bytes));
-      EXPECT_TRUE(MessageEquality::Equals(*back, *nan));
+      EXPECT_TRUE(MessageRules::Equals(*back, *nan));
 
       // 0.0 and -0.0 differ by their bits; a NaN equals a NaN of the same bits.
       auto positiveZero = NewOf(type);
       SetNumber(*positiveZero, f, 0.0);
-      EXPECT_FALSE(MessageEquality::Equals(*negativeZero, *positiveZero));
+      EXPECT_FALSE(MessageRules::Equals(*negativeZero, *positiveZero));
       auto otherNaN = NewOf(type);
       SetNumber(*otherNaN, f, std::numeric_limits<double>::quiet_NaN());
-      EXPECT_TRUE(MessageEquality::Equals(*nan, *otherNaN));
-      EXPECT_EQ(MessageEquality::Hash(*nan), MessageEquality::Hash(*otherNaN));
+      EXPECT_TRUE(MessageRules::Equals(*nan, *otherNaN));
+      EXPECT_EQ(MessageRules::Hash(*nan), MessageRules::Hash(*otherNaN));
 
       // Merging takes a value only when it would be written.
       auto target = NewOf(type);
@@ -116,7 +114,7 @@ TEST(MessageRules, EveryFloatAndDoubleSkipsNegativeZeroAndWritesNaN) {
       target->MergeFrom(*negativeZero);
       EXPECT_FALSE(SignBitOf(*target, f));
       target->MergeFrom(*nan);
-      EXPECT_TRUE(MessageEquality::Equals(*target, *nan));
+      EXPECT_TRUE(MessageRules::Equals(*target, *nan));
     }
   }
   // sum_* x4 and sum_iap_revenue in v2, sum_* x4 in v1, v1 cpm, v5 percentile and value.
@@ -162,16 +160,16 @@ TEST(MessageRules, MergeFollowsTheRules) {
   for (const auto& c : cases) {
     auto target = BuildMessage(c.type, c.target);
     target->MergeFrom(*BuildMessage(c.type, c.source));
-    EXPECT_TRUE(MessageEquality::Equals(*target, *BuildMessage(c.type, c.expected)))
+    EXPECT_TRUE(MessageRules::Equals(*target, *BuildMessage(c.type, c.expected)))
         << c.name << ": " << target->ShortDebugString();
   }
 }
 
 TEST(MessageRules, MergeKeepsUnknownFieldsOfBoth) {
   using Pkw::Io::GameConfig::Proto::Config::V5::Resources::Threshold;
-  auto target = *Pkw::Io::Common::Parser<Threshold>::ParseFrom(FromHex("09 00 00 00 00 00 00 F8 3F 98 06 01"));
-  target.MergeFrom(*Pkw::Io::Common::Parser<Threshold>::ParseFrom(FromHex("A0 06 02")));
-  EXPECT_EQ(ToHex(ToByteArray(target)), "09 00 00 00 00 00 00 F8 3F 98 06 01 A0 06 02");
+  auto target = *Pkw::Io::Common::Parser<Threshold>::ParseFrom(Bytes("09 00 00 00 00 00 00 F8 3F 98 06 01"));
+  target.MergeFrom(*Pkw::Io::Common::Parser<Threshold>::ParseFrom(Bytes("A0 06 02")));
+  EXPECT_EQ(Hex(ToByteArray(target)), "09 00 00 00 00 00 00 F8 3F 98 06 01 A0 06 02");
 }
 
 // --- equality and hash ----------------------------------------------------
@@ -210,12 +208,12 @@ TEST(MessageRules, EqualityAndHash) {
   for (const auto& c : cases) {
     auto a = BuildMessage(c.typeA, "");
     auto b = BuildMessage(c.typeB ? c.typeB : c.typeA, "");
-    ASSERT_TRUE(a->ParseFromString(FromHex(c.bytesA)) && b->ParseFromString(FromHex(c.bytesB))) << c.name;
-    EXPECT_EQ(MessageEquality::Equals(*a, *b), c.equal) << c.name;
-    EXPECT_EQ(MessageEquality::Equals(*b, *a), c.equal) << c.name;
-    EXPECT_TRUE(MessageEquality::Equals(*a, *a)) << c.name;
+    ASSERT_TRUE(a->ParseFromString(Bytes(c.bytesA)) && b->ParseFromString(Bytes(c.bytesB))) << c.name;
+    EXPECT_EQ(MessageRules::Equals(*a, *b), c.equal) << c.name;
+    EXPECT_EQ(MessageRules::Equals(*b, *a), c.equal) << c.name;
+    EXPECT_TRUE(MessageRules::Equals(*a, *a)) << c.name;
     if (c.equal) {
-      EXPECT_EQ(MessageEquality::Hash(*a), MessageEquality::Hash(*b)) << c.name;
+      EXPECT_EQ(MessageRules::Hash(*a), MessageRules::Hash(*b)) << c.name;
     }
   }
 }
@@ -242,7 +240,7 @@ TEST(MessageRules, TextFormIsProto3JsonWithoutDefaults) {
       {"gameconfig.v3.config.resources.ConsentResponse", "localization {}", R"({"localization":{}})"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(MessageText::ToString(*BuildMessage(c.type, c.fields)), c.json) << c.type << " " << c.fields;
+    EXPECT_EQ(MessageRules::Text(*BuildMessage(c.type, c.fields)), c.json) << c.type << " " << c.fields;
   }
 }
 

@@ -12,12 +12,12 @@
 #include "sdk/Scripts/gRPC/GameConfig/PostInit/V2/Services/Service_Post_Init.h"
 #include "sdk/Scripts/gRPC/GameConfig/Stepback/V2/Services/Service_Stepback_Config.h"
 
+#include "../WireTestSupport/WireTestSupport.h"
 #include "sdk/Scripts/gRPC/Common/GenericServiceHost.h"
-#include "sdk/Scripts/gRPC/Common/MessageEquality.h"
+#include "sdk/Scripts/gRPC/Common/Testing/BuildMessage.h"
 #include "sdk/Scripts/gRPC/Common/Testing/LoopbackServer.h"
 #include "sdk/Scripts/gRPC/Common/Testing/RecordingService.h"
-#include "sdk/Scripts/gRPC/Common/Testing/SchemaListing.h"
-#include "sdk/Scripts/gRPC/Common/Testing/WireHex.h"
+#include "sdk/Scripts/gRPC/WireRules/MessageRules.h"
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/text_format.h>
@@ -37,7 +37,7 @@ namespace Common = Pkw::Io::Common;
 namespace PI = Pkw::Io::GameConfig::Proto;
 using Common::Testing::LoopbackServer;
 using Common::Testing::RecordingService;
-using Common::Testing::ToHex;
+using WireTest::Hex;
 using namespace std::chrono_literals;
 
 enum class Form { Blocking, BlockingWithOptions, Async, AsyncWithOptions };
@@ -192,13 +192,13 @@ TEST_P(Stubs, CallTheirPathAndRoundTrip) {
     options.Deadline = std::chrono::system_clock::now() + 10s;
     const Outcome outcome = c.call(loopback.Channel(), form, options);
     ASSERT_TRUE(outcome.status.ok()) << outcome.status.error_message();
-    EXPECT_EQ(ToHex(outcome.response), ToHex(c.response));
+    EXPECT_EQ(Hex(outcome.response), Hex(c.response));
   }
   const auto calls = server.Calls();
   ASSERT_EQ(calls.size(), 4u);
   for (const auto& call : calls) {
     EXPECT_EQ(call.Path, c.path);
-    EXPECT_EQ(ToHex(call.Request), ToHex(c.request));
+    EXPECT_EQ(Hex(call.Request), Hex(c.request));
     bool sawHeader = false;
     for (const auto& [key, value] : call.Headers) sawHeader |= key == "x-case" && value == c.name;
     EXPECT_TRUE(sawHeader);
@@ -339,7 +339,7 @@ TEST(StubClient, WithoutChannelEveryCallFailsAndNewInstanceSharesTheInvoker) {
 
 TEST(StubClient, UndecodableReplyFailsTheCall) {
   RecordingService server([](const RecordingService::Call&) {
-    return RecordingService::Reply{grpc::Status::OK, Common::Testing::FromHex("0A 05 61")};
+    return RecordingService::Reply{grpc::Status::OK, WireTest::Bytes("0A 05 61")};
   });
   LoopbackServer loopback(server);
   Service_Country::Client_Country_Service client(loopback.Channel());

@@ -1,11 +1,11 @@
 // Wire form of the schema messages, one table of (message, field values,
 // bytes). Field values are protobuf text format; bytes are hex.
-#include "sdk/Scripts/gRPC/Common/MessageEquality.h"
+#include "../WireTestSupport/WireTestSupport.h"
 #include "sdk/Scripts/gRPC/Common/Parser.h"
-#include "sdk/Scripts/gRPC/Common/Testing/SchemaListing.h"
-#include "sdk/Scripts/gRPC/Common/Testing/WireHex.h"
+#include "sdk/Scripts/gRPC/Common/Testing/BuildMessage.h"
 #include "sdk/Scripts/gRPC/GameConfig/Config/V6/Resources/Reflection_Config.h"
 #include "sdk/Scripts/gRPC/GameConfig/PostInit/V2/Services/Reflection_Postinit.h"
+#include "sdk/Scripts/gRPC/WireRules/MessageRules.h"
 
 #include <google/protobuf/message.h>
 #include <google/protobuf/unknown_field_set.h>
@@ -18,11 +18,11 @@
 
 namespace {
 
-using Pkw::Io::Common::MessageEquality;
 using Pkw::Io::Common::ToByteArray;
 using Pkw::Io::Common::Testing::BuildMessage;
-using Pkw::Io::Common::Testing::FromHex;
-using Pkw::Io::Common::Testing::ToHex;
+using Pkw::Io::Wire::MessageRules;
+using WireTest::Bytes;
+using WireTest::Hex;
 
 enum class Way {
   Both,    // the fields encode to the bytes and the bytes decode to the fields
@@ -161,10 +161,10 @@ class WireForm : public ::testing::TestWithParam<WireCase> {};
 TEST_P(WireForm, MatchesTheTable) {
   const WireCase& c = GetParam();
   const auto fields = BuildMessage(c.type, c.fields);
-  const std::string wire = FromHex(c.wire);
+  const std::string wire = Bytes(c.wire);
 
   if (c.way != Way::Decode) {
-    EXPECT_EQ(ToHex(ToByteArray(*fields)), ToHex(wire));
+    EXPECT_EQ(Hex(ToByteArray(*fields)), Hex(wire));
     EXPECT_EQ(fields->ByteSizeLong(), wire.size());
   }
   if (c.way != Way::Encode) {
@@ -172,10 +172,10 @@ TEST_P(WireForm, MatchesTheTable) {
     ASSERT_TRUE(decoded->ParseFromString(wire));
     std::string unknown;
     decoded->GetReflection()->GetUnknownFields(*decoded).SerializeToString(&unknown);
-    EXPECT_EQ(ToHex(unknown), ToHex(FromHex(c.unknown)));
-    EXPECT_EQ(ToHex(ToByteArray(*decoded)), ToHex(FromHex(c.written ? c.written : c.wire)));
+    EXPECT_EQ(Hex(unknown), Hex(Bytes(c.unknown)));
+    EXPECT_EQ(Hex(ToByteArray(*decoded)), Hex(Bytes(c.written ? c.written : c.wire)));
     decoded->DiscardUnknownFields();
-    EXPECT_TRUE(MessageEquality::Equals(*decoded, *fields)) << decoded->ShortDebugString();
+    EXPECT_TRUE(MessageRules::Equals(*decoded, *fields)) << decoded->ShortDebugString();
   }
 }
 
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Schemas, WireForm, ::testing::ValuesIn(kCases),
 TEST(WireForm, AbsentSubMessageIsNotAnEmptyOne) {
   using Pkw::Io::GameConfig::Proto::Config::V6::Resources::Config;
   const auto absent = Pkw::Io::Common::Parser<Config>::ParseFrom("");
-  const auto present = Pkw::Io::Common::Parser<Config>::ParseFrom(FromHex("0A 00"));
+  const auto present = Pkw::Io::Common::Parser<Config>::ParseFrom(Bytes("0A 00"));
   ASSERT_TRUE(absent && present);
   EXPECT_FALSE(absent->has_game());
   EXPECT_FALSE(absent->has_stepback() || absent->has_optin() || absent->has_gdpr());
@@ -211,10 +211,10 @@ TEST(WireForm, InvalidBytesFailTheParse) {
       {"truncated fixed64", "09 00 00"},
   };
   for (const auto& [name, hex] : invalid) {
-    EXPECT_FALSE(Pkw::Io::Common::Parser<Value_Conversion>::ParseFrom(FromHex(hex))) << name;
+    EXPECT_FALSE(Pkw::Io::Common::Parser<Value_Conversion>::ParseFrom(Bytes(hex))) << name;
   }
   Value_Conversion partly;
-  EXPECT_FALSE(partly.MergeFromString(FromHex("08 05 0A 05 61")));
+  EXPECT_FALSE(partly.MergeFromString(Bytes("08 05 0A 05 61")));
   EXPECT_EQ(partly.value(), 5);
 }
 

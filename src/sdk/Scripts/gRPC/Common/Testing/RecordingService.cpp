@@ -2,14 +2,14 @@
 
 #include "sdk/Scripts/gRPC/Common/ByteBuffers.h"
 
-#include <grpcpp/alarm.h>
 #include <grpcpp/support/byte_buffer.h>
+
+#include <algorithm>
 
 namespace Pkw::Io::Common::Testing {
 
-// Reads the one request, records it, then answers after the reply's delay.
-// The delay runs on an alarm, not a sleeping thread, and a cancelled call
-// cuts it short, so shutdown is never held up for long.
+// Reads the one request, records it, then answers at once or, for a reply
+// with a delay, when the service's timer releases it.
 class RecordingReactor final : public grpc::ServerGenericBidiReactor {
  public:
   RecordingReactor(RecordingService& service, grpc::GenericCallbackServerContext& context)
@@ -26,29 +26,22 @@ class RecordingReactor final : public grpc::ServerGenericBidiReactor {
     }
     _reply = _service._responder(call);
     RecordingService& service = _service;
-    bool waiting = false;
-    if (_reply.Delay.count() > 0) {
-      std::lock_guard lock(_mutex);
-      if (!_cancelled) {
-        _alarm.Set(std::chrono::system_clock::now() + _reply.Delay, [this](bool) { Answer(); });
-        _waiting = waiting = true;
-      }
-    }
-    // Recorded once the delay is armed, so a test that cancels on seeing the
-    // call also cuts the delay short. An armed reactor may be gone by now.
+    const bool held = _reply.Delay.count() > 0;
+    // Held before it is recorded, so a test that cancels on seeing the call
+    // finds it held; once held the reactor may be gone at any moment.
+    if (held) service.Hold(this, std::chrono::steady_clock::now() + _reply.Delay);
     service.Record(std::move(call));
-    if (!waiting) Answer();
+    if (!held) Answer();
   }
 
-  void OnCancel() override {
-    std::lock_guard lock(_mutex);
-    _cancelled = true;
-    if (_waiting) _alarm.Cancel();
-  }
+  void OnCancel() override { _service.Release(this); }
 
   void OnDone() override { delete this; }
 
- private:
+  /// Guarded by the service's timer lock; a call cancelled before it is held
+  /// is answered at once when it is.
+  bool cancelled = false;
+
   void Answer() {
     if (!_reply.Status.ok()) {
       Finish(_reply.Status);
@@ -58,15 +51,12 @@ class RecordingReactor final : public grpc::ServerGenericBidiReactor {
     StartWriteAndFinish(&_response, grpc::WriteOptions(), _reply.Status);
   }
 
+ private:
   RecordingService& _service;
   grpc::GenericCallbackServerContext& _context;
   grpc::ByteBuffer _request;
   grpc::ByteBuffer _response;
   RecordingService::Reply _reply;
-  std::mutex _mutex;
-  grpc::Alarm _alarm;
-  bool _waiting = false;
-  bool _cancelled = false;
 };
 
 RecordingService::RecordingService()
@@ -74,7 +64,64 @@ RecordingService::RecordingService()
         return Reply{grpc::Status::OK, call.Request, {}};
       }) {}
 
-RecordingService::RecordingService(Responder responder) : _responder(std::move(responder)) {}
+RecordingService::RecordingService(Responder responder)
+    : _responder(std::move(responder)), _timer([this] { RunTimer(); }) {}
+
+RecordingService::~RecordingService() {
+  {
+    std::lock_guard lock(_timerMutex);
+    _stopping = true;
+  }
+  _timerWake.notify_all();
+  _timer.join();
+}
+
+void RecordingService::Hold(RecordingReactor* reactor, std::chrono::steady_clock::time_point due) {
+  {
+    std::lock_guard lock(_timerMutex);
+    _held.emplace_back(reactor, reactor->cancelled ? std::chrono::steady_clock::time_point::min() : due);
+  }
+  _timerWake.notify_all();
+}
+
+void RecordingService::Release(RecordingReactor* reactor) {
+  {
+    std::lock_guard lock(_timerMutex);
+    reactor->cancelled = true;
+    for (auto& [held, due] : _held) {
+      if (held == reactor) due = std::chrono::steady_clock::time_point::min();
+    }
+  }
+  _timerWake.notify_all();
+}
+
+void RecordingService::RunTimer() {
+  std::unique_lock lock(_timerMutex);
+  while (!_stopping || !_held.empty()) {
+    auto next = std::chrono::steady_clock::time_point::max();
+    for (const auto& [reactor, due] : _held) next = std::min(next, due);
+    if (next > std::chrono::steady_clock::now()) {
+      if (next == std::chrono::steady_clock::time_point::max()) {
+        _timerWake.wait(lock);
+      } else {
+        _timerWake.wait_until(lock, next);
+      }
+      continue;
+    }
+    RecordingReactor* due = nullptr;
+    for (auto it = _held.begin(); it != _held.end(); ++it) {
+      if (it->second <= std::chrono::steady_clock::now()) {
+        due = it->first;
+        _held.erase(it);
+        break;
+      }
+    }
+    // Answered outside the lock: finishing may cancel or end the call at once.
+    lock.unlock();
+    if (due != nullptr) due->Answer();
+    lock.lock();
+  }
+}
 
 std::vector<RecordingService::Call> RecordingService::Calls() const {
   std::lock_guard lock(_mutex);

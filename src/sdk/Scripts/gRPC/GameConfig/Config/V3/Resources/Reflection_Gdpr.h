@@ -1,23 +1,17 @@
 #pragma once
 
 #include "gameconfig/config/v3/resources/gdpr.pb.h"
-
-namespace google::protobuf {
-class FileDescriptor;
-}
+#include "sdk/Scripts/gRPC/WireRules/Reflection_File.h"
 
 namespace Pkw::Io::GameConfig::Proto::Config::V3::Resources {
 
+/// Descriptor holder of gameconfig/config/v3/resources/gdpr.proto.
+using Reflection_Gdpr = ::Pkw::Io::Wire::Reflection_File<"gameconfig/config/v3/resources/gdpr.proto">;
+
+// The generated types of gameconfig/config/v3/resources/gdpr.proto, in declaration order, by their code-level names.
 using Localization = ::gameconfig::v3::config::resources::Localization;
 using Consent = ::gameconfig::v3::config::resources::Consent;
 using History = ::gameconfig::v3::config::resources::History;
-using Response_Consent = ::gameconfig::v3::config::resources::ConsentResponse;  // schema name ConsentResponse
-
-/// The descriptor of "gameconfig/config/v3/resources/gdpr.proto", built by the protobuf runtime on first
-/// use after those of the files it imports.
-struct Reflection_Gdpr final {
-  Reflection_Gdpr() = delete;
-  static const google::protobuf::FileDescriptor* Descriptor();
-};
+using Response_Consent = ::gameconfig::v3::config::resources::ConsentResponse;
 
 }  // namespace Pkw::Io::GameConfig::Proto::Config::V3::Resources

@@ -1,25 +1,19 @@
 #pragma once
 
 #include "gameconfig/config/v3/resources/optin.pb.h"
-
-namespace google::protobuf {
-class FileDescriptor;
-}
+#include "sdk/Scripts/gRPC/WireRules/Reflection_File.h"
 
 namespace Pkw::Io::GameConfig::Proto::Config::V3::Resources {
 
+/// Descriptor holder of gameconfig/config/v3/resources/optin.proto.
+using Reflection_Optin = ::Pkw::Io::Wire::Reflection_File<"gameconfig/config/v3/resources/optin.proto">;
+
+// The generated types of gameconfig/config/v3/resources/optin.proto, in declaration order, by their code-level names.
 using DataButton = ::gameconfig::v3::config::resources::DataButton;
 using DataExtra = ::gameconfig::v3::config::resources::DataExtra;
 using Data = ::gameconfig::v3::config::resources::Data;
-using Config_Optin = ::gameconfig::v3::config::resources::OptinConfig;  // schema name OptinConfig
+using Config_Optin = ::gameconfig::v3::config::resources::OptinConfig;
 using OptinText = ::gameconfig::v3::config::resources::OptinText;
 using Optin = ::gameconfig::v3::config::resources::Optin;
-
-/// The descriptor of "gameconfig/config/v3/resources/optin.proto", built by the protobuf runtime on first
-/// use after those of the files it imports.
-struct Reflection_Optin final {
-  Reflection_Optin() = delete;
-  static const google::protobuf::FileDescriptor* Descriptor();
-};
 
 }  // namespace Pkw::Io::GameConfig::Proto::Config::V3::Resources

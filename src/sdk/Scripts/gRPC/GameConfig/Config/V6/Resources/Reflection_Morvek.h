@@ -1,20 +1,14 @@
 #pragma once
 
 #include "gameconfig/config/v6/resources/morvek.pb.h"
-
-namespace google::protobuf {
-class FileDescriptor;
-}
+#include "sdk/Scripts/gRPC/WireRules/Reflection_File.h"
 
 namespace Pkw::Io::GameConfig::Proto::Config::V6::Resources {
 
-using Threshold = ::gameconfig::v6::config::resources::Threshold;
+/// Descriptor holder of gameconfig/config/v6/resources/morvek.proto.
+using Reflection_Morvek = ::Pkw::Io::Wire::Reflection_File<"gameconfig/config/v6/resources/morvek.proto">;
 
-/// The descriptor of "gameconfig/config/v6/resources/morvek.proto", built by the protobuf runtime on first
-/// use after those of the files it imports.
-struct Reflection_Morvek final {
-  Reflection_Morvek() = delete;
-  static const google::protobuf::FileDescriptor* Descriptor();
-};
+// The generated types of gameconfig/config/v6/resources/morvek.proto, in declaration order, by their code-level names.
+using Threshold = ::gameconfig::v6::config::resources::Threshold;
 
 }  // namespace Pkw::Io::GameConfig::Proto::Config::V6::Resources

@@ -1,21 +1,15 @@
 #pragma once
 
 #include "gameconfig/country/v1/country.pb.h"
-
-namespace google::protobuf {
-class FileDescriptor;
-}
+#include "sdk/Scripts/gRPC/WireRules/Reflection_File.h"
 
 namespace Pkw::Io::GameConfig::Proto::Country::V1::Services {
 
-using Request_Find_Me = ::gameconfig::v1::country::services::FindMeRequest;    // schema name FindMeRequest
-using Response_Find_Me = ::gameconfig::v1::country::services::FindMeResponse;  // schema name FindMeResponse
+/// Descriptor holder of gameconfig/country/v1/country.proto.
+using Reflection_Country = ::Pkw::Io::Wire::Reflection_File<"gameconfig/country/v1/country.proto">;
 
-/// The descriptor of "gameconfig/country/v1/country.proto", built by the protobuf runtime on first
-/// use after those of the files it imports.
-struct Reflection_Country final {
-  Reflection_Country() = delete;
-  static const google::protobuf::FileDescriptor* Descriptor();
-};
+// The generated types of gameconfig/country/v1/country.proto, in declaration order, by their code-level names.
+using Request_Find_Me = ::gameconfig::v1::country::services::FindMeRequest;
+using Response_Find_Me = ::gameconfig::v1::country::services::FindMeResponse;
 
 }  // namespace Pkw::Io::GameConfig::Proto::Country::V1::Services

@@ -1,21 +1,16 @@
 #pragma once
 
 #include "gameconfig/crosspromo/v1/services/promo.pb.h"
-
-namespace google::protobuf {
-class FileDescriptor;
-}
+#include "sdk/Scripts/gRPC/WireRules/Reflection_File.h"
 
 namespace Pkw::Io::GameConfig::Proto::CrossPromo::V1::Services {
 
-using Request_Get_Ad = ::gameconfig::v1::crosspromo::services::GetAdRequest;    // schema name GetAdRequest
-using Response_Get_Ad = ::gameconfig::v1::crosspromo::services::GetAdResponse;  // schema name GetAdResponse
+/// Descriptor holder of gameconfig/crosspromo/v1/services/promo.proto.
+using Reflection_Promo = ::Pkw::Io::Wire::Reflection_File<"gameconfig/crosspromo/v1/services/promo.proto">;
 
-/// The descriptor of "gameconfig/crosspromo/v1/services/promo.proto", built by the protobuf runtime on first
-/// use after those of the files it imports.
-struct Reflection_Promo final {
-  Reflection_Promo() = delete;
-  static const google::protobuf::FileDescriptor* Descriptor();
-};
+// The generated types of gameconfig/crosspromo/v1/services/promo.proto, in declaration order, by their code-level
+// names.
+using Request_Get_Ad = ::gameconfig::v1::crosspromo::services::GetAdRequest;
+using Response_Get_Ad = ::gameconfig::v1::crosspromo::services::GetAdResponse;
 
 }  // namespace Pkw::Io::GameConfig::Proto::CrossPromo::V1::Services

@@ -1,21 +1,15 @@
 #pragma once
 
 #include "gameconfig/exchange/v1/exchange.pb.h"
-
-namespace google::protobuf {
-class FileDescriptor;
-}
+#include "sdk/Scripts/gRPC/WireRules/Reflection_File.h"
 
 namespace Pkw::Io::GameConfig::Proto::Exchange::V1::Services {
 
-using Request_Convert = ::gameconfig::v1::exchange::services::ConvertRequest;    // schema name ConvertRequest
-using Response_Convert = ::gameconfig::v1::exchange::services::ConvertResponse;  // schema name ConvertResponse
+/// Descriptor holder of gameconfig/exchange/v1/exchange.proto.
+using Reflection_Exchange = ::Pkw::Io::Wire::Reflection_File<"gameconfig/exchange/v1/exchange.proto">;
 
-/// The descriptor of "gameconfig/exchange/v1/exchange.proto", built by the protobuf runtime on first
-/// use after those of the files it imports.
-struct Reflection_Exchange final {
-  Reflection_Exchange() = delete;
-  static const google::protobuf::FileDescriptor* Descriptor();
-};
+// The generated types of gameconfig/exchange/v1/exchange.proto, in declaration order, by their code-level names.
+using Request_Convert = ::gameconfig::v1::exchange::services::ConvertRequest;
+using Response_Convert = ::gameconfig::v1::exchange::services::ConvertResponse;
 
 }  // namespace Pkw::Io::GameConfig::Proto::Exchange::V1::Services

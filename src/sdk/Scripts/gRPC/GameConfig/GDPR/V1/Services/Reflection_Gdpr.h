@@ -1,21 +1,15 @@
 #pragma once
 
 #include "gameconfig/gdpr/v1/services/gdpr.pb.h"
-
-namespace google::protobuf {
-class FileDescriptor;
-}
+#include "sdk/Scripts/gRPC/WireRules/Reflection_File.h"
 
 namespace Pkw::Io::GameConfig::Proto::GDPR::V1::Services {
 
-using Request_Give_Consent = ::gameconfig::v1::gdpr::services::GiveConsentRequest;  // schema name GiveConsentRequest
-using Nothing = ::gameconfig::v1::gdpr::services::Nothing;
+/// Descriptor holder of gameconfig/gdpr/v1/services/gdpr.proto.
+using Reflection_Gdpr = ::Pkw::Io::Wire::Reflection_File<"gameconfig/gdpr/v1/services/gdpr.proto">;
 
-/// The descriptor of "gameconfig/gdpr/v1/services/gdpr.proto", built by the protobuf runtime on first
-/// use after those of the files it imports.
-struct Reflection_Gdpr final {
-  Reflection_Gdpr() = delete;
-  static const google::protobuf::FileDescriptor* Descriptor();
-};
+// The generated types of gameconfig/gdpr/v1/services/gdpr.proto, in declaration order, by their code-level names.
+using Request_Give_Consent = ::gameconfig::v1::gdpr::services::GiveConsentRequest;
+using Nothing = ::gameconfig::v1::gdpr::services::Nothing;
 
 }  // namespace Pkw::Io::GameConfig::Proto::GDPR::V1::Services

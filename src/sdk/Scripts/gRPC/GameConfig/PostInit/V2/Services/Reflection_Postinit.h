@@ -1,24 +1,18 @@
 #pragma once
 
 #include "gameconfig/postinit/v2/services/postinit.pb.h"
-
-namespace google::protobuf {
-class FileDescriptor;
-}
+#include "sdk/Scripts/gRPC/WireRules/Reflection_File.h"
 
 namespace Pkw::Io::GameConfig::Proto::PostInit::V2::Services {
 
-using Request_Post_Init = ::gameconfig::v2::postinit::services::PostInitRequest;  // schema name PostInitRequest
-using Nothing = ::gameconfig::v2::postinit::services::Nothing;
-using Request_Get_Conversion_Value =
-    ::gameconfig::v2::postinit::services::GetConversionValueRequest;  // schema name GetConversionValueRequest
-using Value_Conversion = ::gameconfig::v2::postinit::services::ConversionValue;  // schema name ConversionValue
+/// Descriptor holder of gameconfig/postinit/v2/services/postinit.proto.
+using Reflection_Postinit = ::Pkw::Io::Wire::Reflection_File<"gameconfig/postinit/v2/services/postinit.proto">;
 
-/// The descriptor of "gameconfig/postinit/v2/services/postinit.proto", built by the protobuf runtime on first
-/// use after those of the files it imports.
-struct Reflection_Postinit final {
-  Reflection_Postinit() = delete;
-  static const google::protobuf::FileDescriptor* Descriptor();
-};
+// The generated types of gameconfig/postinit/v2/services/postinit.proto, in declaration order, by their code-level
+// names.
+using Request_Post_Init = ::gameconfig::v2::postinit::services::PostInitRequest;
+using Nothing = ::gameconfig::v2::postinit::services::Nothing;
+using Request_Get_Conversion_Value = ::gameconfig::v2::postinit::services::GetConversionValueRequest;
+using Value_Conversion = ::gameconfig::v2::postinit::services::ConversionValue;
 
 }  // namespace Pkw::Io::GameConfig::Proto::PostInit::V2::Services

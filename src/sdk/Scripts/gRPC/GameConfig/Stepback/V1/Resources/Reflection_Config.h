@@ -1,21 +1,16 @@
 #pragma once
 
 #include "gameconfig/stepback/v1/resources/config.pb.h"
-
-namespace google::protobuf {
-class FileDescriptor;
-}
+#include "sdk/Scripts/gRPC/WireRules/Reflection_File.h"
 
 namespace Pkw::Io::GameConfig::Proto::Stepback::V1::Resources {
 
-using Config = ::gameconfig::v1::stepback::resources::Config;
-using Threshold_CPM = ::gameconfig::v1::stepback::resources::CPMThreshold;  // schema name CPMThreshold
+/// Descriptor holder of gameconfig/stepback/v1/resources/config.proto.
+using Reflection_Config = ::Pkw::Io::Wire::Reflection_File<"gameconfig/stepback/v1/resources/config.proto">;
 
-/// The descriptor of "gameconfig/stepback/v1/resources/config.proto", built by the protobuf runtime on first
-/// use after those of the files it imports.
-struct Reflection_Config final {
-  Reflection_Config() = delete;
-  static const google::protobuf::FileDescriptor* Descriptor();
-};
+// The generated types of gameconfig/stepback/v1/resources/config.proto, in declaration order, by their code-level
+// names.
+using Config = ::gameconfig::v1::stepback::resources::Config;
+using Threshold_CPM = ::gameconfig::v1::stepback::resources::CPMThreshold;
 
 }  // namespace Pkw::Io::GameConfig::Proto::Stepback::V1::Resources

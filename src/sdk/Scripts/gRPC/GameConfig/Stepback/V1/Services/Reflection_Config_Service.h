@@ -1,27 +1,19 @@
 #pragma once
 
 #include "gameconfig/stepback/v1/services/config_service.pb.h"
-
-namespace google::protobuf {
-class FileDescriptor;
-}
+#include "sdk/Scripts/gRPC/WireRules/Reflection_File.h"
 
 namespace Pkw::Io::GameConfig::Proto::Stepback::V1::Services {
 
-using Request_Get_Stepback_Config =
-    ::gameconfig::v1::stepback::services::GetStepbackConfigRequest;  // schema name GetStepbackConfigRequest
-using Response_Get_Stepback_Config =
-    ::gameconfig::v1::stepback::services::GetStepbackConfigResponse;  // schema name GetStepbackConfigResponse
-using Request_Create_Stepback_Config =
-    ::gameconfig::v1::stepback::services::CreateStepbackConfigRequest;  // schema name CreateStepbackConfigRequest
-using Response_Create_Stepback_Config =
-    ::gameconfig::v1::stepback::services::CreateStepbackConfigResponse;  // schema name CreateStepbackConfigResponse
+/// Descriptor holder of gameconfig/stepback/v1/services/config_service.proto.
+using Reflection_Config_Service =
+    ::Pkw::Io::Wire::Reflection_File<"gameconfig/stepback/v1/services/config_service.proto">;
 
-/// The descriptor of "gameconfig/stepback/v1/services/config_service.proto", built by the protobuf runtime on first
-/// use after those of the files it imports.
-struct Reflection_Config_Service final {
-  Reflection_Config_Service() = delete;
-  static const google::protobuf::FileDescriptor* Descriptor();
-};
+// The generated types of gameconfig/stepback/v1/services/config_service.proto, in declaration order, by their
+// code-level names.
+using Request_Get_Stepback_Config = ::gameconfig::v1::stepback::services::GetStepbackConfigRequest;
+using Response_Get_Stepback_Config = ::gameconfig::v1::stepback::services::GetStepbackConfigResponse;
+using Request_Create_Stepback_Config = ::gameconfig::v1::stepback::services::CreateStepbackConfigRequest;
+using Response_Create_Stepback_Config = ::gameconfig::v1::stepback::services::CreateStepbackConfigResponse;
 
 }  // namespace Pkw::Io::GameConfig::Proto::Stepback::V1::Services
