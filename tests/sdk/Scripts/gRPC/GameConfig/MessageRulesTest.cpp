@@ -89,6 +89,10 @@ TEST(MessageRules, EveryFloatAndDoubleSkipsNegativeZeroAndWritesNaN) {
       EXPECT_EQ(ToByteArray(*negativeZero), "");
       EXPECT_EQ(negativeZero->ByteSizeLong(), 0u);
       EXPECT_EQ(MessageRules::Text(*negativeZero), "{}");
+      // A copy is a copy: the bits stay, although merging would skip them.
+      auto copy = NewOf(type);
+      copy->CopyFrom(*negativeZero);
+      EXPECT_TRUE(SignBitOf(*copy, f));
 
       auto nan = NewOf(type);
       SetNumber(*nan, f, std::numeric_limits<double>::quiet_NaN());
