@@ -89,10 +89,6 @@ TEST(MessageRules, EveryFloatAndDoubleSkipsNegativeZeroAndWritesNaN) {
       EXPECT_EQ(ToByteArray(*negativeZero), "");
       EXPECT_EQ(negativeZero->ByteSizeLong(), 0u);
       EXPECT_EQ(MessageRules::Text(*negativeZero), "{}");
-      // A copy is a copy: the bits stay, although merging would skip them.
-      auto copy = NewOf(type);
-      copy->CopyFrom(*negativeZero);
-      EXPECT_TRUE(SignBitOf(*copy, f));
 
       auto nan = NewOf(type);
       SetNumber(*nan, f, std::numeric_limits<double>::quiet_NaN());
@@ -123,6 +119,22 @@ TEST(MessageRules, EveryFloatAndDoubleSkipsNegativeZeroAndWritesNaN) {
   }
   // sum_* x4 and sum_iap_revenue in v2, sum_* x4 in v1, v1 cpm, v5 percentile and value.
   EXPECT_EQ(checked, 12);
+}
+
+// A copy keeps -0.0 although merging skips it: copy construction and typed
+// assignment (the generated CopyFrom) both keep the bits.
+TEST(MessageRules, CopiesKeepNegativeZero) {
+  using Pkw::Io::GameConfig::Proto::Config::V5::Resources::Threshold;
+  Threshold source;
+  source.set_percentile(-0.0);
+  const Threshold constructed(source);
+  Threshold assigned;
+  assigned.set_value(2.0);
+  assigned = source;
+  EXPECT_TRUE(std::signbit(constructed.percentile()));
+  EXPECT_TRUE(std::signbit(assigned.percentile()));
+  EXPECT_TRUE(MessageRules::Equals(assigned, source));
+  EXPECT_EQ(assigned.value(), 0.0);
 }
 
 // --- merging --------------------------------------------------------------
