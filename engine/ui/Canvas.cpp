@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace Engine {
 

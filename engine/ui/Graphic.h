@@ -3,7 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Material.h"
-#include "engine/ui/Rect.h"
+#include "engine/core/Rect.h"
 
 namespace Engine {
 

@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
-#include "engine/ui/Rect.h"
+#include "engine/core/Rect.h"
 
 namespace Engine {
 

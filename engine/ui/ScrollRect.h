@@ -4,7 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/PointerHandlers.h"
-#include "engine/ui/Rect.h"
+#include "engine/core/Rect.h"
 #include "engine/ui/UIEvent.h"
 
 namespace Engine {

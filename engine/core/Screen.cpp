@@ -1,4 +1,4 @@
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace Engine {
 
@@ -25,6 +25,7 @@ Rect Screen::SafeArea() {
 }
 
 void Screen::SetSize(int width, int height) {
+    if (width <= 0 || height <= 0) return;
     State().width = width;
     State().height = height;
 }

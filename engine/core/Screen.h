@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Rect.h"
+#include "engine/core/Rect.h"
 
 namespace Engine {
 
@@ -17,7 +17,8 @@ public:
     /// The part of the screen not covered by notches and system bars; the whole screen by default.
     static Rect SafeArea();
 
-    /// Sets the size; the safe area becomes the whole screen unless it was set explicitly.
+    /// Sets the size (non-positive sizes are ignored); the safe area becomes the whole screen unless
+    /// it was set explicitly.
     static void SetSize(int width, int height);
     /// Sets the safe area; an empty rectangle returns to "the whole screen".
     static void SetSafeArea(Rect area);
