@@ -45,12 +45,15 @@ public:
         d._target = reinterpret_cast<std::uintptr_t>(target);
         static_assert(sizeof(M) <= sizeof(d._method), "member pointer too large");
         std::memcpy(d._method.data(), &method, sizeof(M));
-        if constexpr (std::is_base_of_v<Object, T>) d._alive = Handle<Object>(target);
+        if constexpr (std::is_base_of_v<Object, T>) {
+            d._alive = Handle<Object>(target);
+            d._tracksObject = true;
+        }
         return d;
     }
 
     /// False for an empty delegate or one whose engine-object target was destroyed.
-    bool IsAlive() const { return _call && (!_boundToObject() || _alive.IsAlive()); }
+    bool IsAlive() const { return _call && (!_tracksObject || _alive.IsAlive()); }
     explicit operator bool() const { return static_cast<bool>(_call); }
 
     /// Calls the target. Calling a dead delegate is a contract violation and throws bad_function_call.
@@ -70,12 +73,12 @@ private:
         static std::atomic<std::uintptr_t> next{1};
         return next.fetch_add(2);
     }
-    bool _boundToObject() const { return _alive != Handle<Object>(); }
 
     std::function<R(Args...)> _call;
     std::uintptr_t _target = 0;
     std::array<unsigned char, 2 * sizeof(void*)> _method{};
     Handle<Object> _alive;
+    bool _tracksObject = false;
 };
 
 }  // namespace Engine
