@@ -8,7 +8,7 @@
 
 #include "engine/reactive/FrameBatchQueue.h"
 #include "engine/reactive/IDisposable.h"
-#include "engine/reactive/Subscription.h"
+#include "engine/core/Event.h"
 
 namespace Engine {
 
@@ -65,7 +65,7 @@ class Observable {
       parts->reserve(sources.size());
       for (const auto& source : sources) parts->push_back(source.Subscribe(out));
       return Subscription([parts] {
-        for (auto& part : *parts) part.Dispose();
+        for (auto& part : *parts) part.Reset();
       });
     });
   }
@@ -96,7 +96,7 @@ class Observable {
       }));
       return Subscription([state, upstream] {
         state->isAlive = false;
-        upstream->Dispose();
+        upstream->Reset();
       });
     });
   }

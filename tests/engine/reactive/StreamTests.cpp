@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/reactive/CompositeDisposable.h"
 #include "engine/reactive/ReactiveCollection.h"
 #include "engine/reactive/ReactiveDictionary.h"
 #include "engine/reactive/Subject.h"
@@ -34,7 +35,7 @@ TEST(Streams, WhereSelectAndMergeDeliverInArrivalOrder) {
   numbers.OnNext(4);
   EXPECT_EQ(seen, (std::vector<std::string>{"n2", "off", "n4"}));
 
-  sub.Dispose();
+  sub.Reset();
   numbers.OnNext(6);
   flags.OnNext(false);
   EXPECT_EQ(seen.size(), 3u);
@@ -60,8 +61,8 @@ TEST(Streams, ObserverMayUnsubscribeItselfAndOthersWhileDelivering) {
   Subscription second;
   Subscription first = s.Subscribe([&](const int&) {
     calls.push_back("first");
-    first.Dispose();
-    second.Dispose();
+    first.Reset();
+    second.Reset();
   });
   second = s.Subscribe([&](const int&) { calls.push_back("second"); });
   s.OnNext(1);
@@ -77,23 +78,23 @@ TEST(Streams, StreamOfADestroyedSubjectDeliversNothing) {
     stream = s.AsObservable();
     sub = stream.Subscribe([](const int&) {});
   }
-  sub.Dispose();  // must not touch the dead subject
+  sub.Reset();  // must not touch the dead subject
   auto late = stream.Subscribe([](const int&) { ADD_FAILURE(); });
-  EXPECT_TRUE(late.IsDisposed());
+  EXPECT_FALSE(late.IsActive());
 }
 
 TEST(Streams, CompositeDisposesAllAndDisposesLateAdditionsAtOnce) {
   Subject<int> s;
   int count = 0;
   CompositeDisposable bag;
-  s.Subscribe([&](const int&) { ++count; }).AddTo(bag);
-  s.Subscribe([&](const int&) { ++count; }).AddTo(bag);
+  bag.Add(s.Subscribe([&](const int&) { ++count; }));
+  bag.Add(s.Subscribe([&](const int&) { ++count; }));
   s.OnNext(0);
   EXPECT_EQ(count, 2);
   bag.Dispose();
   s.OnNext(0);
   EXPECT_EQ(count, 2);
-  s.Subscribe([&](const int&) { ++count; }).AddTo(bag);
+  bag.Add(s.Subscribe([&](const int&) { ++count; }));
   EXPECT_FALSE(s.HasObservers());
 }
 
@@ -113,7 +114,7 @@ TEST_F(BatchFrameFixture, GathersOneFramesValuesIntoOneDelivery) {
   EXPECT_EQ(batches, (std::vector<std::vector<int>>{{1, 2, 3}, {4}}));
 
   s.OnNext(5);
-  sub.Dispose();
+  sub.Reset();
   EndFrame();
   EXPECT_EQ(batches.size(), 2u);
 }
@@ -138,14 +139,14 @@ TEST(ReactiveCollection, ReportsEachChangeAfterApplyingIt) {
   ReactiveCollection<int> c;
   std::vector<std::string> log;
   CompositeDisposable bag;
-  c.ObserveAdd().Subscribe([&](const auto& e) {
+  bag.Add(c.ObserveAdd().Subscribe([&](const auto& e) {
     log.push_back("add " + std::to_string(e.Index) + "=" + std::to_string(e.Value) + " n" + std::to_string(c.Count()));
-  }).AddTo(bag);
-  c.ObserveRemove().Subscribe([&](const auto& e) { log.push_back("remove " + std::to_string(e.Index) + "=" + std::to_string(e.Value)); }).AddTo(bag);
-  c.ObserveMove().Subscribe([&](const auto& e) { log.push_back("move " + std::to_string(e.OldIndex) + ">" + std::to_string(e.NewIndex)); }).AddTo(bag);
-  c.ObserveReplace().Subscribe([&](const auto& e) { log.push_back("replace " + std::to_string(e.OldValue) + ">" + std::to_string(e.NewValue)); }).AddTo(bag);
-  c.ObserveReset().Subscribe([&](const Unit&) { log.push_back("reset"); }).AddTo(bag);
-  c.ObserveCountChanged().Subscribe([&](const int& n) { log.push_back("count " + std::to_string(n)); }).AddTo(bag);
+  }));
+  bag.Add(c.ObserveRemove().Subscribe([&](const auto& e) { log.push_back("remove " + std::to_string(e.Index) + "=" + std::to_string(e.Value)); }));
+  bag.Add(c.ObserveMove().Subscribe([&](const auto& e) { log.push_back("move " + std::to_string(e.OldIndex) + ">" + std::to_string(e.NewIndex)); }));
+  bag.Add(c.ObserveReplace().Subscribe([&](const auto& e) { log.push_back("replace " + std::to_string(e.OldValue) + ">" + std::to_string(e.NewValue)); }));
+  bag.Add(c.ObserveReset().Subscribe([&](const Unit&) { log.push_back("reset"); }));
+  bag.Add(c.ObserveCountChanged().Subscribe([&](const int& n) { log.push_back("count " + std::to_string(n)); }));
 
   c.Add(10);
   c.Insert(0, 5);
@@ -163,12 +164,12 @@ TEST(ReactiveDictionary, AddSetRemoveAndCount) {
   ReactiveDictionary<std::string, int> d;
   std::vector<std::string> log;
   CompositeDisposable bag;
-  d.ObserveAdd().Subscribe([&](const auto& e) { log.push_back("add " + e.Key); }).AddTo(bag);
-  d.ObserveReplace().Subscribe([&](const auto& e) {
+  bag.Add(d.ObserveAdd().Subscribe([&](const auto& e) { log.push_back("add " + e.Key); }));
+  bag.Add(d.ObserveReplace().Subscribe([&](const auto& e) {
     log.push_back("replace " + e.Key + " " + std::to_string(e.OldValue) + ">" + std::to_string(e.NewValue));
-  }).AddTo(bag);
-  d.ObserveRemove().Subscribe([&](const auto& e) { log.push_back("remove " + e.Key); }).AddTo(bag);
-  d.ObserveCountChanged(true).Subscribe([&](const int& n) { log.push_back("count " + std::to_string(n)); }).AddTo(bag);
+  }));
+  bag.Add(d.ObserveRemove().Subscribe([&](const auto& e) { log.push_back("remove " + e.Key); }));
+  bag.Add(d.ObserveCountChanged(true).Subscribe([&](const int& n) { log.push_back("count " + std::to_string(n)); }));
 
   d.Set("gold", 1);
   d.Set("gold", 5);
