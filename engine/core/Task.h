@@ -102,7 +102,7 @@ public:
     bool IsFaulted() const { return IsCompleted() && _state->error && !_state->IsCanceled(); }
     bool IsCanceled() const { return IsCompleted() && _state->IsCanceled(); }
     /// The result of a completed task; rethrows its exception. Only after IsCompleted().
-    decltype(auto) GetResult() {
+    T GetResult() {
         _state->observed = true;
         if (_state->error) std::rethrow_exception(_state->error);
         if constexpr (!std::is_void_v<T>) return std::move(*_state->value);
@@ -123,7 +123,7 @@ public:
         void await_suspend(std::coroutine_handle<> waiting) {
             state->continuations.push_back([waiting] { waiting.resume(); });
         }
-        decltype(auto) await_resume() {
+        T await_resume() {
             state->observed = true;
             if (state->error) std::rethrow_exception(state->error);
             if constexpr (!std::is_void_v<T>) return std::move(*state->value);

@@ -12,7 +12,7 @@ public:
     static double DeltaTime();
     /// Length of this frame, ignoring the time scale.
     static double UnscaledDeltaTime();
-    /// Scaled game time since start-up, at the start of this frame.
+    /// Scaled game time since start-up, at the start of this frame (inside fixed steps: FixedTime).
     static double GameTime();
     /// Unscaled time since start-up, at the start of this frame.
     static double UnscaledTime();

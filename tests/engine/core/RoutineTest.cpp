@@ -132,19 +132,23 @@ TEST_F(RoutineTest, DeactivatingOrDestroyingTheHostStopsItsRoutines) {
     Frames(3);
     EXPECT_EQ(ticks, 1) << "a halted routine does not come back with its host";
 
-    {
-        LogCapture log;
-        object->SetActive(false);
-        EXPECT_FALSE(host->StartRoutine(Count(ticks)));
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "inactive"));
-        object->SetActive(true);
-    }
-
     RoutineHandle again = host->StartRoutine(Count(ticks));
     DestroyImmediate(object);
     EXPECT_FALSE(runtime->Routines().IsRunning(again));
     Frames(2);
     EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(RoutineTest, StartingOnAnInactiveHostIsRefusedWithAnError) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "contract checks assert in debug builds";
+#endif
+    LogCapture log;
+    int ticks = 0;
+    object->SetActive(false);
+    EXPECT_FALSE(host->StartRoutine(Count(ticks)));
+    EXPECT_EQ(ticks, 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "'host' is inactive"));
 }
 
 TEST_F(RoutineTest, NestedRoutineRunsInsideItsParent) {
