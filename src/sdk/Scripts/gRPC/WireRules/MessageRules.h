@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace google::protobuf {
+class Message;
+}
+
+namespace Pkw::Io::Wire {
+
+/// The message operations that protobuf's C++ runtime does not offer in the
+/// form the wire schemas need. They work on any generated message through
+/// reflection, so one copy serves every schema family.
+class MessageRules final {
+public:
+    /// Same type, every field equal in number order, then equal unknown
+    /// fields. Doubles and floats compare by bit pattern (0 and -0 differ, a
+    /// NaN equals a NaN of the same bits); maps compare as maps.
+    static bool Equals(const google::protobuf::Message& a, const google::protobuf::Message& b);
+
+    /// Starts from 1 and folds in every set field, the oneof cases and the
+    /// unknown fields; messages that Equals calls equal hash alike.
+    static std::size_t Hash(const google::protobuf::Message& message);
+
+    /// The proto3 JSON form with default fields left out, for diagnostics.
+    static std::string Text(const google::protobuf::Message& message);
+};
+
+} // namespace Pkw::Io::Wire
