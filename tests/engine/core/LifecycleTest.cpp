@@ -231,3 +231,10 @@ TEST_F(LifecycleTest, ReparentingKeepsWorldPositionAndFollowsActivity) {
     child.GetTransform().SetParent(nullptr);
     EXPECT_TRUE(child.ActiveInHierarchy());
 }
+
+// Per-frame work is opt-in: only overridden hooks put a component in a frame phase.
+struct NoHooks : Component {};
+static_assert(HookProbe::Mask<NoHooks>() == 0);
+static_assert(HookProbe::Mask<Counter>() == HookProbe::kUpdate);
+static_assert(HookProbe::Mask<Recorder>() ==
+              (HookProbe::kFixedUpdate | HookProbe::kUpdate | HookProbe::kLateUpdate));
