@@ -16,6 +16,8 @@
 #include "engine/render/OverlayView.h"
 #include "engine/render/SpriteLook.h"
 #include "engine/render/TextRasterizer.h"
+#include "engine/render/UiPainter.h"
+#include "engine/ui/Screen.h"
 
 namespace Engine {
 
@@ -85,11 +87,15 @@ Vector2 SceneRenderer::WorldToPixel(const WorldView& view, Vector2 world, int wi
 
 WorldView SceneRenderer::CurrentView() const { return _fallbackView; }
 
-void SceneRenderer::Render(int width, int height) {
+void SceneRenderer::Render() {
+    const int width = Screen::Width(), height = Screen::Height();
     if (_frame.Width() != width || _frame.Height() != height) _frame.Resize(width, height);
     WorldView view = CurrentView();
     _frame.Clear(Rgba8::From(view.background));
-    if (Runtime::Exists()) DrawWorld(view);
+    if (Runtime::Exists()) {
+        DrawWorld(view);
+        UiPainter::Draw(_frame, *_text);
+    }
     OverlayView::Draw(_frame, *_text);
 }
 

@@ -30,8 +30,8 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    /// Draws the scene as it is now into the frame, `width` × `height` pixels.
-    void Render(int width, int height);
+    /// Draws the scene as it is now into the frame, at the engine's screen size.
+    void Render();
     /// The last frame drawn (empty before the first Render).
     const RasterImage& Frame() const { return _frame; }
     /// Writes the last frame as a PNG, replacing the file; false with a logged error on failure.
