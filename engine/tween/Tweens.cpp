@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/core/SceneObject.h"
+#include "engine/media/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -158,15 +159,29 @@ std::shared_ptr<Tweener<float>> Tweens::Fade(CanvasGroup& g, float to, float dur
     return Make<float>(g, p, [p] { return p->Alpha(); }, [p](const float& a) { p->SetAlpha(a); }, to, duration);
 }
 
-std::shared_ptr<Tweener<float>> Tweens::Fade(Graphic& g, float to, float duration) {
-    Graphic* p = &g;
-    return Make<float>(g, p, [p] { return p->GetColor().a; },
+namespace {
+template <class T>
+std::shared_ptr<Tweener<float>> FadeColor(T& owner, float to, float duration) {
+    T* p = &owner;
+    return Make<float>(owner, p, [p] { return p->GetColor().a; },
                        [p](const float& a) {
                            Color c = p->GetColor();
                            c.a = a;
                            p->SetColor(c);
                        },
                        to, duration);
+}
+}  // namespace
+
+std::shared_ptr<Tweener<float>> Tweens::Fade(Graphic& g, float to, float duration) { return FadeColor(g, to, duration); }
+
+std::shared_ptr<Tweener<float>> Tweens::Fade(SpriteRenderer& s, float to, float duration) {
+    return FadeColor(s, to, duration);
+}
+
+std::shared_ptr<Tweener<Color>> Tweens::ColorTo(SpriteRenderer& s, Color to, float duration) {
+    SpriteRenderer* p = &s;
+    return Make<Color>(s, p, [p] { return p->GetColor(); }, [p](const Color& c) { p->SetColor(c); }, to, duration);
 }
 
 std::shared_ptr<Tweener<Color>> Tweens::ColorTo(Graphic& g, Color to, float duration) {

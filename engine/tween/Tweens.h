@@ -16,6 +16,7 @@ class CanvasGroup;
 class Graphic;
 class Image;
 class RectTransform;
+class SpriteRenderer;
 class Transform;
 
 /// How a rotation tween reaches its end angles.
@@ -71,6 +72,10 @@ public:
     static std::shared_ptr<Tweener<float>> Fade(Graphic& g, float to, float duration);
     static std::shared_ptr<Tweener<Color>> ColorTo(Graphic& g, Color to, float duration);
     static std::shared_ptr<Tweener<float>> FillAmount(Image& image, float to, float duration);
+
+    // world renderers
+    static std::shared_ptr<Tweener<Color>> ColorTo(SpriteRenderer& s, Color to, float duration);
+    static std::shared_ptr<Tweener<float>> Fade(SpriteRenderer& s, float to, float duration);
 
     /// The punch offset at eased progress p: swings that shrink to 0 at p = 1.
     static float PunchWave(float p, int vibrato, float elasticity);
