@@ -20,8 +20,10 @@ struct WorldView {
 };
 
 /// The software renderer: draws the current scene into an off-screen RGBA image in the order
-/// world (scene objects through the camera: colliders' shapes), then the UI model (canvases in
-/// sorting order), then the outside SDKs' overlay. Used by the window and, headless, for
+/// world (through the main camera: sprite renderers, meshes and bare colliders by sorting layer and
+/// order), then the UI model (canvases in sorting order), then the outside SDKs' overlay. Sprites
+/// are shapes in the look of their name (SpriteLook) times their tint; an object with colliders
+/// shows their shapes in that colour; trigger colliders are outlines. Used by the window and, headless, for
 /// screenshots. While it exists it is the frame source of Outside::ScreenCapture. Main thread only.
 class SceneRenderer {
 public:
