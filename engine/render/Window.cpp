@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/render/OverlayView.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Screen.h"
@@ -82,6 +83,8 @@ std::pair<int, int> Window::AspectKeptSize(int oldWidth, int oldHeight, int newW
     return {std::max(1, static_cast<int>(std::lround(newHeight * aspect))), newHeight};
 }
 
+std::uint32_t Window::Id() const { return SDL_GetWindowID(AsWindow(_window)); }
+
 void Window::SetPaused(Runtime& runtime, bool paused) {
     if (paused == _paused) return;
     _paused = paused;
@@ -98,7 +101,10 @@ void Window::Pointer(PointerAction action, float x, float y) {
     }
     if (action == PointerAction::Down) _mouseDown = true;
     if (action == PointerAction::Up) _mouseDown = false;
-    if (_pointerListener) _pointerListener(action, {x, static_cast<float>(h) - y});
+    const PointerPhase phase = action == PointerAction::Down ? PointerPhase::Down
+                               : action == PointerAction::Move ? PointerPhase::Move
+                                                               : PointerPhase::Up;
+    Input::Feed(phase, {x, static_cast<float>(h) - y});
 }
 
 bool Window::PumpEvents(Runtime& runtime) {

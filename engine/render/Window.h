@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -14,15 +13,11 @@ class SceneRenderer;
 
 /// The portrait game window on SDL2: shows each frame of the software renderer, keeps its aspect
 /// when resized (the picture is letterboxed while the size settles), paces the loop to the target
-/// frame rate on the runtime's clock (give the runtime a RealClock), turns the mouse into the
-/// finger, raises the pause hooks on minimise and focus loss, and asks the runtime to quit when
+/// frame rate on the runtime's clock (give the runtime a RealClock), feeds the left mouse button
+/// to Engine::Input as the finger (screen pixels from the bottom-left), raises the pause hooks on minimise and focus loss, and asks the runtime to quit when
 /// closed. Main thread only; one at a time.
 class Window {
 public:
-    enum class PointerAction { Down, Move, Up };
-    /// Gets the mouse as the finger: screen pixels, origin at the bottom-left.
-    using PointerListener = std::function<void(PointerAction, Vector2)>;
-
     /// Frames per second when the game sets no target frame rate.
     static constexpr int kDefaultFrameRate = 60;
 
@@ -34,8 +29,6 @@ public:
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
-
-    void SetPointerListener(PointerListener listener) { _pointerListener = std::move(listener); }
 
     /// Runs frames until the window closes, a quit is requested, `frames` frames ran or `seconds`
     /// of real time passed (no limit when neither is given). The caller then shuts the runtime down.
@@ -51,12 +44,15 @@ public:
     /// newWidth × newHeight from oldWidth × oldHeight: the side that changed more leads.
     static std::pair<int, int> AspectKeptSize(int oldWidth, int oldHeight, int newWidth, int newHeight, double aspect);
 
+    /// SDL's id of the window (events pushed by tests carry it).
+    std::uint32_t Id() const;
     bool IsPaused() const { return _paused; }
     bool IsMinimised() const { return _minimised; }
 
 private:
     Window() = default;
     void SetPaused(Runtime& runtime, bool paused);
+    enum class PointerAction { Down, Move, Up };
     void Pointer(PointerAction action, float x, float y);
 
     void* _window = nullptr;    // SDL_Window
@@ -71,7 +67,6 @@ private:
     bool _focused = true;
     bool _mouseDown = false;
     bool _closed = false;
-    PointerListener _pointerListener;
 };
 
 }  // namespace Engine
