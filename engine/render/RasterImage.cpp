@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace Engine {
 
@@ -19,6 +18,31 @@ inline unsigned Mul255(unsigned x, unsigned y) {
     return (t + (t >> 8)) >> 8;
 }
 
+constexpr std::uint32_t kLanes = 0x00FF00FFu;
+
+inline std::uint32_t Pack(Rgba8 c) {
+    return static_cast<std::uint32_t>(c.r) | static_cast<std::uint32_t>(c.g) << 8 |
+           static_cast<std::uint32_t>(c.b) << 16 | static_cast<std::uint32_t>(c.a) << 24;
+}
+
+/// A colour ready to blend at coverage `a`: its red-blue and green-alpha lanes times `a`, with
+/// the alpha lane at 255 so that the result's alpha is a + dst.a × (1 − a).
+struct Source {
+    std::uint32_t rb, ga, inverse;
+    Source(Rgba8 c, unsigned a)
+        : rb((static_cast<std::uint32_t>(c.r) | static_cast<std::uint32_t>(c.b) << 16) * a),
+          ga((static_cast<std::uint32_t>(c.g) | 255u << 16) * a), inverse(255u - a) {}
+};
+
+// Source over destination for two 8-bit lanes at a time, rounded as x × y / 255.
+inline std::uint32_t Blend(std::uint32_t dst, const Source& s) {
+    std::uint32_t rb = s.rb + (dst & kLanes) * s.inverse + 0x00800080u;
+    std::uint32_t ga = s.ga + ((dst >> 8) & kLanes) * s.inverse + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & kLanes)) >> 8) & kLanes;
+    ga = ((ga + ((ga >> 8) & kLanes)) >> 8) & kLanes;
+    return rb | ga << 8;
+}
+
 // The first pixel whose centre is at or right of `edge`.
 inline int FirstCentreAtOrAfter(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
 
@@ -31,50 +55,28 @@ RasterImage::RasterImage(int width, int height) { Resize(width, height); }
 void RasterImage::Resize(int width, int height) {
     _width = std::max(0, width);
     _height = std::max(0, height);
-    _bytes.assign(static_cast<std::size_t>(_width) * _height * 4, 0);
+    _pixels.assign(static_cast<std::size_t>(_width) * _height, 0u);
 }
 
 Rgba8 RasterImage::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return {0, 0, 0, 0};
-    const std::uint8_t* p = &_bytes[(static_cast<std::size_t>(y) * _width + x) * 4];
-    return {p[0], p[1], p[2], p[3]};
+    std::uint32_t p = _pixels[static_cast<std::size_t>(y) * _width + x];
+    return {static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p >> 16),
+            static_cast<std::uint8_t>(p >> 24)};
 }
 
-void RasterImage::Clear(Rgba8 colour) {
-    if (_bytes.empty()) return;
-    std::uint8_t px[4] = {colour.r, colour.g, colour.b, colour.a};
-    for (std::size_t i = 0; i < 4; ++i) _bytes[i] = px[i];
-    // Doubling copies fill the buffer in O(log n) memcpy calls.
-    std::size_t filled = 4;
-    while (filled < _bytes.size()) {
-        std::size_t n = std::min(filled, _bytes.size() - filled);
-        std::memcpy(&_bytes[filled], &_bytes[0], n);
-        filled += n;
-    }
-}
+void RasterImage::Clear(Rgba8 colour) { std::fill(_pixels.begin(), _pixels.end(), Pack(colour)); }
 
 void RasterImage::BlendSpan(int y, int x0, int x1, Rgba8 c) {
     if (x0 >= x1 || c.a == 0) return;
-    std::uint8_t* p = &_bytes[(static_cast<std::size_t>(y) * _width + x0) * 4];
-    std::uint8_t* end = p + static_cast<std::size_t>(x1 - x0) * 4;
+    std::uint32_t* p = &_pixels[static_cast<std::size_t>(y) * _width + x0];
+    std::uint32_t* end = p + (x1 - x0);
     if (c.a == 255) {
-        for (; p != end; p += 4) {
-            p[0] = c.r;
-            p[1] = c.g;
-            p[2] = c.b;
-            p[3] = 255;
-        }
+        std::fill(p, end, Pack(c));
         return;
     }
-    const unsigned a = c.a, ia = 255 - a;
-    const unsigned sr = c.r * a, sg = c.g * a, sb = c.b * a;
-    for (; p != end; p += 4) {
-        unsigned r = sr + p[0] * ia + 128, g = sg + p[1] * ia + 128, b = sb + p[2] * ia + 128;
-        p[0] = static_cast<std::uint8_t>((r + (r >> 8)) >> 8);
-        p[1] = static_cast<std::uint8_t>((g + (g >> 8)) >> 8);
-        p[2] = static_cast<std::uint8_t>((b + (b >> 8)) >> 8);
-        p[3] = static_cast<std::uint8_t>(a + Mul255(p[3], ia));
-    }
+    const Source s(c, c.a);
+    for (; p != end; ++p) *p = Blend(*p, s);
 }
 
 void RasterImage::FillRect(float x0, float y0, float x1, float y1, Rgba8 colour) {
@@ -164,15 +166,10 @@ void RasterImage::BlendMask(int x, int y, int maskWidth, int maskHeight, const s
     int cy0 = std::max(0, y), cy1 = std::min(_height, y + maskHeight);
     for (int py = cy0; py < cy1; ++py) {
         const std::uint8_t* m = mask + static_cast<std::ptrdiff_t>(py - y) * pitch;
-        std::uint8_t* p = &_bytes[(static_cast<std::size_t>(py) * _width + cx0) * 4];
-        for (int px = cx0; px < cx1; ++px, p += 4) {
+        std::uint32_t* p = &_pixels[static_cast<std::size_t>(py) * _width];
+        for (int px = cx0; px < cx1; ++px) {
             unsigned a = Mul255(m[px - x], colour.a);
-            if (a == 0) continue;
-            unsigned ia = 255 - a;
-            p[0] = static_cast<std::uint8_t>(Mul255(colour.r, a) + Mul255(p[0], ia));
-            p[1] = static_cast<std::uint8_t>(Mul255(colour.g, a) + Mul255(p[1], ia));
-            p[2] = static_cast<std::uint8_t>(Mul255(colour.b, a) + Mul255(p[2], ia));
-            p[3] = static_cast<std::uint8_t>(a + Mul255(p[3], ia));
+            if (a != 0) p[px] = Blend(p[px], Source(colour, a));
         }
     }
 }

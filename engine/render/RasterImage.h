@@ -29,8 +29,9 @@ public:
     int Height() const { return _height; }
     /// Resizes and keeps nothing of the old pixels.
     void Resize(int width, int height);
-    /// Width × height × 4 bytes, R G B A per pixel.
-    const std::vector<std::uint8_t>& Bytes() const { return _bytes; }
+    /// Width × height × 4 bytes, R G B A per pixel, rows from the top.
+    const std::uint8_t* Bytes() const { return reinterpret_cast<const std::uint8_t*>(_pixels.data()); }
+    std::size_t ByteCount() const { return _pixels.size() * 4; }
     /// Reads one pixel; out of the image: transparent black.
     Rgba8 At(int x, int y) const;
 
@@ -54,7 +55,9 @@ private:
 
     int _width = 0;
     int _height = 0;
-    std::vector<std::uint8_t> _bytes;
+    // One word per pixel, R in the lowest byte: the bytes read R G B A on the little-endian
+    // machines this runs on, and two channels blend per multiply.
+    std::vector<std::uint32_t> _pixels;
 };
 
 }  // namespace Engine

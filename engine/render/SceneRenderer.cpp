@@ -64,9 +64,9 @@ Outside::CapturedImage ToCaptured(const RasterImage& frame) {
     Outside::CapturedImage image;
     image.Width = frame.Width();
     image.Height = frame.Height();
-    const auto& bytes = frame.Bytes();
-    image.Rgb.resize(bytes.size() / 4 * 3);
-    for (std::size_t i = 0, j = 0; i < bytes.size(); i += 4, j += 3) {
+    const std::uint8_t* bytes = frame.Bytes();
+    image.Rgb.resize(frame.ByteCount() / 4 * 3);
+    for (std::size_t i = 0, j = 0; i < frame.ByteCount(); i += 4, j += 3) {
         image.Rgb[j] = bytes[i];
         image.Rgb[j + 1] = bytes[i + 1];
         image.Rgb[j + 2] = bytes[i + 2];

@@ -169,7 +169,7 @@ void Window::Present(const SceneRenderer& renderer) {
             return;
         }
     }
-    SDL_UpdateTexture(AsTexture(_texture), nullptr, frame.Bytes().data(), frame.Width() * 4);
+    SDL_UpdateTexture(AsTexture(_texture), nullptr, frame.Bytes(), frame.Width() * 4);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     SDL_RenderCopy(r, AsTexture(_texture), nullptr, nullptr);
