@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <string>
 
 namespace Engine {
 
@@ -34,14 +33,24 @@ Color FromHsv(float h, float s, float v) {
 SpriteLook SpriteLook::ForName(std::string_view name) {
     SpriteLook look;
     if (name.empty()) return look;
-    std::string lower(name);
     std::uint32_t hash = 2166136261u;  // FNV-1a
-    for (char& ch : lower) {
-        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        hash = (hash ^ static_cast<unsigned char>(ch)) * 16777619u;
+    for (char ch : name) hash = (hash ^ static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(ch)))) * 16777619u;
+    // Words start after a separator or at a capital after a small letter ("RoundIcon", "coin_2"),
+    // and count when they begin with a round word: "Balloon" does, "Background" does not.
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        const bool starts = std::isalpha(c) &&
+                            (i == 0 || !std::isalpha(static_cast<unsigned char>(name[i - 1])) ||
+                             (std::isupper(c) && std::islower(static_cast<unsigned char>(name[i - 1]))));
+        if (!starts) continue;
+        for (std::string_view word : kRoundWords) {
+            if (name.size() - i < word.size()) continue;
+            bool same = true;
+            for (std::size_t k = 0; k < word.size() && same; ++k)
+                same = std::tolower(static_cast<unsigned char>(name[i + k])) == word[k];
+            if (same) look.shape = Shape::Ellipse;
+        }
     }
-    for (std::string_view word : kRoundWords)
-        if (lower.find(word) != std::string::npos) look.shape = Shape::Ellipse;
     look.colour = FromHsv(static_cast<float>(hash % 360u) / 360.0f, kSaturation, kValue);
     return look;
 }

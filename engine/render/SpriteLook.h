@@ -14,8 +14,8 @@ struct SpriteLook {
     Shape shape = Shape::Rectangle;
     Color colour = Color::White();
 
-    /// Empty name: a white rectangle (a plain panel). Names that speak of round things ("ball",
-    /// "circle", "round", "dot", "ring", "coin") are ellipses; the colour comes from a hash of the
+    /// Empty name: a white rectangle (a plain panel). Names with a word that begins like a round
+    /// thing ("ball", "circle", "round", "dot", "ring", "coin") are ellipses; the colour comes from a hash of the
     /// name, bright and half saturated, so that neighbours differ.
     static SpriteLook ForName(std::string_view name);
     /// The look multiplied by a tint (channel by channel, alpha included).

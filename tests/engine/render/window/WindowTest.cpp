@@ -1,7 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "engine/outside/Overlay.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Window.h"
+#include "tests/engine/core/RuntimeFixture.h"
 
 // Runs on a virtual X display (xvfb-run); events are pushed into SDL's queue as the desktop would.
 namespace Engine {
@@ -23,12 +23,12 @@ struct Recorder : Component {
     void OnApplicationQuit() override { ++*quits; }
 };
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public RuntimeFixture {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorn-window-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dataDir = pattern;
+        RuntimeFixture::SetUp();
+        // The window runs on the real clock, as the game does.
+        runtime.reset();
         RuntimeOptions options;
         options.clock = std::make_unique<RealClock>();
         options.dataDirectory = dataDir;
@@ -44,8 +44,7 @@ protected:
         Outside::Overlay::Hide();
         window.reset();
         renderer.reset();
-        runtime.reset();
-        std::filesystem::remove_all(dataDir);
+        RuntimeFixture::TearDown();
     }
     void PushWindowEvent(SDL_WindowEventID id) {
         SDL_Event e{};
@@ -66,8 +65,6 @@ protected:
     }
     void RunFrames(int n) { window->Run(*runtime, *renderer, n); }
 
-    std::filesystem::path dataDir;
-    std::unique_ptr<Runtime> runtime;
     std::unique_ptr<Window> window;
     std::unique_ptr<SceneRenderer> renderer;
     std::vector<bool> pauses;
