@@ -78,6 +78,9 @@ class GraphicRaycaster : public Clonable<GraphicRaycaster> {
 public:
     GraphicRaycaster() = default;
     GraphicRaycaster(const GraphicRaycaster&) = default;
+
+    /// The first enabled raycaster of a runtime connects the primary pointer to the EventSystem.
+    void OnEnable() override;
 };
 
 }  // namespace Engine

@@ -6,6 +6,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 
 namespace Engine {
 
@@ -131,5 +133,27 @@ void EventSystem::ProcessPointer(Vector2 screenPoint, PointerPhase phase) {
 bool EventSystem::IsPointerDownOnUI() { return State().down && State().pressed.IsAlive(); }
 
 void EventSystem::Reset() { State() = PointerState{}; }
+
+namespace {
+struct InputConnection {
+    Subscription pointer;
+    Subscription quit;
+};
+std::unique_ptr<InputConnection> gInputConnection;
+}  // namespace
+
+void EventSystem::ConnectInput() {
+    if (gInputConnection || !Runtime::Exists()) return;
+    gInputConnection = std::make_unique<InputConnection>();
+    gInputConnection->pointer = Input::PointerEvents().Subscribe(
+        [](const PointerEvent& e) { ProcessPointer(e.position, e.phase); });
+    // The input area's state ends with the runtime; so does this connection.
+    gInputConnection->quit = Runtime::Current().Quitting().Subscribe([] {
+        gInputConnection.reset();
+        Reset();
+    });
+}
+
+void GraphicRaycaster::OnEnable() { EventSystem::ConnectInput(); }
 
 }  // namespace Engine

@@ -32,6 +32,9 @@ public:
     static bool IsPointerDownOnUI();
     /// Forgets the pointer state (tests, scene loads).
     static void Reset();
+    /// Delivers the primary pointer's events (engine/input) from now until the runtime quits.
+    /// Idempotent; every enabled GraphicRaycaster calls it. Main thread, with a runtime.
+    static void ConnectInput();
 
 private:
     template <class T>

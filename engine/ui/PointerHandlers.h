@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/PointerPhase.h"
+
 #include "engine/core/Vector2.h"
 
 namespace Engine {
@@ -7,7 +9,6 @@ namespace Engine {
 class SceneObject;
 
 /// What the primary pointer is doing.
-enum class PointerPhase { Down, Move, Up };
 
 /// One pointer event as handlers receive it; positions in screen pixels from the bottom-left.
 struct PointerEventData {

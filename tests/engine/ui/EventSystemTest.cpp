@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
+#include "engine/input/Input.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace Engine {
@@ -40,6 +41,15 @@ TEST_F(EventSystemTest, ClickReachesTheTopmostInteractableButton) {
     EXPECT_EQ(clicks, std::vector<std::string>{"over"});
     Click({10, 10});  // on nothing
     EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST_F(EventSystemTest, PointerFedToInputReachesButtonsInTheInputPhase) {
+    MakeButton("button", canvas->GetTransform());
+    Input::Feed(PointerPhase::Down, centre);
+    Input::Feed(PointerPhase::Up, centre);
+    EXPECT_TRUE(clicks.empty()) << "fed events wait for the next input phase";
+    runtime->RunFrames(1);
+    EXPECT_EQ(clicks, std::vector<std::string>{"button"});
 }
 
 TEST_F(EventSystemTest, BlockingCanvasGroupStopsClicksToButtonsUnderIt) {
