@@ -3,28 +3,28 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "AppOptions.h"
 #include "Scenes.h"
 #include "engine/core/Log.h"
+#include "sdk/Scripts/Components/Initialize_Auto.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
+#include "engine/outside/Outside.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Window.h"
 
 namespace {
 
 std::atomic<bool> gStopRequested{false};
 
 void OnSignal(int) { gStopRequested = true; }
-
-bool HasDisplay() {
-    const char* x = std::getenv("DISPLAY");
-    const char* w = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (w && *w);
-}
 
 }  // namespace
 
@@ -45,18 +45,18 @@ int main(int argc, char** argv) {
     }
     Engine::Log::SetStderrThreshold(options.logLevel);
 
-    bool headless = options.headless || !HasDisplay();
-    if (!headless) {
-        // The window front end comes later; until then every run is headless.
-        Engine::Log::Warning("the window is not available yet; running headless");
-        headless = true;
+    std::unique_ptr<Engine::Window> window;
+    if (!options.headless && Engine::Window::IsDisplayPresent()) {
+        window = Engine::Window::Open();
+        if (!window) Engine::Log::Warning("no window could be opened; running headless");
     }
-    if (!options.screenshotFile.empty()) std::fputs("vorn: --screenshot is not available yet\n", stderr);
 
     Engine::RuntimeOptions runtimeOptions;
     runtimeOptions.dataDirectory = options.dataDir;
     runtimeOptions.seed = options.seed;
+    if (window) runtimeOptions.clock = std::make_unique<Engine::RealClock>();
     Engine::Runtime runtime(std::move(runtimeOptions));
+    Engine::SceneRenderer renderer;
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -64,10 +64,21 @@ int main(int argc, char** argv) {
         if (gStopRequested) runtime.RequestQuit();
     });
 
+    // The outside services' stand-ins deliver their callbacks on the main thread, once per frame.
+    auto outsideHook = runtime.AddFrameHook(Engine::FramePhase::Update, [](const Engine::FrameTick& tick) {
+        Outside::Tick(tick.unscaledDeltaTime);
+    });
+
+    if (!options.inputFile.empty()) Engine::Input::PlayScript(Engine::InputScript::Load(options.inputFile));
+
     Scenes::RegisterAll();
+    // The SDK's root object and consent canvas exist before the first scene.
+    VESTRA::Components::Initialize_Auto::OnLoadBeforeScene();
     Engine::SceneManager::LoadScene(Scenes::kLoading);
 
-    if (options.frames) {
+    if (window) {
+        window->Run(runtime, renderer, options.frames, options.seconds);
+    } else if (options.frames) {
         runtime.RunFrames(*options.frames);
     } else {
         runtime.RunFor(options.seconds.value_or(AppOptions::kDefaultHeadlessSeconds));
@@ -75,9 +86,14 @@ int main(int argc, char** argv) {
     std::int64_t frames = Engine::Time::FrameCount();
     double gameTime = Engine::Time::GameTime();
     std::string scene = Engine::SceneManager::ActiveSceneName();
+    bool shotFailed = false;
+    if (!options.screenshotFile.empty()) {
+        if (!window) renderer.Render();  // headless frames are not drawn; the last one is, now
+        shotFailed = !renderer.WritePng(options.screenshotFile);
+    }
     runtime.Shutdown();
 
-    std::printf("vorn: headless run of %lld frames, %.2f s of game time; scene '%s'; preferences in %s\n",
-                static_cast<long long>(frames), gameTime, scene.c_str(), runtime.Preferences().FilePath().c_str());
-    return 0;
+    std::printf("vorn: %s run of %lld frames, %.2f s of game time; scene '%s'; preferences in %s\n",
+                window ? "window" : "headless", static_cast<long long>(frames), gameTime, scene.c_str(), runtime.Preferences().FilePath().c_str());
+    return shotFailed ? 1 : 0;
 }

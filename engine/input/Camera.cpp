@@ -1,7 +1,7 @@
 #include "engine/input/Camera.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace Engine {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/PointerPhase.h"
+
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -7,7 +9,6 @@
 
 namespace Engine {
 
-enum class PointerPhase { Down, Move, Up };
 
 /// One change of the primary pointer; positions in screen pixels, origin at the bottom left.
 struct PointerEvent {

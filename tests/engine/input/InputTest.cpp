@@ -9,7 +9,7 @@
 #include "engine/input/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "tests/engine/core/RuntimeFixture.h"
 
 namespace {

@@ -1,0 +1,133 @@
+#include "engine/render/UiPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/RasterImage.h"
+#include "engine/render/SpriteLook.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Selectable.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr float kTwoPi = 6.2831853f;
+constexpr int kPieSteps = 48;
+
+// A graphic that is a control's target shows the control's state.
+Color WithControlState(const Graphic& g, Color c) {
+    for (const Selectable* s : g.GetSceneObject().GetComponents<Selectable>()) {
+        if (s->TargetGraphic() != &g) continue;
+        switch (s->CurrentState()) {
+            case Selectable::State::Pressed:
+                return {c.r * UiPainter::kPressedShade, c.g * UiPainter::kPressedShade, c.b * UiPainter::kPressedShade, c.a};
+            case Selectable::State::Disabled:
+                return {c.r * UiPainter::kDisabledShade, c.g * UiPainter::kDisabledShade,
+                        c.b * UiPainter::kDisabledShade, c.a * UiPainter::kDisabledAlpha};
+            case Selectable::State::Normal: break;
+        }
+    }
+    return c;
+}
+
+TextAnchor AnchorOf(RichText::Alignment a) { return static_cast<TextAnchor>(static_cast<int>(a)); }
+
+void DrawImage(RasterImage& image, const Image& img, float x0, float y0, float x1, float y1) {
+    SpriteLook look = SpriteLook::ForName(img.SpriteName());
+    Rgba8 colour = Rgba8::From(WithControlState(img, SpriteLook::Tinted(look.colour, img.EffectiveColor())));
+    if (colour.a == 0) return;
+    if (img.GetType() == Image::Type::Filled) {
+        const float t = img.FillAmount();
+        if (t <= 0.0f) return;
+        switch (img.GetFillMethod()) {
+            case Image::FillMethod::Horizontal:
+                if (img.FillOrigin() == 0)
+                    x1 = x0 + (x1 - x0) * t;
+                else
+                    x0 = x1 - (x1 - x0) * t;
+                break;
+            case Image::FillMethod::Vertical:  // origin 0 is the bottom, which is the larger row
+                if (img.FillOrigin() == 0)
+                    y0 = y1 - (y1 - y0) * t;
+                else
+                    y1 = y0 + (y1 - y0) * t;
+                break;
+            default: {
+                if (t >= 1.0f) break;
+                // Radial fills as a pie from the top, clockwise, clipped to the rectangle.
+                const float cx = (x0 + x1) / 2.0f, cy = (y0 + y1) / 2.0f;
+                const float r = std::hypot(x1 - x0, y1 - y0);
+                std::vector<Vector2> pie{{cx, cy}};
+                const int steps = std::max(2, static_cast<int>(kPieSteps * t));
+                for (int i = 0; i <= steps; ++i) {
+                    float a = kTwoPi * t * static_cast<float>(i) / static_cast<float>(steps);
+                    Vector2 p{cx + r * std::sin(a), cy - r * std::cos(a)};
+                    pie.push_back({std::clamp(p.x, x0, x1), std::clamp(p.y, y0, y1)});
+                }
+                image.FillPolygon(pie, colour);
+                return;
+            }
+        }
+    }
+    if (look.shape == SpriteLook::Shape::Ellipse)
+        image.FillEllipse((x0 + x1) / 2.0f, (y0 + y1) / 2.0f, (x1 - x0) / 2.0f, (y1 - y0) / 2.0f, colour);
+    else
+        image.FillRect(x0, y0, x1, y1, colour);
+}
+
+void DrawText(RasterImage& image, TextRasterizer& text, const RichText& rt, float x0, float y0, float x1, float y1) {
+    const std::string shown = rt.ShownText();
+    if (shown.empty()) return;
+    Color base = rt.EffectiveColor();
+    if (rt.EnableVertexGradient()) {
+        const ColorGradient& g = rt.ColorGradientPreset() ? *rt.ColorGradientPreset() : rt.GetColorGradient();
+        base = SpriteLook::Tinted(base, g.topLeft);  // one colour per text is enough here
+    }
+    Rgba8 colour = Rgba8::From(WithControlState(rt, base));
+    const float scale = std::abs(rt.GetTransform().LossyScale().y);
+    TextStyle style;
+    style.bold = (rt.FontStyle() & RichText::Bold) != 0;
+    style.anchor = AnchorOf(rt.GetAlignment());
+    style.autoSize = rt.EnableAutoSizing();
+    style.pixelSize = (style.autoSize ? rt.FontSizeMax() : rt.FontSize()) * scale;
+    style.minPixelSize = rt.FontSizeMin() * scale;
+    const float outline = rt.OutlineWidth();
+    if (outline > 0.0f) {
+        Color oc = rt.OutlineColor();
+        oc.a *= base.a;
+        Rgba8 outlineColour = Rgba8::From(oc);
+        // Outline width is a fraction of the glyph size, as on the phone's text shader.
+        const float d = std::max(1.0f, std::round(outline * style.pixelSize * 0.15f));
+        for (Vector2 o : {Vector2{-d, 0}, Vector2{d, 0}, Vector2{0, -d}, Vector2{0, d}})
+            text.Draw(image, shown, x0 + o.x, y0 + o.y, x1 + o.x, y1 + o.y, style, outlineColour);
+    }
+    text.Draw(image, shown, x0, y0, x1, y1, style, colour);
+}
+
+}  // namespace
+
+void UiPainter::DrawGraphic(RasterImage& image, TextRasterizer& text, const Graphic& graphic) {
+    const Rect r = graphic.WorldRect();
+    const float h = static_cast<float>(image.Height());
+    const float x0 = r.xMin(), x1 = r.xMax(), y0 = h - r.yMax(), y1 = h - r.yMin();
+    if (auto* img = dynamic_cast<const Image*>(&graphic)) {
+        DrawImage(image, *img, x0, y0, x1, y1);
+    } else if (auto* rt = dynamic_cast<const RichText*>(&graphic)) {
+        DrawText(image, text, *rt, x0, y0, x1, y1);
+    } else {
+        image.FillRect(x0, y0, x1, y1, Rgba8::From(WithControlState(graphic, graphic.EffectiveColor())));
+    }
+}
+
+void UiPainter::Draw(RasterImage& image, TextRasterizer& text) {
+    for (const Graphic* g : Canvas::GraphicsInDrawOrder())
+        if (g->IsDrawn()) DrawGraphic(image, text, *g);
+}
+
+}  // namespace Engine

@@ -1,0 +1,206 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/render/OverlayView.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/core/Screen.h"
+
+namespace Engine {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// While minimised nothing is drawn; the loop only waits for events this long at a time.
+constexpr int kMinimisedWaitMs = 50;
+
+SDL_Window* AsWindow(void* p) { return static_cast<SDL_Window*>(p); }
+SDL_Renderer* AsRenderer(void* p) { return static_cast<SDL_Renderer*>(p); }
+SDL_Texture* AsTexture(void* p) { return static_cast<SDL_Texture*>(p); }
+
+}  // namespace
+
+bool Window::IsDisplayPresent() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+std::unique_ptr<Window> Window::Open(const char* title) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("the window cannot open: SDL video did not start (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    std::unique_ptr<Window> w(new Window());
+    w->_width = Screen::Width();
+    w->_height = Screen::Height();
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w->_width, w->_height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    if (!window) {
+        Log::Error(std::string("the window cannot open: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    w->_window = window;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The frame is drawn in software anyway; any renderer that can copy a texture will do.
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        Log::Error(std::string("the window cannot draw: ") + SDL_GetError());
+        return nullptr;  // the destructor closes the window
+    }
+    w->_renderer = renderer;
+    // A logical size letterboxes the picture and maps mouse positions back to frame pixels.
+    SDL_RenderSetLogicalSize(renderer, w->_width, w->_height);
+    SDL_SetWindowMinimumSize(window, w->_width / 4, w->_height / 4);
+    return w;
+}
+
+Window::~Window() {
+    if (_texture) SDL_DestroyTexture(AsTexture(_texture));
+    if (_renderer) SDL_DestroyRenderer(AsRenderer(_renderer));
+    if (_window) SDL_DestroyWindow(AsWindow(_window));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::pair<int, int> Window::AspectKeptSize(int oldWidth, int oldHeight, int newWidth, int newHeight, double aspect) {
+    if (aspect <= 0.0 || newWidth <= 0 || newHeight <= 0) return {newWidth, newHeight};
+    const bool widthLeads = std::abs(newWidth - oldWidth) * oldHeight >= std::abs(newHeight - oldHeight) * oldWidth;
+    if (widthLeads) return {newWidth, std::max(1, static_cast<int>(std::lround(newWidth / aspect)))};
+    return {std::max(1, static_cast<int>(std::lround(newHeight * aspect))), newHeight};
+}
+
+std::uint32_t Window::Id() const { return SDL_GetWindowID(AsWindow(_window)); }
+
+void Window::SetPaused(Runtime& runtime, bool paused) {
+    if (paused == _paused) return;
+    _paused = paused;
+    runtime.SetPaused(paused);
+}
+
+void Window::Pointer(PointerAction action, float x, float y) {
+    const int w = Screen::Width(), h = Screen::Height();
+    // The outside SDKs' screens cover the game: they take the clicks, except the release of a
+    // press the game already got.
+    if (OverlayView::IsShowing() && !(action != PointerAction::Down && _mouseDown)) {
+        if (action == PointerAction::Up) OverlayView::Click({x, y}, w, h);
+        return;
+    }
+    if (action == PointerAction::Down) _mouseDown = true;
+    if (action == PointerAction::Up) _mouseDown = false;
+    const PointerPhase phase = action == PointerAction::Down ? PointerPhase::Down
+                               : action == PointerAction::Move ? PointerPhase::Move
+                                                               : PointerPhase::Up;
+    Input::Feed(phase, {x, static_cast<float>(h) - y});
+}
+
+bool Window::PumpEvents(Runtime& runtime) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: _closed = true; break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE: _closed = true; break;
+                    case SDL_WINDOWEVENT_MINIMIZED: _minimised = true; break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_EXPOSED: _minimised = false; break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: _focused = false; break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: _focused = true; break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                        auto [w, h] = AspectKeptSize(_width, _height, e.window.data1, e.window.data2,
+                                                     static_cast<double>(Screen::Width()) / Screen::Height());
+                        _width = w;
+                        _height = h;
+                        if (w != e.window.data1 || h != e.window.data2) SDL_SetWindowSize(AsWindow(_window), w, h);
+                        break;
+                    }
+                    default: break;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    Pointer(PointerAction::Down, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (_mouseDown || (e.motion.state & SDL_BUTTON_LMASK))
+                    Pointer(PointerAction::Move, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    Pointer(PointerAction::Up, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                break;
+            default: break;
+        }
+    }
+    // A phone pauses the app when it leaves the foreground; here minimising or losing focus.
+    SetPaused(runtime, _minimised || !_focused);
+    if (_closed) runtime.RequestQuit();
+    return !_closed;
+}
+
+void Window::Present(const SceneRenderer& renderer) {
+    const RasterImage& frame = renderer.Frame();
+    if (frame.Width() == 0 || frame.Height() == 0) return;
+    SDL_Renderer* r = AsRenderer(_renderer);
+    if (!_texture || _textureWidth != frame.Width() || _textureHeight != frame.Height()) {
+        if (_texture) SDL_DestroyTexture(AsTexture(_texture));
+        _texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frame.Width(),
+                                     frame.Height());
+        _textureWidth = frame.Width();
+        _textureHeight = frame.Height();
+        SDL_RenderSetLogicalSize(r, frame.Width(), frame.Height());
+        if (!_texture) {
+            Log::Error(std::string("the window cannot show frames: ") + SDL_GetError());
+            return;
+        }
+    }
+    SDL_UpdateTexture(AsTexture(_texture), nullptr, frame.Bytes(), frame.Width() * 4);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_RenderCopy(r, AsTexture(_texture), nullptr, nullptr);
+    SDL_RenderPresent(r);
+}
+
+void Window::Run(Runtime& runtime, SceneRenderer& renderer, std::optional<std::int64_t> frames,
+                 std::optional<double> seconds) {
+    const auto start = SteadyClock::now();
+    auto nextFrame = start;
+    std::int64_t ran = 0;
+    while (!runtime.IsQuitRequested()) {
+        if (frames && ran >= *frames) break;
+        if (seconds && std::chrono::duration<double>(SteadyClock::now() - start).count() >= *seconds) break;
+        if (!PumpEvents(runtime)) break;
+        if (_minimised) {
+            SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
+            continue;
+        }
+        runtime.Step();
+        ++ran;
+        renderer.Render();
+        Present(renderer);
+
+        int fps = Application::TargetFrameRate();
+        if (fps <= 0) fps = kDefaultFrameRate;
+        nextFrame += std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / fps));
+        const auto now = SteadyClock::now();
+        if (nextFrame < now) nextFrame = now;  // late frames are not made up by rushing the next ones
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+}  // namespace Engine

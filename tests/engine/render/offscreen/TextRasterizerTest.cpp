@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/render/RasterImage.h"
+#include "engine/render/TextRasterizer.h"
+
+namespace Engine {
+namespace {
+
+/// The bounds of every pixel that is not the background.
+struct Ink {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+    bool Any() const { return x1 >= 0; }
+};
+
+Ink InkOf(const RasterImage& img) {
+    Ink ink;
+    for (int y = 0; y < img.Height(); ++y)
+        for (int x = 0; x < img.Width(); ++x)
+            if (img.At(x, y).r != 0) {
+                ink.x0 = std::min(ink.x0, x), ink.y0 = std::min(ink.y0, y);
+                ink.x1 = std::max(ink.x1, x), ink.y1 = std::max(ink.y1, y);
+            }
+    return ink;
+}
+
+class TextRasterizerTest : public ::testing::Test {
+protected:
+    Ink Draw(const std::string& s, TextStyle style, float x0 = 20, float y0 = 20, float x1 = 220, float y1 = 120) {
+        RasterImage img(400, 300);
+        img.Clear({0, 0, 0, 255});
+        text.Draw(img, s, x0, y0, x1, y1, style, {255, 255, 255, 255});
+        return InkOf(img);
+    }
+    TextRasterizer text;
+};
+
+TEST_F(TextRasterizerTest, AlignmentPlacesTheTextInItsBox) {
+    ASSERT_TRUE(text.IsReady()) << "needs fonts-dejavu-core";
+    TextStyle style;
+    style.pixelSize = 24;
+    style.anchor = TextAnchor::TopLeft;
+    Ink left = Draw("Hi", style);
+    style.anchor = TextAnchor::Center;
+    Ink centre = Draw("Hi", style);
+    style.anchor = TextAnchor::BottomRight;
+    Ink right = Draw("Hi", style);
+    ASSERT_TRUE(left.Any() && centre.Any() && right.Any());
+    EXPECT_LT(left.x0, 26);
+    EXPECT_LT(left.y0, 30);
+    EXPECT_NEAR((centre.x0 + centre.x1) / 2.0, 120, 4);
+    EXPECT_NEAR((centre.y0 + centre.y1) / 2.0, 70, 8);
+    EXPECT_GT(right.x1, 212);
+    EXPECT_GT(right.y1, 105);
+}
+
+TEST_F(TextRasterizerTest, LongTextWrapsAtSpacesAndAutoSizeShrinksItToFit) {
+    TextStyle style;
+    style.pixelSize = 30;
+    const std::string sentence = "a rather long sentence that cannot fit on one line";
+    Ink wrapped = Draw(sentence, style);
+    EXPECT_LE(wrapped.x1, 222) << "wrapped lines stay inside the box";
+    EXPECT_GT(wrapped.y1 - wrapped.y0, 60) << "several lines";
+    style.wrap = false;
+    EXPECT_GT(Draw(sentence, style).x1, 300) << "without wrapping it runs on";
+    style.wrap = true;
+    style.autoSize = true;
+    style.minPixelSize = 8;
+    Ink fitted = Draw(sentence, style);
+    EXPECT_LE(fitted.y1, 122) << "auto-size keeps it inside the box's height";
+    EXPECT_GE(fitted.y0, 18);
+}
+
+TEST_F(TextRasterizerTest, BrokenUtf8AndMissingGlyphsStillDraw) {
+    TextStyle style;
+    style.pixelSize = 20;
+    for (const std::string& s : {std::string("\xff\xfe ok"), std::string("ab\xe4"), std::string("开始")}) {
+        EXPECT_TRUE(Draw(s, style).Any()) << s;
+    }
+    EXPECT_FALSE(Draw("", style).Any());
+}
+
+}  // namespace
+}  // namespace Engine
