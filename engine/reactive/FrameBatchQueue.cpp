@@ -1,0 +1,27 @@
+#include "engine/reactive/FrameBatchQueue.h"
+
+namespace Engine {
+
+std::mutex FrameBatchQueue::_gate;
+std::vector<std::function<void()>> FrameBatchQueue::_pending;
+
+void FrameBatchQueue::Post(std::function<void()> action) {
+  std::lock_guard lock(_gate);
+  _pending.push_back(std::move(action));
+}
+
+void FrameBatchQueue::RunPending() {
+  std::vector<std::function<void()>> batch;
+  {
+    std::lock_guard lock(_gate);
+    batch.swap(_pending);
+  }
+  for (auto& action : batch) action();
+}
+
+std::size_t FrameBatchQueue::PendingCount() {
+  std::lock_guard lock(_gate);
+  return _pending.size();
+}
+
+}  // namespace Engine

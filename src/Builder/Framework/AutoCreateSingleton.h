@@ -1,0 +1,32 @@
+#pragma once
+#include "Builder/Framework/Singleton.h"
+#include "Builder/Framework/TypeName.h"
+#include "engine/core/SceneObject.h"
+
+namespace Framework {
+
+/// A Framework singleton that creates its object, named after T's full type name, on first access.
+template <class T>
+class AutoCreateSingleton : public Singleton<T> {
+public:
+    /// Creates the object unless one exists or the application is quitting.
+    static void Create() {
+        if (_quitting || Singleton<T>::Instance()) return;
+        auto& object = Engine::SceneObject::Create(FullTypeName<T>());
+        Singleton<T>::SetInstance(&object.AddComponent<T>());
+    }
+
+protected:
+    static T* Instance() {
+        if (T* found = Singleton<T>::Instance()) return found;
+        Create();
+        return Singleton<T>::Instance();
+    }
+
+    void OnApplicationQuit() override { _quitting = true; }
+
+private:
+    static inline bool _quitting = false;
+};
+
+}  // namespace Framework

@@ -1,0 +1,17 @@
+#pragma once
+#include "Builder/Framework/AutoLoadSingleton.h"
+#include "Builder/Framework/ManagerCheck.h"
+
+namespace Framework {
+
+/// A AutoLoadSingleton that refuses a second object: "Duplicated manager" while one is cached.
+template <class T>
+class AutoLoadManager : public AutoLoadSingleton<T> {
+protected:
+    void Awake() override {
+        if (Singleton<T>::IsValid()) ThrowDuplicatedManager();
+        this->GetTransform().Root().GetSceneObject().DontDestroyOnLoad();
+    }
+};
+
+}  // namespace Framework
