@@ -121,6 +121,27 @@ void DiContainer::Inject(IInjectable& target) {
   target.InjectDependencies(*this);
 }
 
+void DiContainer::InjectSceneObject(SceneObject& object) {
+  for (Component* component : object.GetComponentsInChildren<Component>(true))
+    if (auto* injectable = dynamic_cast<IInjectable*>(component)) Inject(*injectable);
+}
+
+void DiContainer::InjectScene() {
+  if (!Runtime::Exists()) return;
+  // Copied first: a construct method may create objects.
+  std::vector<Handle<SceneObject>> roots;
+  for (const auto& root : Runtime::Current().Roots()) roots.emplace_back(root.get());
+  for (const auto& root : roots)
+    if (SceneObject* object = root.Get()) InjectSceneObject(*object);
+}
+
+SceneObject& DiContainer::InstantiatePrefab(const SceneObject& original, Transform* parent) {
+  SceneObject* copy = Runtime::Current().Instantiate(original, parent);
+  if (!copy) throw DiError("Could not copy the template '" + original.Name() + "'");
+  InjectSceneObject(*copy);
+  return *copy;
+}
+
 void DiContainer::Dispose() {
   if (_isDisposed) return;
   _isDisposed = true;
@@ -139,4 +160,3 @@ void DiContainer::Dispose() {
 }
 
 }  // namespace Engine
-void Engine::DiContainer::InjectScene() {}

@@ -11,14 +11,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
 #include "engine/di/Inject.h"
 #include "engine/reactive/IDisposable.h"
 
 namespace Engine {
 
 class Installer;
-class SceneObject;
-class Transform;
 template <class T>
 class Binding;
 
@@ -332,6 +332,42 @@ Binding<T> DiContainer::BindInterfacesTo() {
 template <class T>
 Binding<T> DiContainer::BindInterfacesAndSelfTo() {
   return Binding<T>(*this, AddBinding<T, true, true>());
+}
+
+template <class T>
+Binding<T>& Binding<T>::FromComponentInHierarchy() {
+  static_assert(std::is_base_of_v<Component, T>, "FromComponentInHierarchy needs a component type");
+  _data.create = [](DiContainer&) -> void* {
+    for (const auto& root : Runtime::Current().Roots())
+      if (T* found = root->template GetComponentInChildren<T>(true)) return found;
+    throw DiError("No component '" + TypeName<T>() + "' in the scene (inactive objects included)");
+  };
+  return *this;
+}
+
+template <class T>
+Binding<T>& Binding<T>::FromNewComponentOnNewGameObject() {
+  static_assert(std::is_base_of_v<Component, T>, "FromNewComponentOnNewGameObject needs a component type");
+  _data.create = [](DiContainer&) -> void* {
+    std::string name = TypeName<T>();
+    if (auto colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
+    return &SceneObject::Create(name).template AddComponent<T>();
+  };
+  return *this;
+}
+
+template <class T>
+Binding<T>& Binding<T>::FromComponentInNewPrefab(const SceneObject& original) {
+  static_assert(std::is_base_of_v<Component, T>, "FromComponentInNewPrefab needs a component type");
+  Handle<SceneObject> source(&original);
+  _data.create = [source](DiContainer& c) -> void* {
+    const SceneObject* from = source.Get();
+    if (!from) throw DiError("The template of '" + TypeName<T>() + "' was destroyed");
+    SceneObject& copy = c.InstantiatePrefab(*from);
+    if (T* found = copy.template GetComponentInChildren<T>(true)) return found;
+    throw DiError("The template '" + from->Name() + "' has no component '" + TypeName<T>() + "'");
+  };
+  return *this;
 }
 
 }  // namespace Engine

@@ -1,11 +1,16 @@
 #include "engine/reactive/FrameBatchQueue.h"
 
+#include "engine/core/MainThread.h"
+#include "engine/reactive/MainThreadDispatcher.h"
+
 namespace Engine {
 
 std::mutex FrameBatchQueue::_gate;
 std::vector<std::function<void()>> FrameBatchQueue::_pending;
 
 void FrameBatchQueue::Post(std::function<void()> action) {
+  // The dispatcher runs the batches; start it if nothing did.
+  if (!MainThreadDispatcher::IsInitialized() && MainThread::IsMainThread()) MainThreadDispatcher::Initialize();
   std::lock_guard lock(_gate);
   _pending.push_back(std::move(action));
 }

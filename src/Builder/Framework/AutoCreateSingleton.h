@@ -12,16 +12,12 @@ public:
     /// Creates the object unless one exists or the application is quitting.
     static void Create() {
         if (_quitting || Singleton<T>::Instance()) return;
-        auto& object = Engine::SceneObject::Create(FullTypeName<T>());
+        Engine::SceneObject& object = Engine::SceneObject::Create(FullTypeName<T>());
         Singleton<T>::SetInstance(&object.AddComponent<T>());
     }
 
 protected:
-    static T* Instance() {
-        if (T* found = Singleton<T>::Instance()) return found;
-        Create();
-        return Singleton<T>::Instance();
-    }
+    static T* Instance() { return Singleton<T>::InstanceOrCreate(&Create); }
 
     void OnApplicationQuit() override { _quitting = true; }
 

@@ -8,10 +8,7 @@ namespace Framework {
 template <class T>
 class AutoLoadManager : public AutoLoadSingleton<T> {
 protected:
-    void Awake() override {
-        if (Singleton<T>::IsValid()) ThrowDuplicatedManager();
-        this->GetTransform().Root().GetSceneObject().DontDestroyOnLoad();
-    }
+    void Awake() override { AwakeManager(*this, Singleton<T>::IsValid()); }
 };
 
 }  // namespace Framework

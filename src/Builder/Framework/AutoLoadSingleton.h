@@ -25,11 +25,7 @@ public:
     }
 
 protected:
-    static T* Instance() {
-        if (T* found = Singleton<T>::Instance()) return found;
-        Create();
-        return Singleton<T>::Instance();
-    }
+    static T* Instance() { return Singleton<T>::InstanceOrCreate(&Create); }
 
     void OnApplicationQuit() override { _quitting = true; }
 

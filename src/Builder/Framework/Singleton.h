@@ -20,6 +20,12 @@ protected:
         return _instance.Get();
     }
     static void SetInstance(T* value) { _instance = value; }
+    /// Instance(), or after `create` ran when there was none.
+    static T* InstanceOrCreate(void (*create)()) {
+        if (T* found = Instance()) return found;
+        create();
+        return Instance();
+    }
 
     void OnDestroy() override {
         if (_instance.Get() == static_cast<T*>(this)) _instance = nullptr;

@@ -5,3 +5,4 @@
 #include "Plugins/KQ/Runtime/Expansion_DateTime.h"
 #include "Plugins/KQ/Runtime/Expansion_Log.h"
 #include "Plugins/KQ/Runtime/Expansion_Prefs.h"
+#include "Plugins/KQ/Runtime/Expansion_Scene.h"

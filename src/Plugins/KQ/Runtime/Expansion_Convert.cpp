@@ -27,16 +27,18 @@ std::uint64_t ParseUnsignedMagnitude(std::string_view digits, bool& overflow) {
     return v;
 }
 
-double ParseDouble(std::string_view text) {
+// Sign, "Infinity", "NaN", group separators in the integer part, exponent; the value is
+// rounded once from the exact decimal text in the target precision.
+template <class F>
+F ParseFloating(std::string_view text) {
     std::string_view s = Trim(text);
     bool negative = false;
     if (!s.empty() && (s[0] == '-' || s[0] == '+')) {
         negative = s[0] == '-';
         s.remove_prefix(1);
     }
-    if (s == "Infinity") return negative ? -HUGE_VAL : HUGE_VAL;
-    if (s == "NaN" && !negative) return std::numeric_limits<double>::quiet_NaN();
-    // Group separators are allowed in the integer part only.
+    if (s == "Infinity") return negative ? -std::numeric_limits<F>::infinity() : std::numeric_limits<F>::infinity();
+    if (s == "NaN" && !negative) return std::numeric_limits<F>::quiet_NaN();
     std::string plain;
     bool inInteger = true;
     for (char c : s) {
@@ -44,8 +46,8 @@ double ParseDouble(std::string_view text) {
         if (c == ',' && inInteger) continue;
         plain += c;
     }
-    if (plain.empty() || plain[0] == ',' || plain[0] == '+' || plain[0] == '-') throw BadFormat(text);
-    double v = 0;
+    if (plain.empty() || s[0] == ',' || plain[0] == '+' || plain[0] == '-') throw BadFormat(text);
+    F v = 0;
     const auto [ptr, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), v, std::chars_format::general);
     if (ptr != plain.data() + plain.size() || (ec != std::errc() && ec != std::errc::result_out_of_range))
         throw BadFormat(text);
@@ -53,42 +55,14 @@ double ParseDouble(std::string_view text) {
         // Too large reads as infinity, too small as zero; tell them apart by the exponent's sign.
         const auto epos = plain.find_first_of("eE");
         const bool tiny = epos != std::string::npos && epos + 1 < plain.size() && plain[epos + 1] == '-';
-        v = tiny ? 0.0 : HUGE_VAL;
+        v = tiny ? F(0) : std::numeric_limits<F>::infinity();
     }
     return negative ? -v : v;
 }
 
-float ParseFloat(std::string_view text) {
-    // Rounded once from the exact decimal value, as a single-precision parse does.
-    std::string_view s = Trim(text);
-    std::string plain;
-    bool inInteger = true;
-    bool special = false;
-    for (char c : s) {
-        if (c == '.' || c == 'e' || c == 'E') inInteger = false;
-        if (c == ',' && inInteger) continue;
-        plain += c;
-    }
-    std::string_view body = plain;
-    bool negative = false;
-    if (!body.empty() && (body[0] == '-' || body[0] == '+')) {
-        negative = body[0] == '-';
-        body.remove_prefix(1);
-    }
-    special = body == "Infinity" || body == "NaN";
-    if (special) return static_cast<float>(ParseDouble(text));
-    if (body.empty() || body[0] == '+' || body[0] == '-' || (!s.empty() && s[0] == ',')) throw BadFormat(text);
-    float v = 0;
-    const auto [ptr, ec] = std::from_chars(body.data(), body.data() + body.size(), v, std::chars_format::general);
-    if (ptr != body.data() + body.size() || (ec != std::errc() && ec != std::errc::result_out_of_range))
-        throw BadFormat(text);
-    if (ec == std::errc::result_out_of_range) {
-        const auto epos = body.find_first_of("eE");
-        const bool tiny = epos != std::string_view::npos && epos + 1 < body.size() && body[epos + 1] == '-';
-        v = tiny ? 0.0f : HUGE_VALF;
-    }
-    return negative ? -v : v;
-}
+double ParseDouble(std::string_view text) { return ParseFloating<double>(text); }
+
+float ParseFloat(std::string_view text) { return ParseFloating<float>(text); }
 
 bool ParseBoolean(std::string_view text) {
     const std::string_view s = Trim(text);
