@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Project/Scripts/Data/Manager_Save.h"
 #include "engine/core/Time.h"
 #include "sdk/Scripts/Analytics/Analytics_VESTRA.h"
 #include "sdk/Scripts/Analytics/Snowflake.h"

@@ -90,7 +90,7 @@ void EventBase::SetUserProperties() {
     add("processor_count", std::to_string(Parameters_Static_Event::ProcessorCount()));
     add("processor_type", Parameters_Static_Event::ProcessorType());
     add("avg_fps", InvariantText(Parameters_Static_Game_Event::AvgFps));
-    add("att_status", std::to_string(Internal::Utils::Utils_Device::GetAuthorizationTrackingStatus()));
+    add("att_status", std::to_string(static_cast<int>(Internal::Utils::Utils_Device::GetAuthorizationTrackingStatus())));
     add("fcm_token", analytics ? analytics->GetFirebaseFcmToken() : "");
     add("firebase_instance_id", analytics ? analytics->GetFirebaseInstanceID() : "");
 }
