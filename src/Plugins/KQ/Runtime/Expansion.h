@@ -3,6 +3,8 @@
 #include "Plugins/KQ/Runtime/Expansion_Collections.h"
 #include "Plugins/KQ/Runtime/Expansion_Convert.h"
 #include "Plugins/KQ/Runtime/Expansion_DateTime.h"
+#include "Plugins/KQ/Runtime/Expansion_Files.h"
+#include "Plugins/KQ/Runtime/Expansion_Json.h"
 #include "Plugins/KQ/Runtime/Expansion_Log.h"
 #include "Plugins/KQ/Runtime/Expansion_Prefs.h"
 #include "Plugins/KQ/Runtime/Expansion_Scene.h"
