@@ -4,20 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Tasks.h"
+#include "engine/core/Time.h"
 
 namespace KQ {
-
-namespace {
-
-Engine::Task<> WaitCompleted(std::shared_ptr<ForceInfo> info, Engine::CancellationToken token) {
-    co_await Engine::Tasks::WaitUntil([info] { return info->IsCompleted; }, token);
-}
-
-Engine::Task<> WaitTimeout(Engine::CancellationToken token) {
-    co_await Engine::Tasks::Delay(Manager_Force::kTimeoutSeconds, token);
-}
-
-}  // namespace
 
 Manager_Force::Manager_Force(std::shared_ptr<Manager_Signal> signal) : _signal(std::move(signal)) {}
 
@@ -50,12 +39,14 @@ Engine::Task<> Manager_Force::Update(ForceTrigger trigger) {
         if (info->TriggerId != trigger || info->IsCompleted || !info->Action || !info->Action()) continue;
 
         if (_cancel->IsCancellationRequested()) _cancel = std::make_unique<Engine::CancellationTokenSource>();
-        const Engine::CancellationToken token = _cancel->Token();
-        std::vector<Engine::Task<>> waits;
-        waits.push_back(WaitCompleted(info, token));
-        waits.push_back(WaitTimeout(token));
-        const int first = co_await Engine::Tasks::WhenAny(std::move(waits));
-        if (first == 1) {
+        // One wait for whichever comes first, the completion or the time-out, both checked at the
+        // frame's task step in scaled game time.
+        const double deadline = Engine::Time::GameTime() + kTimeoutSeconds;
+        // A named awaiter: GCC 12 destroys capturing lambda temporaries of a co_await operand twice.
+        Engine::PollAwaiter wait = Engine::Tasks::WaitUntil(
+            [info, deadline] { return info->IsCompleted || Engine::Time::GameTime() + 1e-9 >= deadline; }, _cancel->Token());
+        co_await wait;
+        if (!info->IsCompleted) {
             Engine::Log::Info("[Manager_Force] 超时 " + info->Id);
             _cancel->Cancel();
             continue;
