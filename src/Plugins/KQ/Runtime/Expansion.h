@@ -8,3 +8,4 @@
 #include "Plugins/KQ/Runtime/Expansion_Log.h"
 #include "Plugins/KQ/Runtime/Expansion_Prefs.h"
 #include "Plugins/KQ/Runtime/Expansion_Scene.h"
+#include "Plugins/KQ/Runtime/Expansion_UI.h"
