@@ -11,8 +11,20 @@ namespace KQ {
 
 namespace {
 float Clamp(float v, float lo, float hi) { return std::clamp(v, lo, hi); }
-bool AnyUnchanged(std::initializer_list<float> values) {
-    return std::any_of(values.begin(), values.end(), [](float v) { return v == TextMeshProOutline::kUnchanged; });
+struct EffectValue {
+    const char* property;
+    float value;
+};
+/// Switches the effect on with its four values (each clamped to -1..1), or off when any is -99.
+void SetEffect(Engine::Material& material, const char* keyword, std::initializer_list<EffectValue> values) {
+    const bool off = std::any_of(values.begin(), values.end(),
+                                 [](const EffectValue& v) { return v.value == TextMeshProOutline::kUnchanged; });
+    if (off) {
+        material.DisableKeyword(keyword);
+        return;
+    }
+    material.EnableKeyword(keyword);
+    for (const EffectValue& v : values) material.SetFloat(v.property, Clamp(v.value, -1.0f, 1.0f));
 }
 }  // namespace
 
@@ -70,15 +82,11 @@ TextMeshProOutline& TextMeshProOutline::SetShadow(Engine::Color color, float dil
     if (!material) return *this;
     Shadow_Color = color;
     material->SetColor(Engine::RichText::kUnderlayColor, color);
-    if (!AnyUnchanged({dilate, x, y, soft})) {
-        material->EnableKeyword(Engine::RichText::kUnderlayKeyword);
-        material->SetFloat(Engine::RichText::kUnderlayOffsetX, Clamp(x, -1.0f, 1.0f));
-        material->SetFloat(Engine::RichText::kUnderlayOffsetY, Clamp(y, -1.0f, 1.0f));
-        material->SetFloat(Engine::RichText::kUnderlayDilate, Clamp(dilate, -1.0f, 1.0f));
-        material->SetFloat(Engine::RichText::kUnderlaySoftness, Clamp(soft, -1.0f, 1.0f));
-    } else {
-        material->DisableKeyword(Engine::RichText::kUnderlayKeyword);
-    }
+    SetEffect(*material, Engine::RichText::kUnderlayKeyword,
+              {{Engine::RichText::kUnderlayOffsetX, x},
+               {Engine::RichText::kUnderlayOffsetY, y},
+               {Engine::RichText::kUnderlayDilate, dilate},
+               {Engine::RichText::kUnderlaySoftness, soft}});
     if (!isInit) {
         SetBold();
         SetAllDirty();
@@ -92,15 +100,8 @@ TextMeshProOutline& TextMeshProOutline::SetGlow(Engine::Color color, float offse
     if (!material) return *this;
     Glow_Color = color;
     material->SetColor(Engine::RichText::kGlowColor, color);
-    if (!AnyUnchanged({offset, inner, outer, power})) {
-        material->EnableKeyword(Engine::RichText::kGlowKeyword);
-        material->SetFloat(kGlowOffset, Clamp(offset, -1.0f, 1.0f));
-        material->SetFloat(kGlowInner, Clamp(inner, -1.0f, 1.0f));
-        material->SetFloat(kGlowOuter, Clamp(outer, -1.0f, 1.0f));
-        material->SetFloat(kGlowPower, Clamp(power, -1.0f, 1.0f));
-    } else {
-        material->DisableKeyword(Engine::RichText::kGlowKeyword);
-    }
+    SetEffect(*material, Engine::RichText::kGlowKeyword,
+              {{kGlowOffset, offset}, {kGlowInner, inner}, {kGlowOuter, outer}, {kGlowPower, power}});
     if (!isInit) {
         SetBold();
         SetAllDirty();
