@@ -3,8 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "FrameworkFixture.h"
+#include "Plugins/KQ/Runtime/Manager_Atlas.h"
+#include "Plugins/KQ/Runtime/Manager_Bundle.h"
 #include "Plugins/KQ/Runtime/Manager_ButtonListener.h"
+#include "Plugins/KQ/Runtime/Manager_Countdown.h"
+#include "Plugins/KQ/Runtime/Manager_Force.h"
+#include "Plugins/KQ/Runtime/Manager_Notificaion.h"
 #include "Plugins/KQ/Runtime/Manager_Pool.h"
+#include "Plugins/KQ/Runtime/Manager_Signal.h"
+#include "Project/Scripts/GameCore/Tags/Manager_Smart_Tag.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -84,6 +91,27 @@ TEST_F(ManagerHolderTest, InitLeavesThePersistentPool) {
     EXPECT_EQ(pool->Active(), &root->GetTransform().GetChild(0).GetSceneObject());
     EXPECT_EQ(pool->Inactive(), &root->GetTransform().GetChild(1).GetSceneObject());
     EXPECT_EQ(root->GetTransform().LocalScale(), Engine::Vector3(1, 1, 1));
+}
+
+TEST_F(ManagerHolderTest, InitRegistersExactlySevenClasses) {
+    Manager_Holder::Init();
+    EXPECT_EQ(Manager_Holder::Count(), 7);
+    std::shared_ptr<Manager_Countdown> countdown;
+    std::shared_ptr<Manager_Signal> signal;
+    std::shared_ptr<Manager_Notificaion> badges;
+    std::shared_ptr<Manager_Atlas> atlas;
+    std::shared_ptr<Manager_Force> force;
+    std::shared_ptr<Manager_Bundle> bundle;
+    std::shared_ptr<Manager_Smart_Tag> tags;
+    EXPECT_TRUE(Manager_Holder::TryGet(countdown));
+    EXPECT_TRUE(Manager_Holder::TryGet(signal));
+    EXPECT_TRUE(Manager_Holder::TryGet(badges));
+    EXPECT_EQ(badges->Root().Key(), "root");
+    EXPECT_TRUE(Manager_Holder::TryGet(atlas));
+    EXPECT_EQ(atlas->GetSprite("Ui_btn_green"), nullptr) << "the atlas stays empty";
+    EXPECT_TRUE(Manager_Holder::TryGet(force));
+    EXPECT_FALSE(Manager_Holder::TryGet(bundle));
+    EXPECT_FALSE(Manager_Holder::TryGet(tags));
 }
 
 TEST_F(ManagerHolderTest, PoolParksAndReusesObjects) {

@@ -30,3 +30,37 @@ public:
 };
 
 }  // namespace KQ
+
+namespace KQ {
+
+/// An argument the operation refuses (a duplicate key, a missing entry).
+class ArgumentException : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+/// A required argument that was not given; names the parameter.
+class ArgumentNullException : public ArgumentException {
+public:
+    explicit ArgumentNullException(std::string paramName)
+        : ArgumentException("Value cannot be null. (Parameter '" + paramName + "')"), ParamName(std::move(paramName)) {}
+    std::string ParamName;
+};
+
+/// An operation the object does not offer.
+class NotSupportedException : public std::logic_error {
+public:
+    NotSupportedException() : std::logic_error("Specified method is not supported.") {}
+};
+
+}  // namespace KQ
+
+namespace KQ {
+
+/// A file or folder that cannot be opened, read or written.
+class IOException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace KQ

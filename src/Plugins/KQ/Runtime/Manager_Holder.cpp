@@ -1,13 +1,23 @@
 #include "Plugins/KQ/Runtime/Manager_Holder.h"
 
+#include "Plugins/KQ/Runtime/Manager_Atlas.h"
 #include "Plugins/KQ/Runtime/Manager_ButtonListener.h"
+#include "Plugins/KQ/Runtime/Manager_Countdown.h"
+#include "Plugins/KQ/Runtime/Manager_Force.h"
+#include "Plugins/KQ/Runtime/Manager_Notificaion.h"
 #include "Plugins/KQ/Runtime/Manager_Pool.h"
+#include "Plugins/KQ/Runtime/Manager_Signal.h"
 
 namespace KQ {
 
 void Manager_Holder::Init() {
-    // Countdowns, signals, badges, atlas and forced actions (which take the signal bus)
-    // come first, in that order, each registered before the next is made.
+    // Each is registered before the next is made; the atlas stays empty (its Init is not run).
+    Add(std::make_shared<Manager_Countdown>());
+    auto signal = std::make_shared<Manager_Signal>();
+    Add(signal);
+    Add(std::make_shared<Manager_Notificaion>());
+    Add(std::make_shared<Manager_Atlas>());
+    Add(std::make_shared<Manager_Force>(signal));
     Add(std::make_shared<Manager_ButtonListener>());
     auto pool = std::make_shared<Manager_Pool>();
     pool->Init();

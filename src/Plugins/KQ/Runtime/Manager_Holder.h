@@ -20,6 +20,8 @@ public:
     /// Removes the entry of the manager's class, whatever object it holds.
     static void Remove(const IManager& manager);
     static void RemoveAll();
+    /// Number of registered classes.
+    static int Count() { return static_cast<int>(_managers.size()); }
 
     /// The manager registered under exactly T (never a base or an interface of it).
     template <class T>

@@ -1,0 +1,34 @@
+#include "Plugins/KQ/Runtime/UIItem.h"
+
+namespace KQ {
+
+template <> const char* ItemKind<Engine::Image>::Name() { return "Image"; }
+template <> const char* ItemKind<Engine::RichText>::Name() { return "RichText"; }
+template <> const char* ItemKind<Engine::Button>::Name() { return "Button"; }
+template <> const char* ItemKind<Engine::SceneObject>::Name() { return "GameObject"; }
+template <> const char* ItemKind<Engine::RectTransform>::Name() { return "RectTransform"; }
+template <> const char* ItemKind<Engine::Animator>::Name() { return "Animator"; }
+template <> const char* ItemKind<Engine::Slider>::Name() { return "Slider"; }
+template <> const char* ItemKind<Engine::Camera>::Name() { return "Camera"; }
+template <> const char* ItemKind<Engine::MeshRenderer>::Name() { return "MeshRenderer"; }
+
+namespace {
+template <class T>
+void Remap(ItemContainer<T>& container, const Engine::CloneMap& map) {
+    for (auto& entry : container.items) entry.Item = map.Remap(entry.Item);
+}
+}  // namespace
+
+void UIItem::OnCloned(const Engine::CloneMap& map) {
+    Remap(images, map);
+    Remap(texts, map);
+    Remap(buttons, map);
+    Remap(gameObjects, map);
+    Remap(rects, map);
+    Remap(animators, map);
+    Remap(sliders, map);
+    Remap(cameras, map);
+    Remap(meshs, map);
+}
+
+}  // namespace KQ
