@@ -5,6 +5,7 @@
 #include "Project/Scripts/Analytics/Handler_Firebase_Analytics.h"
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "Project/Scripts/Data/Manager_Save_Load.h"
+#include "sdk/Scripts/Ads/VESTRAAds.h"
 
 namespace Vorn::Analytics {
 namespace {
@@ -41,7 +42,10 @@ Handler_Firebase_Analytics& Handler_Level_Analytics::Log() const {
 }
 
 void Handler_Level_Analytics::Offer(const char* placement) const {
-    if (_sources.TryShowInterstitial) _sources.TryShowInterstitial(placement);
+    if (_sources.TryShowInterstitial)
+        _sources.TryShowInterstitial(placement);
+    else
+        VESTRA::Core::VESTRAAds::Instance().TryShowInterstitial(placement, nullptr, false, false);
 }
 
 int Handler_Level_Analytics::PlayedCount(bool increment) {

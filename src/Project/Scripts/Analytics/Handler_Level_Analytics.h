@@ -16,8 +16,8 @@ class Handler_Firebase_Analytics;
 
 /// What the level analytics read of the run and where they offer their placements: the game
 /// controller's mode, the score keeper's scores, the skins controller's equipped skins and the
-/// ad facade's interstitial gate. The composition root fills it; an empty entry reads as 0, "",
-/// Normal, or offers nothing.
+/// ad facade's interstitial gate. The composition root fills it; an empty entry reads as 0, "" or
+/// Normal, and the placements go to the SDK's ad facade.
 struct Sources_Level_Analytics {
     std::function<Game::GameMode()> CurrentGameMode;
     std::function<int()> Score;
@@ -25,6 +25,7 @@ struct Sources_Level_Analytics {
     std::function<std::string()> CurrentBalloonSkinId;
     std::function<std::string()> CurrentProtectorSkinId;
     /// The gate's TryShowInterstitial for the placement: no completion, not forced, not app-open.
+    /// Empty: the SDK's ad facade.
     std::function<void(const std::string& placement)> TryShowInterstitial;
     /// The event log written to; the SDK analytics component's when empty.
     std::function<Handler_Firebase_Analytics&()> EventLog;

@@ -9,6 +9,7 @@
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/di/DiContainer.h"
 
 namespace Vorn::IAP {
 namespace {
@@ -27,6 +28,10 @@ Engine::Task<> Purchaser::PrepareServices() {
 void Purchaser::Construct(Configs::IProvider_Shop* providerShop, LoadingPopupOpener openLoadingPopup) {
     _providerShop = providerShop;
     _openLoadingPopup = std::move(openLoadingPopup);
+}
+
+void Purchaser::InjectDependencies(Engine::DiContainer& container) {
+    Construct(container.TryResolve<Configs::IProvider_Shop>(), _openLoadingPopup);
 }
 
 void Purchaser::Awake() { _instance = this; }

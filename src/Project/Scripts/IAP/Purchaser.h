@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Task.h"
+#include "engine/di/Inject.h"
 #include "engine/outside/Store.h"
 
 namespace Vorn::Configs {
@@ -25,7 +26,7 @@ namespace Vorn::IAP {
 /// grants the entry's rewards, counts the totals and saves all of it before the purchase is
 /// acknowledged to the store. A purchase that cannot start or that fails raises IapFailAction.
 /// One scene object of the game scene; the store calls it on the main thread.
-class Purchaser : public Engine::Component, public Outside::StoreListener {
+class Purchaser : public Engine::Component, public Outside::StoreListener, public Engine::IInjectable {
 public:
     /// Opens the loading popup and returns what hides it again (Controller_Popup.GetPopup<Loading>,
     /// then its Hide(animated)).
@@ -44,6 +45,8 @@ public:
 
     /// The container's injection: the shop catalogue and the popup controller's loading popup.
     void Construct(Configs::IProvider_Shop* providerShop, LoadingPopupOpener openLoadingPopup);
+    /// The game scene's container: the shop catalogue when it is bound.
+    void InjectDependencies(Engine::DiContainer& container) override;
 
     // purchases
     /// Starts buying the shop entry with this entry id; `source` is recorded with the grant.
