@@ -13,6 +13,7 @@ void ServicesFixture::SetUp() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     _dataDir = std::filesystem::temp_directory_path() /
                (std::string("vorn_services_") + test->test_suite_name() + "_" + test->name());
+    Quit();
     std::filesystem::remove_all(_dataDir);
     std::filesystem::create_directories(_dataDir);
     StartProcess();
