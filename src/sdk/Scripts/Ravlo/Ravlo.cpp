@@ -1,6 +1,8 @@
 #include "sdk/Scripts/Ravlo/Ravlo.h"
 
 #include <cstdint>
+#include <exception>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "sdk/Scripts/Internal/Config_VESTRA_Game.h"
@@ -8,16 +10,24 @@
 
 namespace VESTRA::Ravlo {
 
-int Ravlo::ReadInt(const std::string& key) {
-    const std::string text = Internal::Config_VESTRA_Game::Instance().GetStringValueWithOverride(key, key);
-    std::int32_t value = 0;
-    return Internal::Utils::TryParseInt32(text, value) ? value : -1;
+namespace {
+// The setting's text with its override; a failing remote read counts as no value.
+std::optional<std::int32_t> ReadInteger(const std::string& key) {
+    try {
+        const std::string text = Internal::Config_VESTRA_Game::Instance().GetStringValueWithOverride(key, key);
+        std::int32_t value = 0;
+        if (Internal::Utils::TryParseInt32(text, value)) return value;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
 }
+}  // namespace
+
+int Ravlo::ReadInt(const std::string& key) { return ReadInteger(key).value_or(-1); }
 
 bool Ravlo::ReadSwitch(const std::string& key) {
-    const std::string text = Internal::Config_VESTRA_Game::Instance().GetStringValueWithOverride(key, key);
-    std::int32_t value = 0;
-    return Internal::Utils::TryParseInt32(text, value) && value != 0;
+    const auto value = ReadInteger(key);
+    return value && *value != 0;
 }
 
 bool Ravlo::VersionMatched() {
