@@ -31,27 +31,31 @@ const std::vector<std::string> kStartupLines = {
     "[INFO]VESTRA/OnGDPRFlowComplete: <-- NeedsConsent: False",
     "[INFO]VESTRA/InitAds: <--",
     "[INFO]VESTRA/Init: Initializing Analytics. IsFirstSession: True Sessions: 1",
-    "[INFO]VESTRA/Init: User ID: ",
+    "[INFO]VESTRA/Init: User ID: <id>",
     "[INFO]VESTRA/Init: Initializing Max... BannerUnit:  InterstitialUnit: 3f1c9b2a7d4e5a60 RewardedUnit: 8b2e4d6f1a3c5e70",
     "[INFO]VESTRA/OnSdkInitComplete: <--",
     "[INFO]VESTRA/MAXSDKInitialized: --> Ads Initialized",
     "[INFO]VESTRA/MAXSDKInitialized: --> Ads Initialized",
     "[DEBUG]VESTRA/InitPushNotifications: Firebase Instance ID: standin-installation-0001",
     "[DEBUG]VESTRA/InitPushNotifications: Firebase Instance ID: standin-installation-0001",
-    "[DEBUG]VESTRA/OnInterstitialLoadedEvent: Interstitial loaded in ",
-    "[DEBUG]VESTRA/OnRewardedAdLoadedEvent: Rewarded Ad loaded in ",
+    "[DEBUG]VESTRA/OnInterstitialLoadedEvent: Interstitial loaded in <s>",
+    "[DEBUG]VESTRA/OnRewardedAdLoadedEvent: Rewarded Ad loaded in <s>",
 };
+
+// The user id is new on every first launch and load times follow the wall clock.
+std::string Stable(std::string line) {
+    for (const char* marker : {"User ID: ", "loaded in "}) {
+        const auto at = line.find(marker);
+        if (at != std::string::npos)
+            line = line.substr(0, at + std::string(marker).size()) + (marker[0] == 'U' ? "<id>" : "<s>");
+    }
+    return line;
+}
 
 std::vector<std::string> SdkLines(const Engine::LogCapture& log) {
     std::vector<std::string> lines;
-    const std::string userId = "[INFO]VESTRA/Init: User ID: ";
-    for (const auto& line : log.Lines()) {
-        if (line.message.find("]VESTRA/") == std::string::npos) continue;
-        // The user id is new in every first launch; load times are wall-clock.
-        std::string text = line.message.rfind(userId, 0) == 0 ? userId : line.message;
-        if (const auto at = text.find(" loaded in "); at != std::string::npos) text.resize(at + 11);
-        lines.push_back(text);
-    }
+    for (const auto& line : log.Lines())
+        if (line.message.find("]VESTRA/") != std::string::npos) lines.push_back(Stable(line.message));
     return lines;
 }
 
