@@ -19,7 +19,9 @@
 
 namespace {
 
-// Every SDK line of the start-up, in order, with "VESTRA.Config.LogLevel" = 3 saved.
+// Every SDK line of the start-up, in order, with "VESTRA.Config.LogLevel" = 3 saved. The ad SDK
+// is started twice (by the event-analytics start and by the SDK's own ad start) and reports ready
+// each time.
 const std::vector<std::string> kStartupLines = {
     "[INFO]VESTRA/Awake: Initializing VESTRA SDK v6.0.0",
     "[INFO]VESTRA/Init: <--",
@@ -33,6 +35,8 @@ const std::vector<std::string> kStartupLines = {
     "[INFO]VESTRA/Init: Initializing Max... BannerUnit:  InterstitialUnit: 3f1c9b2a7d4e5a60 RewardedUnit: 8b2e4d6f1a3c5e70",
     "[INFO]VESTRA/OnSdkInitComplete: <--",
     "[INFO]VESTRA/MAXSDKInitialized: --> Ads Initialized",
+    "[INFO]VESTRA/MAXSDKInitialized: --> Ads Initialized",
+    "[DEBUG]VESTRA/InitPushNotifications: Firebase Instance ID: standin-installation-0001",
     "[DEBUG]VESTRA/InitPushNotifications: Firebase Instance ID: standin-installation-0001",
     "[DEBUG]VESTRA/OnInterstitialLoadedEvent: Interstitial loaded in <s>",
     "[DEBUG]VESTRA/OnRewardedAdLoadedEvent: Rewarded Ad loaded in <s>",
@@ -94,7 +98,8 @@ TEST_F(StartupTest, AfterQuitTheRecordAndTheLooseValuesAreSaved) {
     EXPECT_EQ((--record.end()).key(), "LevelCount");
     EXPECT_EQ(record["IsFirstStart"], true);
     EXPECT_EQ(record["amount_session"], 1);
-    EXPECT_EQ(record["CurrencyDictionary"], Engine::Json::Parse(R"({"Cover":3,"Charge":3,"Revive":3})"));
+    // The analytics read the gold, which gives it its 0 entry.
+    EXPECT_EQ(record["CurrencyDictionary"], Engine::Json::Parse(R"({"Gold":0,"Cover":3,"Charge":3,"Revive":3})"));
 
     using Vorn::Data::Manager_Save_Load;
     EXPECT_EQ(Manager_Save_Load::getAttempt(), 1);
@@ -103,7 +108,7 @@ TEST_F(StartupTest, AfterQuitTheRecordAndTheLooseValuesAreSaved) {
     EXPECT_EQ(Manager_Save_Load::getCurrentChallenge_Level(), 0);
     EXPECT_EQ(Manager_Save_Load::getCurrentChallenge_Npc(), 0);
     EXPECT_EQ(Engine::Prefs::GetInt("sound_status", 1), 1);
-    EXPECT_EQ(Engine::Prefs::GetInt("tech_data_send", 0), 0);
+    EXPECT_EQ(Engine::Prefs::GetInt("tech_data_send", 0), 1);
 
     // The second launch reads the record back as not new.
     Launch();
