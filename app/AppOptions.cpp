@@ -1,0 +1,93 @@
+#include "AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+const char* AppOptions::Usage() {
+    return "Usage: vorn [options]\n"
+           "  --headless          run without a window, on the virtual clock (1/60 s frames)\n"
+           "  --seconds S         quit cleanly after S seconds of game time\n"
+           "  --frames N          quit cleanly after N frames\n"
+           "                      (headless without either: 30 s)\n"
+           "  --data-dir DIR      the persistent data folder (preferences, saves, caches)\n"
+           "  --input FILE        scripted pointer events: one per line, 'time down|move|up x y'\n"
+           "  --seed N            seed of the engine's shared random generator\n"
+           "  --screenshot FILE   write a PNG of the last frame\n"
+           "  --log-level LEVEL   info, warning, error or exception (lowest level printed)\n"
+           "  --help              show this text\n";
+}
+
+bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                error = "option " + arg + " needs a value";
+                return false;
+            }
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            out.help = true;
+        } else if (arg == "--headless") {
+            out.headless = true;
+        } else if (arg == "--seconds") {
+            if (!value(v)) return false;
+            double s = 0;
+            if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0) {
+                error = "--seconds needs a number of seconds >= 0, not '" + v + "'";
+                return false;
+            }
+            out.seconds = s;
+        } else if (arg == "--frames") {
+            if (!value(v)) return false;
+            std::int64_t n = 0;
+            if (!ParseNumber(v, n) || n < 0) {
+                error = "--frames needs a whole number >= 0, not '" + v + "'";
+                return false;
+            }
+            out.frames = n;
+        } else if (arg == "--data-dir") {
+            if (!value(out.dataDir)) return false;
+        } else if (arg == "--input") {
+            if (!value(out.inputFile)) return false;
+        } else if (arg == "--seed") {
+            if (!value(v)) return false;
+            std::uint32_t seed = 0;
+            if (!ParseNumber(v, seed)) {
+                error = "--seed needs a whole number from 0 to 4294967295, not '" + v + "'";
+                return false;
+            }
+            out.seed = seed;
+        } else if (arg == "--screenshot") {
+            if (!value(out.screenshotFile)) return false;
+        } else if (arg == "--log-level") {
+            if (!value(v)) return false;
+            if (!Engine::TryParseLogLevel(v, out.logLevel)) {
+                error = "--log-level needs info, warning, error or exception, not '" + v + "'";
+                return false;
+            }
+        } else {
+            error = "unknown option '" + arg + "'";
+            return false;
+        }
+    }
+    if (out.seconds && out.frames) {
+        error = "--seconds and --frames cannot be used together";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+/// The command line of the `vorn` executable.
+struct AppOptions {
+    bool help = false;
+    bool headless = false;
+    std::optional<double> seconds;
+    std::optional<std::int64_t> frames;
+    std::string dataDir;
+    std::string inputFile;
+    std::optional<std::uint32_t> seed;
+    std::string screenshotFile;
+    Engine::LogLevel logLevel = Engine::LogLevel::Info;
+
+    /// Headless runs without a limit stop after this much game time.
+    static constexpr double kDefaultHeadlessSeconds = 30.0;
+
+    /// Fills `out` from the arguments (without the program name); false with a message on a bad option.
+    static bool Parse(const std::vector<std::string>& args, AppOptions& out, std::string& error);
+    static const char* Usage();
+};

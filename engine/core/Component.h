@@ -1,0 +1,202 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+
+namespace Engine {
+
+class SceneObject;
+class Transform;
+class Runtime;
+class CancellationToken;
+class Routine;
+struct RoutineHandle;
+// Defined by the physics area; the core only passes them through the contact hooks.
+class Collision2D;
+class Collider2D;
+
+/// Maps the objects of a copied tree to their copies. Handed to Component::OnCloned.
+class CloneMap {
+public:
+    /// The copy of `original` when it lies inside the copied tree; otherwise `original` itself.
+    template <class T>
+    T* Remap(T* original) const {
+        if (!original) return nullptr;
+        auto it = _copies.find(static_cast<const Object*>(original));
+        return it == _copies.end() ? original : static_cast<T*>(it->second);
+    }
+    template <class T>
+    Handle<T> Remap(const Handle<T>& original) const {
+        return Handle<T>(Remap(original.Get()));
+    }
+
+    void Add(const Object* original, Object* copy) { _copies[original] = copy; }
+
+private:
+    std::unordered_map<const Object*, Object*> _copies;
+};
+
+/// Base of every component. A component belongs to exactly one scene object, which owns it.
+/// The lifecycle hooks are listed in the order the engine calls them; the full order is written
+/// down in SceneObject.h. Override any of them (at any access level); the rest stay empty.
+///
+/// Copies: templates and Instantiate copy components through Clone(). A type makes itself clonable
+/// by deriving from `Clonable<MyType>` (or `Clonable<MyType, MyBase>`) and staying copy-constructible;
+/// its copy constructor copies the fields. Handles and pointers into the copied tree are re-pointed
+/// in OnCloned(map). A component that is not clonable is left out of copies with a logged error.
+class Component : public Object {
+public:
+    ~Component() override;
+    Component& operator=(const Component&) = delete;
+
+    // owner
+    SceneObject& GetSceneObject() const { return *_owner; }
+    Transform& GetTransform() const;
+    /// The owning scene object's name.
+    const std::string& Name() const;
+    /// The owning scene object's tag.
+    bool CompareTag(const std::string& tag) const;
+    template <class T>
+    T* GetComponent() const;
+
+    // enabled flag (per component; hooks run only while enabled and the object is active)
+    bool IsEnabled() const { return _enabled; }
+    /// Runs OnEnable / OnDisable when the effective state changes.
+    void SetEnabled(bool enabled);
+    /// Enabled, awake, and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+    /// Destroy was called on it (or its object); it is freed at the end of the frame.
+    bool IsDestroyMarked() const { return _destroyMarked; }
+
+    // routines (hosted by this component; halted when its object is deactivated or it is destroyed)
+    /// Runs the routine at once up to its first wait. Logs an error and returns a null handle when
+    /// the object is inactive.
+    RoutineHandle StartRoutine(Routine routine);
+    /// Stops a routine started on this component; a null or finished handle is ignored.
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    /// Cancelled when this component's scene object is destroyed.
+    CancellationToken GetCancellationTokenOnDestroy() const;
+
+    // copies
+    /// A copy of this component, not yet attached. Default: null (not clonable); see Clonable.
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+
+protected:
+    Component() = default;
+    /// Copies the enabled flag only; the copy is a new object with no owner.
+    Component(const Component& other) : Object(), _enabled(other._enabled) {}
+
+    // lifecycle, in call order
+    /// Once, when the component first finds its object active (at once when added to an active object).
+    virtual void Awake() {}
+    /// Each time it becomes enabled and active.
+    virtual void OnEnable() {}
+    /// Once, before its first FixedUpdate or Update.
+    virtual void Start() {}
+    /// Every fixed step (Time::FixedDeltaTime), before the physics step.
+    virtual void FixedUpdate() {}
+    /// Every frame.
+    virtual void Update() {}
+    /// Every frame, after routines and tweens.
+    virtual void LateUpdate() {}
+    /// Each time it stops being enabled and active (also before OnDestroy).
+    virtual void OnDisable() {}
+    /// Once, when destroyed, if it was ever awake.
+    virtual void OnDestroy() {}
+
+    // physics (delivered after the step by the physics area)
+    virtual void OnCollisionEnter2D(Collision2D& /*collision*/) {}
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+
+    // application
+    /// The application went to the background (true) or came back (false).
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    /// Before the application quits, to every awake component of an active object.
+    virtual void OnApplicationQuit() {}
+
+    /// After a copy: re-point handles into the copied tree (`_target = map.Remap(_target);`).
+    virtual void OnCloned(const CloneMap& /*map*/) {}
+
+private:
+    friend class SceneObject;
+    friend class Runtime;
+    friend struct HookProbe;
+    friend class ComponentHookAccess;
+    bool _destroying = false;
+
+    SceneObject* _owner = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _enableNotified = false;
+    bool _started = false;
+    bool _startQueued = false;
+    bool _destroyMarked = false;
+    std::uint8_t _hooks = 0xff;
+    int _registryIndex = -1;
+};
+
+/// Which per-frame hooks a component type overrides; components without them cost nothing per frame.
+struct HookProbe {
+    static constexpr std::uint8_t kFixedUpdate = 1;
+    static constexpr std::uint8_t kUpdate = 2;
+    static constexpr std::uint8_t kLateUpdate = 4;
+
+    template <class T>
+    static constexpr std::uint8_t Mask() {
+        std::uint8_t mask = 0;
+        // A hook named through T that resolves to Component's own is not overridden. An override that
+        // is not accessible here makes the requires-expression false, which also counts as overridden.
+        if constexpr (requires { &T::FixedUpdate; }) {
+            if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) mask |= kFixedUpdate;
+        } else {
+            mask |= kFixedUpdate;
+        }
+        if constexpr (requires { &T::Update; }) {
+            if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) mask |= kUpdate;
+        } else {
+            mask |= kUpdate;
+        }
+        if constexpr (requires { &T::LateUpdate; }) {
+            if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) mask |= kLateUpdate;
+        } else {
+            mask |= kLateUpdate;
+        }
+        return mask;
+    }
+    static void Set(Component& c, std::uint8_t mask) { c._hooks = mask; }
+};
+
+/// Delivers the physics hooks from outside the core (the physics area calls these after each step).
+/// Components of inactive or destroy-marked objects are skipped; disabled components still receive
+/// them, so that a contact can enable a component. Exceptions are logged, never passed on.
+class ComponentHooks {
+public:
+    static void SendCollisionEnter2D(SceneObject& target, Collision2D& collision);
+    static void SendTriggerEnter2D(SceneObject& target, Collider2D& other);
+};
+
+/// Makes a component type clonable through its copy constructor: `class Spin : public Clonable<Spin>`.
+template <class Derived, class Base = Component>
+class Clonable : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Component> Clone() const override {
+        auto copy = std::make_unique<Derived>(static_cast<const Derived&>(*this));
+        HookProbe::Set(*copy, HookProbe::Mask<Derived>());
+        return copy;
+    }
+
+protected:
+    Clonable() = default;
+    Clonable(const Clonable&) = default;
+};
+
+}  // namespace Engine

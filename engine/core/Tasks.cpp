@@ -1,0 +1,105 @@
+#include "engine/core/Tasks.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+namespace {
+
+constexpr double kTimeEpsilon = 1e-7;
+
+std::mutex gHandlerMutex;
+std::function<void(std::exception_ptr)> gUnobservedHandler;
+
+void LogUnobserved(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        Log::Exception(std::string("unobserved task exception: ") + e.what());
+    } catch (...) {
+        Log::Exception("unobserved task exception of an unknown type");
+    }
+}
+
+struct AnyAwaiter {
+    std::vector<Task<>>& tasks;
+    std::shared_ptr<int> winner;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle) {
+        for (std::size_t i = 0; i < tasks.size(); ++i) {
+            tasks[i].OnCompleted([winner = winner, i, handle] {
+                if (*winner >= 0) return;
+                *winner = static_cast<int>(i);
+                handle.resume();
+            });
+        }
+    }
+    void await_resume() const noexcept {}
+};
+
+}  // namespace
+
+void Detail::ReportUnobserved(std::exception_ptr error) {
+    std::function<void(std::exception_ptr)> handler;
+    {
+        std::lock_guard lock(gHandlerMutex);
+        handler = gUnobservedHandler;
+    }
+    if (handler)
+        handler(error);
+    else
+        LogUnobserved(error);
+}
+
+void Tasks::SetUnobservedExceptionHandler(std::function<void(std::exception_ptr)> handler) {
+    std::lock_guard lock(gHandlerMutex);
+    gUnobservedHandler = std::move(handler);
+}
+
+PollAwaiter Tasks::Delay(double seconds, CancellationToken token) {
+    double until = Runtime::Current().TimeValues().time + seconds;
+    return PollAwaiter([until] { return Runtime::Current().TimeValues().time + kTimeEpsilon >= until; },
+                       std::move(token), false);
+}
+
+PollAwaiter Tasks::DelayUnscaled(double seconds, CancellationToken token) {
+    double until = Runtime::Current().TimeValues().unscaledTime + seconds;
+    return PollAwaiter(
+        [until] { return Runtime::Current().TimeValues().unscaledTime + kTimeEpsilon >= until; },
+        std::move(token), false);
+}
+
+PollAwaiter Tasks::WaitUntil(std::function<bool()> predicate, CancellationToken token) {
+    return PollAwaiter(std::move(predicate), std::move(token), true);
+}
+
+PollAwaiter Tasks::NextFrame(CancellationToken token) { return PollAwaiter(nullptr, std::move(token), false); }
+
+bool Tasks::MainThreadAwaiter::await_ready() const noexcept { return MainThread::IsMainThread(); }
+
+void Tasks::MainThreadAwaiter::await_suspend(std::coroutine_handle<> handle) const {
+    Runtime::Current().Post([handle] { handle.resume(); });
+}
+
+Task<int> Tasks::WhenAny(std::vector<Task<>> tasks) {
+    VORN_CHECK(!tasks.empty(), "WhenAny needs at least one task", co_return -1);
+    int first = -1;
+    for (std::size_t i = 0; i < tasks.size() && first < 0; ++i)
+        if (tasks[i].IsCompleted()) first = static_cast<int>(i);
+    if (first < 0) {
+        auto winner = std::make_shared<int>(-1);
+        co_await AnyAwaiter{tasks, winner};
+        first = *winner;
+    }
+    tasks[static_cast<std::size_t>(first)].GetResult();
+    co_return first;
+}
+
+Task<> Tasks::CompletedTask() { co_return; }
+
+}  // namespace Engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Vector3.h"
+
+namespace Engine {
+
+class SceneObject;
+
+/// Position, rotation and scale of a scene object, and its place in the hierarchy. Every scene
+/// object has exactly one, owned by it; the transform owns the object's children.
+/// The engine is 2D: world composition rotates about z only (x and y angles are kept, not composed).
+class Transform {
+public:
+    explicit Transform(SceneObject& owner) : _owner(&owner) {}
+    ~Transform();
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    SceneObject& GetSceneObject() const { return *_owner; }
+
+    // hierarchy
+    /// Null for a root object.
+    Transform* Parent() const { return _parent; }
+    Transform& Root();
+    int ChildCount() const { return static_cast<int>(_children.size()); }
+    /// Index in [0, ChildCount()).
+    Transform& GetChild(int index) const;
+    /// Direct child by name, or a path "a/b/c" of names; null when missing. Inactive children included.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& ancestor) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    /// Moves the object under `parent` (null: to the scene's roots). Keeps the world position when asked.
+    /// An object cannot move under itself, its own descendants, or between a template and the scene.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+
+    // local space
+    Vector3 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(Vector3 p) { _localPosition = p; }
+    /// Degrees.
+    Vector3 LocalEulerAngles() const { return _localEuler; }
+    void SetLocalEulerAngles(Vector3 degrees) { _localEuler = degrees; }
+    Vector3 LocalScale() const { return _localScale; }
+    void SetLocalScale(Vector3 s) { _localScale = s; }
+
+    // world space
+    Vector3 Position() const;
+    void SetPosition(Vector3 world);
+    /// Rotation about z in degrees, parents included.
+    float WorldRotationZ() const;
+    void SetWorldRotationZ(float degrees);
+    /// Product of the scales up the hierarchy.
+    Vector3 LossyScale() const;
+    /// A local point of this transform in world space.
+    Vector3 TransformPoint(Vector3 local) const;
+    /// A world point in this transform's local space.
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    void Translate(Vector3 delta) { SetPosition(Position() + delta); }
+
+private:
+    friend class SceneObject;
+    friend class Runtime;
+
+    SceneObject* _owner;
+    Transform* _parent = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> _children;
+    Vector3 _localPosition{};
+    Vector3 _localEuler{};
+    Vector3 _localScale{1.0f, 1.0f, 1.0f};
+};
+
+}  // namespace Engine

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct RunResult {
+    int status;
+    std::string output;
+};
+
+/// Runs the executable headless with the arguments; stdout and stderr together.
+RunResult RunVorn(const std::string& args) {
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(VORN_EXECUTABLE) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    std::array<char, 512> buffer{};
+    while (pipe && fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+    int status = pipe ? pclose(pipe) : -1;
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+}  // namespace
+
+TEST(VornCommandLineTest, HeadlessRunQuitsCleanlyAfterTheGivenGameTime) {
+    auto dir = std::filesystem::temp_directory_path() / ("vorn-app-" + std::to_string(getpid()));
+    RunResult run = RunVorn("--headless --seconds 2 --seed 3 --data-dir " + dir.string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("120 frames"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("'Loading'"), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(dir / "prefs.sqlite"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(VornCommandLineTest, BadOptionsFailWithAClearMessage) {
+    struct Case {
+        const char* args;
+        const char* message;
+    };
+    for (const Case& c : {Case{"--bogus", "unknown option '--bogus'"},
+                          Case{"--seconds", "--seconds needs a value"},
+                          Case{"--seconds -1", "--seconds needs a number"},
+                          Case{"--frames 1.5", "--frames needs a whole number"},
+                          Case{"--seed x", "--seed needs a whole number"},
+                          Case{"--log-level loud", "--log-level needs"},
+                          Case{"--frames 3 --seconds 1", "cannot be used together"},
+                          Case{"--input /nonexistent/script.txt", "cannot read the input script"}}) {
+        RunResult run = RunVorn(c.args);
+        EXPECT_NE(run.status, 0) << c.args;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << " printed: " << run.output;
+    }
+    RunResult help = RunVorn("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("--data-dir"), std::string::npos);
+}

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RuntimeFixture.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+
+using namespace Engine;
+
+namespace {
+
+class Host : public Component {};
+
+class RoutineTest : public RuntimeFixture {
+protected:
+    void SetUp() override {
+        RuntimeFixture::SetUp();
+        object = &SceneObject::Create("host");
+        host = &object->AddComponent<Host>();
+    }
+    SceneObject* object = nullptr;
+    Host* host = nullptr;
+};
+
+Routine Count(int& ticks) {
+    for (;;) {
+        ++ticks;
+        co_await NextFrame{};
+    }
+}
+
+Routine Mark(bool& done, auto wait) {
+    co_await wait;
+    done = true;
+}
+
+Routine Child(std::vector<std::string>& log) {
+    log.push_back("child start");
+    co_await NextFrame{};
+    log.push_back("child end");
+}
+
+Routine Parent(std::vector<std::string>& log) {
+    log.push_back("parent start");
+    co_await Child(log);
+    log.push_back("parent after child");
+}
+
+Routine Throws() {
+    co_await NextFrame{};
+    throw std::runtime_error("boom in routine");
+}
+
+}  // namespace
+
+TEST_F(RoutineTest, RunsAtOnceUntilItsFirstWaitThenOncePerFrame) {
+    int ticks = 0;
+    RoutineHandle h = host->StartRoutine(Count(ticks));
+    EXPECT_EQ(ticks, 1);
+    Frames(3);
+    EXPECT_EQ(ticks, 4);
+    host->StopRoutine(h);
+    Frames(3);
+    EXPECT_EQ(ticks, 4);
+    EXPECT_FALSE(runtime->Routines().IsRunning(h));
+    host->StopRoutine(h);  // twice: nothing
+}
+
+TEST_F(RoutineTest, ScaledWaitsFreezeAtTimeScaleZeroRealTimeWaitsGoOn) {
+    bool scaled = false, real = false;
+    host->StartRoutine(Mark(scaled, WaitForSeconds{0.5}));
+    host->StartRoutine(Mark(real, WaitForSecondsRealtime{0.5}));
+    Time::SetTimeScale(0.0);
+    Frames(29);
+    EXPECT_FALSE(real);
+    Frames(1);
+    EXPECT_TRUE(real) << "0.5 s of real time passed after 30 frames";
+    Frames(120);
+    EXPECT_FALSE(scaled) << "game time is frozen";
+    Time::SetTimeScale(1.0);
+    Frames(29);
+    EXPECT_FALSE(scaled);
+    Frames(1);
+    EXPECT_TRUE(scaled);
+}
+
+TEST_F(RoutineTest, PredicateWaitsCheckEveryFrameFromTheNext) {
+    bool flag = true, untilDone = false, whileDone = false;
+    host->StartRoutine(Mark(untilDone, WaitUntil{[&] { return flag; }}));
+    EXPECT_FALSE(untilDone) << "first checked in the next frame";
+    Frames(1);
+    EXPECT_TRUE(untilDone);
+
+    host->StartRoutine(Mark(whileDone, WaitWhile{[&] { return flag; }}));
+    Frames(5);
+    EXPECT_FALSE(whileDone);
+    flag = false;
+    Frames(1);
+    EXPECT_TRUE(whileDone);
+}
+
+TEST_F(RoutineTest, EndOfFrameWaitResumesAfterLateUpdateOfTheSameFrame) {
+    std::vector<std::string> order;
+    struct Late : Component {
+        std::vector<std::string>* order;
+        explicit Late(std::vector<std::string>* o) : order(o) {}
+        void LateUpdate() override { order->push_back("late"); }
+    };
+    object->AddComponent<Late>(&order);
+    auto routine = [](std::vector<std::string>& o) -> Routine {
+        co_await WaitForEndOfFrame{};
+        o.push_back("end of frame " + std::to_string(Time::FrameCount()));
+    };
+    auto hook = runtime->AddFrameHook(FramePhase::Update, [&](const FrameTick& t) {
+        if (t.frameCount == 2) host->StartRoutine(routine(order));
+    });
+    Frames(3);
+    EXPECT_EQ(order, (std::vector<std::string>{"late", "late", "end of frame 2", "late"}));
+}
+
+TEST_F(RoutineTest, DeactivatingOrDestroyingTheHostStopsItsRoutines) {
+    int ticks = 0;
+    RoutineHandle h = host->StartRoutine(Count(ticks));
+    object->SetActive(false);
+    EXPECT_FALSE(runtime->Routines().IsRunning(h));
+    object->SetActive(true);
+    Frames(3);
+    EXPECT_EQ(ticks, 1) << "a halted routine does not come back with its host";
+
+    RoutineHandle again = host->StartRoutine(Count(ticks));
+    DestroyImmediate(object);
+    EXPECT_FALSE(runtime->Routines().IsRunning(again));
+    Frames(2);
+    EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(RoutineTest, StartingOnAnInactiveHostIsRefusedWithAnError) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "contract checks assert in debug builds";
+#endif
+    LogCapture log;
+    int ticks = 0;
+    object->SetActive(false);
+    EXPECT_FALSE(host->StartRoutine(Count(ticks)));
+    EXPECT_EQ(ticks, 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "'host' is inactive"));
+}
+
+TEST_F(RoutineTest, NestedRoutineRunsInsideItsParent) {
+    std::vector<std::string> log;
+    host->StartRoutine(Parent(log));
+    EXPECT_EQ(log, (std::vector<std::string>{"parent start", "child start"}));
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"parent start", "child start", "child end", "parent after child"}));
+}
+
+TEST_F(RoutineTest, ExceptionEndsTheRoutineAndIsLogged) {
+    LogCapture log;
+    RoutineHandle h = host->StartRoutine(Throws());
+    Frames(2);
+    EXPECT_FALSE(runtime->Routines().IsRunning(h));
+    EXPECT_TRUE(log.Contains(LogLevel::Exception, "boom in routine"));
+}
+
+TEST_F(RoutineTest, RoutineMayStopItselfAndDestroyItsHostLater) {
+    RoutineHandle self;
+    int after = 0;
+    auto routine = [](RoutineHandle& me, Component& h, int& a) -> Routine {
+        co_await NextFrame{};
+        h.StopRoutine(me);
+        co_await NextFrame{};
+        ++a;
+    };
+    self = host->StartRoutine(routine(self, *host, after));
+    Frames(4);
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(runtime->Routines().Count(), 0);
+}
