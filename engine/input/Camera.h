@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+
+namespace Engine {
+
+/// An orthographic 2D camera looking down the z axis from its object's position (its rotation
+/// is not used). Screen pixels have their origin at the bottom left; viewport points run from
+/// (0, 0) at the bottom left to (1, 1) at the top right.
+class Camera : public Clonable<Camera> {
+ public:
+  /// The first active, enabled camera on an object tagged "MainCamera"; null when none.
+  static Camera* Main();
+
+  /// Half the view's height in world units.
+  float OrthographicSize() const { return _orthographicSize; }
+  void SetOrthographicSize(float size) { _orthographicSize = size > 0.0f ? size : _orthographicSize; }
+  /// Width over height of the screen.
+  float Aspect() const;
+
+  /// The world point under a screen pixel; z is the camera's own z plus screen.z.
+  Vector3 ScreenToWorldPoint(Vector3 screen) const;
+  Vector3 WorldToScreenPoint(Vector3 world) const;
+  /// z is the world point's distance in front of the camera.
+  Vector3 WorldToViewportPoint(Vector3 world) const;
+  Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+
+ private:
+  float _orthographicSize = 5.0f;
+};
+
+}  // namespace Engine
