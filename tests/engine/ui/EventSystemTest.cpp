@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace Engine {
+namespace {
+
+class EventSystemTest : public UiFixture {
+protected:
+    /// A 200 × 100 button with an image at the screen's centre, recording its clicks.
+    Button& MakeButton(const std::string& name, Transform& parent) {
+        auto& r = Ui(name, parent, {200, 100});
+        r.GetSceneObject().AddComponent<Image>();
+        auto& b = r.GetSceneObject().AddComponent<Button>();
+        b.OnClick().AddListener([this, name] { clicks.push_back(name); });
+        return b;
+    }
+    /// A full-screen panel (an image) with a canvas group.
+    CanvasGroup& MakePanel(const std::string& name, Transform& parent) {
+        auto& r = Ui(name, parent, {540, 960});
+        r.GetSceneObject().AddComponent<Image>();
+        return r.GetSceneObject().AddComponent<CanvasGroup>();
+    }
+
+    const Vector2 centre{270, 480};
+    std::vector<std::string> clicks;
+};
+
+TEST_F(EventSystemTest, ClickReachesTheTopmostInteractableButton) {
+    MakeButton("under", canvas->GetTransform());
+    MakeButton("over", canvas->GetTransform());  // later sibling: drawn on top
+    Click(centre);
+    EXPECT_EQ(clicks, std::vector<std::string>{"over"});
+    Click({10, 10});  // on nothing
+    EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST_F(EventSystemTest, BlockingCanvasGroupStopsClicksToButtonsUnderIt) {
+    MakeButton("button", canvas->GetTransform());
+    CanvasGroup& panel = MakePanel("popup", canvas->GetTransform());
+    Click(centre);
+    EXPECT_TRUE(clicks.empty());
+    panel.SetBlocksRaycasts(false);  // a hidden popup lets clicks through
+    Click(centre);
+    EXPECT_EQ(clicks, std::vector<std::string>{"button"});
+}
+
+TEST_F(EventSystemTest, ButtonsOfANonInteractableGroupTakeNoClicks) {
+    CanvasGroup& group = MakePanel("panel", canvas->GetTransform());
+    Button& b = MakeButton("inside", group.GetTransform());
+    group.SetInteractable(false);
+    Click(centre);
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(b.CurrentState(), Selectable::State::Disabled);
+    group.SetInteractable(true);
+    b.SetInteractable(false);
+    Click(centre);
+    EXPECT_TRUE(clicks.empty());
+    b.SetInteractable(true);
+    Click(centre);
+    EXPECT_EQ(clicks, std::vector<std::string>{"inside"});
+}
+
+TEST_F(EventSystemTest, HigherSortingOrderWinsAcrossCanvases) {
+    Canvas& front = MakeCanvas("Front", 10);
+    MakeButton("front", front.GetTransform());
+    MakeButton("back", canvas->GetTransform());
+    Click(centre);
+    EXPECT_EQ(clicks, std::vector<std::string>{"front"});
+    front.SetSortingOrder(-1);
+    Click(centre);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"front", "back"}));
+}
+
+TEST_F(EventSystemTest, OverridingNestedCanvasSortsAndItsRaycasterGatesClicks) {
+    MakeButton("root", canvas->GetTransform());
+    auto& nestedObject = Ui("Nested", canvas->GetTransform(), {540, 960});
+    // A nested canvas that sorts above the root canvas...
+    Canvas& nested = nestedObject.GetSceneObject().AddComponent<Canvas>();
+    nested.SetOverrideSorting(true);
+    nested.SetSortingOrder(5);
+    auto& raycaster = nestedObject.GetSceneObject().AddComponent<GraphicRaycaster>();
+    MakeButton("nested", nestedObject.GetTransform());
+    Click(centre);
+    EXPECT_EQ(clicks, std::vector<std::string>{"nested"});
+    raycaster.SetEnabled(false);  // ...and without a raycaster it ignores the pointer
+    Click(centre);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"nested", "root"}));
+}
+
+TEST_F(EventSystemTest, ReleaseAwayFromTheButtonIsNoClick) {
+    Button& b = MakeButton("button", canvas->GetTransform());
+    EventSystem::ProcessPointer(centre, PointerPhase::Down);
+    EXPECT_TRUE(b.IsPressed());
+    EventSystem::ProcessPointer({10, 10}, PointerPhase::Up);
+    EXPECT_FALSE(b.IsPressed());
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_FALSE(EventSystem::IsPointerDownOnUI());
+}
+
+TEST_F(EventSystemTest, ListenersHaveIdentity) {
+    Button& b = MakeButton("button", canvas->GetTransform());
+    b.OnClick().RemoveAllListeners();
+    int count = 0;
+    Delegate<void()> listener = [&count] { ++count; };
+    b.OnClick().AddListener(listener);
+    b.OnClick().AddListener(listener);
+    b.OnClick().RemoveListener(listener);  // removes every registration of it
+    b.OnClick().AddListener(listener);
+    Click(centre);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(b.OnClick().ListenerCount(), 1);
+}
+
+TEST_F(EventSystemTest, ToggleFlipsOnClickAndShowsItsCheck) {
+    auto& r = Ui("toggle", canvas->GetTransform(), {100, 100});
+    r.GetSceneObject().AddComponent<Image>();
+    auto& checkObject = Ui("check", r.GetTransform(), {50, 50});
+    auto& check = checkObject.GetSceneObject().AddComponent<Image>();
+    check.SetRaycastTarget(false);
+    auto& toggle = r.GetSceneObject().AddComponent<Toggle>();
+    toggle.SetCheckGraphic(&check);
+    std::vector<bool> seen;
+    toggle.OnValueChanged().AddListener([&seen](bool on) { seen.push_back(on); });
+    EXPECT_FALSE(check.IsEnabled());
+    Click(centre);
+    Click(centre);
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(check.IsEnabled());
+}
+
+TEST_F(EventSystemTest, DrawOrderListsGraphicsBottomFirstWithGroupAlpha) {
+    CanvasGroup& group = MakePanel("panel", canvas->GetTransform());
+    group.SetAlpha(0.5f);
+    auto& img = Ui("img", group.GetTransform(), {10, 10}).GetSceneObject().AddComponent<Image>();
+    img.SetColor({1, 0, 0, 0.8f});
+    auto drawn = Canvas::GraphicsInDrawOrder();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn.back(), &img);
+    EXPECT_FLOAT_EQ(img.EffectiveColor().a, 0.4f);
+    group.GetSceneObject().SetActive(false);
+    EXPECT_TRUE(Canvas::GraphicsInDrawOrder().empty());
+}
+
+}  // namespace
+}  // namespace Engine
