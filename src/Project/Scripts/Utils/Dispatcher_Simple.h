@@ -1,0 +1,37 @@
+#pragma once
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <mutex>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+namespace Vorn::Utils {
+
+/// A queue of actions that any thread may fill and that the main thread drains once
+/// per frame, in the engine's Update phase. The drain holds the queue's lock while
+/// actions run; an action that throws is logged as an error and the drain goes on.
+/// An action queued while a drain runs (from an action) runs at the next drain, so
+/// an action that re-queues itself cannot hold the frame.
+class Dispatcher_Simple : public Engine::Component {
+public:
+    /// The registered dispatcher; the first access creates "~Dispatcher_Simple" (main thread only).
+    static Dispatcher_Simple& Instance();
+    /// Appends the action. Any thread.
+    void Enqueue(std::function<void()> action);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Drain();
+
+    std::recursive_mutex _executionQueueLock;  // the queue's own lock
+    std::deque<std::function<void()>> _executionQueue;
+    Engine::Subscription _drainHook;
+    static std::atomic<Dispatcher_Simple*> _instance;
+};
+
+}  // namespace Vorn::Utils
