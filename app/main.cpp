@@ -9,6 +9,7 @@
 #include "AppOptions.h"
 #include "Scenes.h"
 #include "engine/core/Log.h"
+#include "sdk/Scripts/Components/Initialize_Auto.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
     });
 
     Scenes::RegisterAll();
+    // The SDK's root object and consent canvas exist before the first scene.
+    VESTRA::Components::Initialize_Auto::OnLoadBeforeScene();
     Engine::SceneManager::LoadScene(Scenes::kLoading);
 
     if (options.frames) {
