@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Runtime.h"
+
 namespace Engine {
 
 TweenManager& TweenManager::Instance() {
@@ -10,8 +12,30 @@ TweenManager& TweenManager::Instance() {
 }
 
 TweenPtr TweenManager::Add(TweenPtr tween) {
-    if (tween) _tweens.push_back(tween);
+    if (!tween) return tween;
+    if (Runtime::Exists()) {
+        // A tween made by a destroy hook during shutdown would outlive the objects it writes to.
+        if (Runtime::Current().IsQuitting()) {
+            tween->Kill();
+            return tween;
+        }
+        if (!_frameHook.IsActive()) HookIntoRuntime();
+    }
+    _tweens.push_back(tween);
     return tween;
+}
+
+void TweenManager::HookIntoRuntime() {
+    Runtime& runtime = Runtime::Current();
+    _frameHook = runtime.AddFrameHook(FramePhase::Tween, [this](const FrameTick& tick) {
+        Update(tick.deltaTime, tick.unscaledDeltaTime);
+    });
+    // The runtime's objects go with it; so do the tweens that write to them.
+    _quitHook = runtime.Quitting().Subscribe([this] {
+        KillAll();
+        _frameHook.Reset();
+        _quitHook.Reset();
+    });
 }
 
 void TweenManager::Update(double deltaTime, double unscaledDeltaTime) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweener.h"
@@ -23,7 +24,8 @@ public:
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    /// Takes a new tween to play. Returns it.
+    /// Takes a new tween to play. Returns it. Inside a runtime the manager hooks itself into the
+    /// frame's tween phase on first use; while the runtime shuts down new tweens are killed at once.
     TweenPtr Add(TweenPtr tween);
 
     /// Advances every Normal tween by the scaled or (when independent) the unscaled seconds.
@@ -41,11 +43,14 @@ public:
     int Count() const;
 
 private:
+    void HookIntoRuntime();
     void Advance(UpdateType type, double deltaTime, double unscaledDeltaTime);
     void Compact();
 
     std::vector<TweenPtr> _tweens;
     int _depth = 0;
+    Subscription _frameHook;
+    Subscription _quitHook;
 };
 
 }  // namespace Engine

@@ -5,6 +5,9 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/Color.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
 #include "engine/tween/Tween.h"
 
 namespace Engine {
@@ -25,6 +28,29 @@ struct TweenValue<int> {
         return static_cast<int>(std::lround(static_cast<double>(a) + (static_cast<double>(b) - a) * t));
     }
     static float Distance(int a, int b) { return std::fabs(static_cast<float>(b - a)); }
+};
+
+template <>
+struct TweenValue<Vector2> {
+    static Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
+    static float Distance(Vector2 a, Vector2 b) { return (b - a).Magnitude(); }
+};
+
+template <>
+struct TweenValue<Vector3> {
+    static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+    static float Distance(Vector3 a, Vector3 b) { return (b - a).Magnitude(); }
+};
+
+template <>
+struct TweenValue<Color> {
+    static Color Lerp(Color a, Color b, float t) {
+        return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    }
+    static float Distance(Color a, Color b) {
+        Color d{b.r - a.r, b.g - a.g, b.b - a.b, b.a - a.a};
+        return std::sqrt(d.r * d.r + d.g * d.g + d.b * d.b + d.a * d.a);
+    }
 };
 
 /// A tween of one value read through a getter and written through a setter. The start value is
