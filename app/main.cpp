@@ -14,6 +14,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/outside/Outside.h"
 
 namespace {
 
@@ -63,6 +64,11 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
     auto stopHook = runtime.AddFrameHook(Engine::FramePhase::Input, [&runtime](const Engine::FrameTick&) {
         if (gStopRequested) runtime.RequestQuit();
+    });
+
+    // The outside services' stand-ins deliver their callbacks on the main thread, once per frame.
+    auto outsideHook = runtime.AddFrameHook(Engine::FramePhase::Update, [](const Engine::FrameTick& tick) {
+        Outside::Tick(tick.unscaledDeltaTime);
     });
 
     Scenes::RegisterAll();

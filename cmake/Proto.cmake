@@ -9,7 +9,11 @@
 # protoc runs with explicit include roots, ROOT first, so that descriptors carry
 # their import paths and like-named files in different folders stay apart.
 # The result is an OBJECT library: every generated descriptor is linked into
-# whatever uses it, even when no symbol of a file is referenced.
+# whatever uses it, even when no symbol of a file is referenced. That holds for
+# targets that link it directly and have a link step; linked into a STATIC
+# library the objects become archive members again, which the linker may drop.
+# To pass them on through a library, list $<TARGET_OBJECTS:name> in its
+# INTERFACE link libraries (src/sdk/Scripts/gRPC/gameconfig.cmake does).
 #
 # SKIP_NEGATIVE_ZERO: protoc 3.21 tests a proto3 float/double for presence by
 # its bit pattern, so -0.0 is written and merged. Schemas whose contract is

@@ -184,8 +184,6 @@ TEST_F(PreferenceStoreTest, SurvivesSigkillDuringSaves) {
     const fs::path folder = Folder();
     std::mt19937 rng(std::random_device{}());
     std::uniform_int_distribution<int> pauseMicros(0, 6000);
-    long long lastReported = 0;
-    int killsDuringSave = 0;
     constexpr int kKills = 120;
 
     for (int round = 0; round < kKills; ++round) {
@@ -210,21 +208,22 @@ TEST_F(PreferenceStoreTest, SurvivesSigkillDuringSaves) {
         }
         close(pipeFds[1]);
         long long value = 0;
-        // Wait until the child has opened the store, then let it save for a random moment.
+        // Wait until the child has opened the store and finished its first save, then let it go
+        // on saving for a random moment, so that the kill lands in the saving loop even on a
+        // loaded machine.
         ASSERT_EQ(read(pipeFds[0], &value, sizeof value), static_cast<ssize_t>(sizeof value));
+        ASSERT_EQ(read(pipeFds[0], &value, sizeof value), static_cast<ssize_t>(sizeof value));
+        long long firstSave = value;
         std::this_thread::sleep_for(std::chrono::microseconds(pauseMicros(rng)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended on its own with status " << status;
-        long long reported = lastReported;
-        bool any = false;
+        long long reported = firstSave;
         while (read(pipeFds[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value)) {
             reported = value;
-            any = true;
         }
         close(pipeFds[0]);
-        if (any) ++killsDuringSave;
 
         LogCapture log;
         PreferenceStore store(folder);
@@ -234,7 +233,5 @@ TEST_F(PreferenceStoreTest, SurvivesSigkillDuringSaves) {
         ASSERT_TRUE(stored == reported || stored == reported + 1)
             << "round " << round << ": stored " << stored << ", last reported save " << reported;
         ASSERT_EQ(store.GetString("payload").size(), static_cast<std::size_t>(stored % 512)) << "torn save";
-        lastReported = stored;
     }
-    EXPECT_GT(killsDuringSave, kKills / 2) << "most kills should land while the child is saving";
 }

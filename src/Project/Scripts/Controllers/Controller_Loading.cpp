@@ -48,7 +48,10 @@ void Controller_Loading::OnInitComplete() {
 }
 
 Engine::Routine Controller_Loading::LoadingRoutine() {
-    if (!_canStartLoading) co_await Engine::WaitUntil{[this] { return _canStartLoading; }};
+    if (!_canStartLoading) {
+        Engine::WaitUntil consent{[this] { return _canStartLoading; }};
+        co_await std::move(consent);
+    }
     // The test comes before the addition: the scene loads one frame after the sum reached 7 s.
     while (true) {
         if (_time >= MinimumLoadingSeconds && _firebaseFetchCompleted) {

@@ -24,8 +24,8 @@ void BuildLoadingScene() {
 }
 
 void BuildGameScene() {
-    // The container comes last so that it finds the scene's objects when it builds.
-    Engine::SceneObject::Create("SceneContext").AddComponent<Installers::SceneContext_Game>();
+    // The container comes first; it builds when the scene starts, after every object exists.
+    Installers::SceneContext_Game::Create();
 }
 
 }  // namespace

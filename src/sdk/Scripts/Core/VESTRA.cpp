@@ -188,7 +188,10 @@ Engine::Routine VESTRA::FrameRateRoutine() {
 Engine::Routine VESTRA::GetReviewInfoAndroid() {
     _reviewManager = std::make_shared<Outside::ReviewManager>();
     auto operation = _reviewManager->RequestReviewFlow();
-    co_await Engine::WaitUntil{[operation] { return operation->IsDone(); }};
+    // Named waits: a temporary lambda inside co_await is destroyed twice by this compiler when the
+    // routine is stopped while it waits.
+    Engine::WaitUntil requested{[operation] { return operation->IsDone(); }};
+    co_await std::move(requested);
     if (operation->Error() != Outside::ReviewErrorCode::NoError) {
         Logger().Error(Outside::ToString(operation->Error()), "GetReviewInfoAndroid");
         co_return;
@@ -204,7 +207,8 @@ Engine::Routine VESTRA::StartReview() {
         co_return;
     }
     auto operation = _reviewManager->LaunchReviewFlow(*_reviewInfo);
-    co_await Engine::WaitUntil{[operation] { return operation->IsDone(); }};
+    Engine::WaitUntil launched{[operation] { return operation->IsDone(); }};
+    co_await std::move(launched);
     _reviewInfo.reset();
     if (operation->Error() != Outside::ReviewErrorCode::NoError) {
         Logger().Info("StartReview - " + Outside::ToString(operation->Error()), "StartReview");

@@ -4,8 +4,6 @@
 
 namespace VESTRA::Proto {
 
-const google::protobuf::FileDescriptor* Reflection_Analytics::Descriptor() {
-  return Device::descriptor()->file();
-}
+const google::protobuf::FileDescriptor* Reflection_Analytics::Descriptor() { return Device::descriptor()->file(); }
 
 }  // namespace VESTRA::Proto

@@ -38,7 +38,8 @@ class Tracker final {
    public:
     virtual ~Base_Tracker() = default;
     virtual grpc::Status Track(const Event& request, grpc::CallbackServerContext& context, Response_Event& response);
-    virtual grpc::Status TrackAll(const Events& request, grpc::CallbackServerContext& context, Response_Event& response);
+    virtual grpc::Status TrackAll(const Events& request, grpc::CallbackServerContext& context,
+                                  Response_Event& response);
   };
 
   class Client_Tracker : public ::Pkw::Io::Common::ClientBase<Client_Tracker> {
@@ -46,32 +47,39 @@ class Tracker final {
     /// Every call fails with UNIMPLEMENTED; for test doubles.
     Client_Tracker() = default;
     explicit Client_Tracker(std::shared_ptr<grpc::ChannelInterface> channel) : ClientBase(std::move(channel)) {}
-    explicit Client_Tracker(std::shared_ptr<::Pkw::Io::Common::CallInvoker> callInvoker) : ClientBase(std::move(callInvoker)) {}
-    explicit Client_Tracker(::Pkw::Io::Common::ClientBaseConfiguration configuration) : ClientBase(std::move(configuration)) {}
+    explicit Client_Tracker(std::shared_ptr<::Pkw::Io::Common::CallInvoker> callInvoker)
+        : ClientBase(std::move(callInvoker)) {}
+    explicit Client_Tracker(::Pkw::Io::Common::ClientBaseConfiguration configuration)
+        : ClientBase(std::move(configuration)) {}
 
     /// Blocks until the response arrives; raises ::Pkw::Io::Common::RpcException on failure.
     virtual Response_Event Track(const Event& request, ::Pkw::Io::Common::Metadata headers = {},
-        std::optional<std::chrono::system_clock::time_point> deadline = std::nullopt,
-        ::Pkw::Io::Common::CancellationToken cancellationToken = {}) const;
+                                 std::optional<std::chrono::system_clock::time_point> deadline = std::nullopt,
+                                 ::Pkw::Io::Common::CancellationToken cancellationToken = {}) const;
     virtual Response_Event Track(const Event& request, const ::Pkw::Io::Common::CallOptions& options) const;
     /// Starts the call; the pending call yields the response or the failure.
-    virtual ::Pkw::Io::Common::PendingCall<Response_Event> TrackAsync(const Event& request, ::Pkw::Io::Common::Metadata headers = {},
+    virtual ::Pkw::Io::Common::PendingCall<Response_Event> TrackAsync(
+        const Event& request, ::Pkw::Io::Common::Metadata headers = {},
         std::optional<std::chrono::system_clock::time_point> deadline = std::nullopt,
         ::Pkw::Io::Common::CancellationToken cancellationToken = {}) const;
-    virtual ::Pkw::Io::Common::PendingCall<Response_Event> TrackAsync(const Event& request, const ::Pkw::Io::Common::CallOptions& options) const;
+    virtual ::Pkw::Io::Common::PendingCall<Response_Event> TrackAsync(
+        const Event& request, const ::Pkw::Io::Common::CallOptions& options) const;
 
     /// Blocks until the response arrives; raises ::Pkw::Io::Common::RpcException on failure.
     virtual Response_Event TrackAll(const Events& request, ::Pkw::Io::Common::Metadata headers = {},
-        std::optional<std::chrono::system_clock::time_point> deadline = std::nullopt,
-        ::Pkw::Io::Common::CancellationToken cancellationToken = {}) const;
+                                    std::optional<std::chrono::system_clock::time_point> deadline = std::nullopt,
+                                    ::Pkw::Io::Common::CancellationToken cancellationToken = {}) const;
     virtual Response_Event TrackAll(const Events& request, const ::Pkw::Io::Common::CallOptions& options) const;
     /// Starts the call; the pending call yields the response or the failure.
-    virtual ::Pkw::Io::Common::PendingCall<Response_Event> TrackAllAsync(const Events& request, ::Pkw::Io::Common::Metadata headers = {},
+    virtual ::Pkw::Io::Common::PendingCall<Response_Event> TrackAllAsync(
+        const Events& request, ::Pkw::Io::Common::Metadata headers = {},
         std::optional<std::chrono::system_clock::time_point> deadline = std::nullopt,
         ::Pkw::Io::Common::CancellationToken cancellationToken = {}) const;
-    virtual ::Pkw::Io::Common::PendingCall<Response_Event> TrackAllAsync(const Events& request, const ::Pkw::Io::Common::CallOptions& options) const;
+    virtual ::Pkw::Io::Common::PendingCall<Response_Event> TrackAllAsync(
+        const Events& request, const ::Pkw::Io::Common::CallOptions& options) const;
 
-    std::unique_ptr<Client_Tracker> NewInstance(::Pkw::Io::Common::ClientBaseConfiguration configuration) const override;
+    std::unique_ptr<Client_Tracker> NewInstance(
+        ::Pkw::Io::Common::ClientBaseConfiguration configuration) const override;
   };
 
   /// Each method bound to `implementation`, which must outlive the definition.

@@ -19,8 +19,7 @@ grpc::Status CallInvoker::BlockingUnaryCall(const MethodBase& method, const std:
 
 void NullCallInvoker::AsyncUnaryCall(const MethodBase& method, const std::string&, const CallOptions&, std::string,
                                      Completion done) {
-  done(grpc::Status(grpc::StatusCode::UNIMPLEMENTED, "no channel behind this client for " + method.FullName()),
-       {});
+  done(grpc::Status(grpc::StatusCode::UNIMPLEMENTED, "no channel behind this client for " + method.FullName()), {});
 }
 
 }  // namespace Pkw::Io::Common

@@ -23,8 +23,8 @@ class CallInvoker {
                               std::string request, Completion done) = 0;
 
   /// Blocks until the call completes. The default waits on `AsyncUnaryCall`.
-  virtual grpc::Status BlockingUnaryCall(const MethodBase& method, const std::string& host,
-                                         const CallOptions& options, std::string request, std::string& response);
+  virtual grpc::Status BlockingUnaryCall(const MethodBase& method, const std::string& host, const CallOptions& options,
+                                         std::string request, std::string& response);
 };
 
 /// The invoker of a client built without a channel: every call fails at once

@@ -29,9 +29,7 @@ CancellationToken::Registration& CancellationToken::Registration::operator=(Regi
   return *this;
 }
 
-CancellationToken::Registration::~Registration() {
-  Reset();
-}
+CancellationToken::Registration::~Registration() { Reset(); }
 
 void CancellationToken::Registration::Reset() {
   if (_state) {
@@ -62,16 +60,11 @@ CancellationToken::Registration CancellationToken::Register(std::function<void()
   return {};
 }
 
-CancellationTokenSource::CancellationTokenSource()
-    : _state(std::make_shared<CancellationState>()) {}
+CancellationTokenSource::CancellationTokenSource() : _state(std::make_shared<CancellationState>()) {}
 
-CancellationToken CancellationTokenSource::Token() const {
-  return CancellationToken(_state);
-}
+CancellationToken CancellationTokenSource::Token() const { return CancellationToken(_state); }
 
-bool CancellationTokenSource::IsCancellationRequested() const {
-  return Token().IsCancellationRequested();
-}
+bool CancellationTokenSource::IsCancellationRequested() const { return Token().IsCancellationRequested(); }
 
 void CancellationTokenSource::Cancel() {
   std::map<unsigned long, std::function<void()>> callbacks;

@@ -24,8 +24,8 @@ struct Call {
 ChannelCallInvoker::ChannelCallInvoker(std::shared_ptr<grpc::ChannelInterface> channel)
     : _channel(channel), _stub(std::move(channel)) {}
 
-void ChannelCallInvoker::AsyncUnaryCall(const MethodBase& method, const std::string& host,
-                                        const CallOptions& options, std::string request, Completion done) {
+void ChannelCallInvoker::AsyncUnaryCall(const MethodBase& method, const std::string& host, const CallOptions& options,
+                                        std::string request, Completion done) {
   auto call = std::make_shared<Call>();
   for (const auto& [key, value] : options.Headers) call->context.AddMetadata(key, value);
   if (options.Deadline) call->context.set_deadline(*options.Deadline);

@@ -2,7 +2,6 @@
 
 #include "sdk/Scripts/gRPC/Common/ByteBuffers.h"
 
-
 #include <utility>
 #include <vector>
 
@@ -50,9 +49,7 @@ class FinishedReactor final : public grpc::ServerGenericBidiReactor {
 
 }  // namespace
 
-void GenericServiceHost::Add(ServerServiceDefinition definition) {
-  _definitions.push_back(std::move(definition));
-}
+void GenericServiceHost::Add(ServerServiceDefinition definition) { _definitions.push_back(std::move(definition)); }
 
 const ServerServiceDefinition::Entry* GenericServiceHost::Find(const std::string& path) const {
   for (const auto& definition : _definitions) {

@@ -53,9 +53,7 @@ UnknownGroups GroupUnknown(const UnknownFieldSet& set) {
   return groups;
 }
 
-std::size_t Mix(std::size_t seed, std::size_t value) {
-  return seed * 31 + value;
-}
+std::size_t Mix(std::size_t seed, std::size_t value) { return seed * 31 + value; }
 
 // --- single values -------------------------------------------------------
 
@@ -63,12 +61,18 @@ bool SingleEquals(const Message& a, const Message& b, const FieldDescriptor* f) 
   const Reflection* ra = a.GetReflection();
   const Reflection* rb = b.GetReflection();
   switch (f->cpp_type()) {
-    case FieldDescriptor::CPPTYPE_INT32: return ra->GetInt32(a, f) == rb->GetInt32(b, f);
-    case FieldDescriptor::CPPTYPE_INT64: return ra->GetInt64(a, f) == rb->GetInt64(b, f);
-    case FieldDescriptor::CPPTYPE_UINT32: return ra->GetUInt32(a, f) == rb->GetUInt32(b, f);
-    case FieldDescriptor::CPPTYPE_UINT64: return ra->GetUInt64(a, f) == rb->GetUInt64(b, f);
-    case FieldDescriptor::CPPTYPE_BOOL: return ra->GetBool(a, f) == rb->GetBool(b, f);
-    case FieldDescriptor::CPPTYPE_ENUM: return ra->GetEnumValue(a, f) == rb->GetEnumValue(b, f);
+    case FieldDescriptor::CPPTYPE_INT32:
+      return ra->GetInt32(a, f) == rb->GetInt32(b, f);
+    case FieldDescriptor::CPPTYPE_INT64:
+      return ra->GetInt64(a, f) == rb->GetInt64(b, f);
+    case FieldDescriptor::CPPTYPE_UINT32:
+      return ra->GetUInt32(a, f) == rb->GetUInt32(b, f);
+    case FieldDescriptor::CPPTYPE_UINT64:
+      return ra->GetUInt64(a, f) == rb->GetUInt64(b, f);
+    case FieldDescriptor::CPPTYPE_BOOL:
+      return ra->GetBool(a, f) == rb->GetBool(b, f);
+    case FieldDescriptor::CPPTYPE_ENUM:
+      return ra->GetEnumValue(a, f) == rb->GetEnumValue(b, f);
     case FieldDescriptor::CPPTYPE_FLOAT:
       return MessageEquality::SameBits(ra->GetFloat(a, f), rb->GetFloat(b, f));
     case FieldDescriptor::CPPTYPE_DOUBLE:
@@ -90,11 +94,16 @@ bool ElementEquals(const Message& a, const Message& b, const FieldDescriptor* f,
   const Reflection* ra = a.GetReflection();
   const Reflection* rb = b.GetReflection();
   switch (f->cpp_type()) {
-    case FieldDescriptor::CPPTYPE_INT32: return ra->GetRepeatedInt32(a, f, i) == rb->GetRepeatedInt32(b, f, i);
-    case FieldDescriptor::CPPTYPE_INT64: return ra->GetRepeatedInt64(a, f, i) == rb->GetRepeatedInt64(b, f, i);
-    case FieldDescriptor::CPPTYPE_UINT32: return ra->GetRepeatedUInt32(a, f, i) == rb->GetRepeatedUInt32(b, f, i);
-    case FieldDescriptor::CPPTYPE_UINT64: return ra->GetRepeatedUInt64(a, f, i) == rb->GetRepeatedUInt64(b, f, i);
-    case FieldDescriptor::CPPTYPE_BOOL: return ra->GetRepeatedBool(a, f, i) == rb->GetRepeatedBool(b, f, i);
+    case FieldDescriptor::CPPTYPE_INT32:
+      return ra->GetRepeatedInt32(a, f, i) == rb->GetRepeatedInt32(b, f, i);
+    case FieldDescriptor::CPPTYPE_INT64:
+      return ra->GetRepeatedInt64(a, f, i) == rb->GetRepeatedInt64(b, f, i);
+    case FieldDescriptor::CPPTYPE_UINT32:
+      return ra->GetRepeatedUInt32(a, f, i) == rb->GetRepeatedUInt32(b, f, i);
+    case FieldDescriptor::CPPTYPE_UINT64:
+      return ra->GetRepeatedUInt64(a, f, i) == rb->GetRepeatedUInt64(b, f, i);
+    case FieldDescriptor::CPPTYPE_BOOL:
+      return ra->GetRepeatedBool(a, f, i) == rb->GetRepeatedBool(b, f, i);
     case FieldDescriptor::CPPTYPE_ENUM:
       return ra->GetRepeatedEnumValue(a, f, i) == rb->GetRepeatedEnumValue(b, f, i);
     case FieldDescriptor::CPPTYPE_FLOAT:
@@ -116,12 +125,18 @@ std::string KeyText(const Message& entry) {
   const FieldDescriptor* key = entry.GetDescriptor()->map_key();
   const Reflection* r = entry.GetReflection();
   switch (key->cpp_type()) {
-    case FieldDescriptor::CPPTYPE_INT32: return std::to_string(r->GetInt32(entry, key));
-    case FieldDescriptor::CPPTYPE_INT64: return std::to_string(r->GetInt64(entry, key));
-    case FieldDescriptor::CPPTYPE_UINT32: return std::to_string(r->GetUInt32(entry, key));
-    case FieldDescriptor::CPPTYPE_UINT64: return std::to_string(r->GetUInt64(entry, key));
-    case FieldDescriptor::CPPTYPE_BOOL: return r->GetBool(entry, key) ? "true" : "false";
-    default: return r->GetString(entry, key);
+    case FieldDescriptor::CPPTYPE_INT32:
+      return std::to_string(r->GetInt32(entry, key));
+    case FieldDescriptor::CPPTYPE_INT64:
+      return std::to_string(r->GetInt64(entry, key));
+    case FieldDescriptor::CPPTYPE_UINT32:
+      return std::to_string(r->GetUInt32(entry, key));
+    case FieldDescriptor::CPPTYPE_UINT64:
+      return std::to_string(r->GetUInt64(entry, key));
+    case FieldDescriptor::CPPTYPE_BOOL:
+      return r->GetBool(entry, key) ? "true" : "false";
+    default:
+      return r->GetString(entry, key);
   }
 }
 
@@ -151,19 +166,28 @@ bool MapEquals(const Message& a, const Message& b, const FieldDescriptor* f) {
 std::size_t SingleHash(const Message& m, const FieldDescriptor* f) {
   const Reflection* r = m.GetReflection();
   switch (f->cpp_type()) {
-    case FieldDescriptor::CPPTYPE_INT32: return std::hash<std::int32_t>{}(r->GetInt32(m, f));
-    case FieldDescriptor::CPPTYPE_INT64: return std::hash<std::int64_t>{}(r->GetInt64(m, f));
-    case FieldDescriptor::CPPTYPE_UINT32: return std::hash<std::uint32_t>{}(r->GetUInt32(m, f));
-    case FieldDescriptor::CPPTYPE_UINT64: return std::hash<std::uint64_t>{}(r->GetUInt64(m, f));
-    case FieldDescriptor::CPPTYPE_BOOL: return std::hash<bool>{}(r->GetBool(m, f));
-    case FieldDescriptor::CPPTYPE_ENUM: return std::hash<int>{}(r->GetEnumValue(m, f));
-    case FieldDescriptor::CPPTYPE_FLOAT: return std::hash<std::uint32_t>{}(std::bit_cast<std::uint32_t>(r->GetFloat(m, f)));
-    case FieldDescriptor::CPPTYPE_DOUBLE: return std::hash<std::uint64_t>{}(std::bit_cast<std::uint64_t>(r->GetDouble(m, f)));
+    case FieldDescriptor::CPPTYPE_INT32:
+      return std::hash<std::int32_t>{}(r->GetInt32(m, f));
+    case FieldDescriptor::CPPTYPE_INT64:
+      return std::hash<std::int64_t>{}(r->GetInt64(m, f));
+    case FieldDescriptor::CPPTYPE_UINT32:
+      return std::hash<std::uint32_t>{}(r->GetUInt32(m, f));
+    case FieldDescriptor::CPPTYPE_UINT64:
+      return std::hash<std::uint64_t>{}(r->GetUInt64(m, f));
+    case FieldDescriptor::CPPTYPE_BOOL:
+      return std::hash<bool>{}(r->GetBool(m, f));
+    case FieldDescriptor::CPPTYPE_ENUM:
+      return std::hash<int>{}(r->GetEnumValue(m, f));
+    case FieldDescriptor::CPPTYPE_FLOAT:
+      return std::hash<std::uint32_t>{}(std::bit_cast<std::uint32_t>(r->GetFloat(m, f)));
+    case FieldDescriptor::CPPTYPE_DOUBLE:
+      return std::hash<std::uint64_t>{}(std::bit_cast<std::uint64_t>(r->GetDouble(m, f)));
     case FieldDescriptor::CPPTYPE_STRING: {
       std::string scratch;
       return std::hash<std::string>{}(r->GetStringReference(m, f, &scratch));
     }
-    case FieldDescriptor::CPPTYPE_MESSAGE: return MessageEquality::Hash(r->GetMessage(m, f));
+    case FieldDescriptor::CPPTYPE_MESSAGE:
+      return MessageEquality::Hash(r->GetMessage(m, f));
   }
   return 0;
 }
@@ -171,20 +195,29 @@ std::size_t SingleHash(const Message& m, const FieldDescriptor* f) {
 bool IsDefault(const Message& m, const FieldDescriptor* f) {
   const Reflection* r = m.GetReflection();
   switch (f->cpp_type()) {
-    case FieldDescriptor::CPPTYPE_INT32: return r->GetInt32(m, f) == 0;
-    case FieldDescriptor::CPPTYPE_INT64: return r->GetInt64(m, f) == 0;
-    case FieldDescriptor::CPPTYPE_UINT32: return r->GetUInt32(m, f) == 0;
-    case FieldDescriptor::CPPTYPE_UINT64: return r->GetUInt64(m, f) == 0;
-    case FieldDescriptor::CPPTYPE_BOOL: return !r->GetBool(m, f);
-    case FieldDescriptor::CPPTYPE_ENUM: return r->GetEnumValue(m, f) == 0;
+    case FieldDescriptor::CPPTYPE_INT32:
+      return r->GetInt32(m, f) == 0;
+    case FieldDescriptor::CPPTYPE_INT64:
+      return r->GetInt64(m, f) == 0;
+    case FieldDescriptor::CPPTYPE_UINT32:
+      return r->GetUInt32(m, f) == 0;
+    case FieldDescriptor::CPPTYPE_UINT64:
+      return r->GetUInt64(m, f) == 0;
+    case FieldDescriptor::CPPTYPE_BOOL:
+      return !r->GetBool(m, f);
+    case FieldDescriptor::CPPTYPE_ENUM:
+      return r->GetEnumValue(m, f) == 0;
     // Unequal to 0.0, the rule by which a value is written: NaN counts, -0.0 does not.
-    case FieldDescriptor::CPPTYPE_FLOAT: return r->GetFloat(m, f) == 0.0F;
-    case FieldDescriptor::CPPTYPE_DOUBLE: return r->GetDouble(m, f) == 0.0;
+    case FieldDescriptor::CPPTYPE_FLOAT:
+      return r->GetFloat(m, f) == 0.0F;
+    case FieldDescriptor::CPPTYPE_DOUBLE:
+      return r->GetDouble(m, f) == 0.0;
     case FieldDescriptor::CPPTYPE_STRING: {
       std::string scratch;
       return r->GetStringReference(m, f, &scratch).empty();
     }
-    case FieldDescriptor::CPPTYPE_MESSAGE: return !r->HasField(m, f);
+    case FieldDescriptor::CPPTYPE_MESSAGE:
+      return !r->HasField(m, f);
   }
   return true;
 }
@@ -204,16 +237,36 @@ std::size_t CollectionHash(const Message& m, const FieldDescriptor* f) {
   for (int i = 0; i < r->FieldSize(m, f); ++i) {
     std::size_t element = 0;
     switch (f->cpp_type()) {
-      case FieldDescriptor::CPPTYPE_MESSAGE: element = MessageEquality::Hash(r->GetRepeatedMessage(m, f, i)); break;
-      case FieldDescriptor::CPPTYPE_STRING: element = std::hash<std::string>{}(r->GetRepeatedString(m, f, i)); break;
-      case FieldDescriptor::CPPTYPE_FLOAT: element = std::bit_cast<std::uint32_t>(r->GetRepeatedFloat(m, f, i)); break;
-      case FieldDescriptor::CPPTYPE_DOUBLE: element = std::hash<std::uint64_t>{}(std::bit_cast<std::uint64_t>(r->GetRepeatedDouble(m, f, i))); break;
-      case FieldDescriptor::CPPTYPE_BOOL: element = r->GetRepeatedBool(m, f, i) ? 1 : 0; break;
-      case FieldDescriptor::CPPTYPE_INT32: element = std::hash<std::int32_t>{}(r->GetRepeatedInt32(m, f, i)); break;
-      case FieldDescriptor::CPPTYPE_INT64: element = std::hash<std::int64_t>{}(r->GetRepeatedInt64(m, f, i)); break;
-      case FieldDescriptor::CPPTYPE_UINT32: element = std::hash<std::uint32_t>{}(r->GetRepeatedUInt32(m, f, i)); break;
-      case FieldDescriptor::CPPTYPE_UINT64: element = std::hash<std::uint64_t>{}(r->GetRepeatedUInt64(m, f, i)); break;
-      case FieldDescriptor::CPPTYPE_ENUM: element = std::hash<int>{}(r->GetRepeatedEnumValue(m, f, i)); break;
+      case FieldDescriptor::CPPTYPE_MESSAGE:
+        element = MessageEquality::Hash(r->GetRepeatedMessage(m, f, i));
+        break;
+      case FieldDescriptor::CPPTYPE_STRING:
+        element = std::hash<std::string>{}(r->GetRepeatedString(m, f, i));
+        break;
+      case FieldDescriptor::CPPTYPE_FLOAT:
+        element = std::bit_cast<std::uint32_t>(r->GetRepeatedFloat(m, f, i));
+        break;
+      case FieldDescriptor::CPPTYPE_DOUBLE:
+        element = std::hash<std::uint64_t>{}(std::bit_cast<std::uint64_t>(r->GetRepeatedDouble(m, f, i)));
+        break;
+      case FieldDescriptor::CPPTYPE_BOOL:
+        element = r->GetRepeatedBool(m, f, i) ? 1 : 0;
+        break;
+      case FieldDescriptor::CPPTYPE_INT32:
+        element = std::hash<std::int32_t>{}(r->GetRepeatedInt32(m, f, i));
+        break;
+      case FieldDescriptor::CPPTYPE_INT64:
+        element = std::hash<std::int64_t>{}(r->GetRepeatedInt64(m, f, i));
+        break;
+      case FieldDescriptor::CPPTYPE_UINT32:
+        element = std::hash<std::uint32_t>{}(r->GetRepeatedUInt32(m, f, i));
+        break;
+      case FieldDescriptor::CPPTYPE_UINT64:
+        element = std::hash<std::uint64_t>{}(r->GetRepeatedUInt64(m, f, i));
+        break;
+      case FieldDescriptor::CPPTYPE_ENUM:
+        element = std::hash<int>{}(r->GetRepeatedEnumValue(m, f, i));
+        break;
     }
     hash = Mix(hash, element);
   }

@@ -12,8 +12,8 @@ namespace Pkw::Io::Common {
 
 /// A server handler on encoded messages. An empty handler means the method
 /// is declared but has no implementation.
-using UnaryHandler =
-    std::function<grpc::Status(const std::string& request, grpc::CallbackServerContext& context, std::string& response)>;
+using UnaryHandler = std::function<grpc::Status(const std::string& request, grpc::CallbackServerContext& context,
+                                                std::string& response)>;
 
 /// Receives the methods of a service as its `BindService` registers them.
 class ServiceBinder {
@@ -25,24 +25,21 @@ class ServiceBinder {
 /// The typed handler `handler` as an encoded one: undecodable request bytes
 /// fail the call with INTERNAL before the handler runs.
 template <class TRequest, class TResponse>
-UnaryHandler BindUnary(
-    const Method<TRequest, TResponse>& method,
-    std::function<grpc::Status(const TRequest&, grpc::CallbackServerContext&, TResponse&)> handler) {
-  return [decode = method.RequestMarshaller.Deserializer, encode = method.ResponseMarshaller.Serializer,
-          handler = std::move(handler)](const std::string& bytes, grpc::CallbackServerContext& context,
-                                        std::string& out) {
-    auto request = decode(bytes);
-    if (!request) return grpc::Status(grpc::StatusCode::INTERNAL, "Failed to deserialize request message.");
-    TResponse response;
-    grpc::Status status = handler(*request, context, response);
-    if (status.ok()) out = encode(response);
-    return status;
-  };
+UnaryHandler BindUnary(const Method<TRequest, TResponse>& method,
+                       std::function<grpc::Status(const TRequest&, grpc::CallbackServerContext&, TResponse&)> handler) {
+  return
+      [decode = method.RequestMarshaller.Deserializer, encode = method.ResponseMarshaller.Serializer,
+       handler = std::move(handler)](const std::string& bytes, grpc::CallbackServerContext& context, std::string& out) {
+        auto request = decode(bytes);
+        if (!request) return grpc::Status(grpc::StatusCode::INTERNAL, "Failed to deserialize request message.");
+        TResponse response;
+        grpc::Status status = handler(*request, context, response);
+        if (status.ok()) out = encode(response);
+        return status;
+      };
 }
 
 /// The status of a handler that the server base does not implement.
-inline grpc::Status Unimplemented() {
-  return grpc::Status(grpc::StatusCode::UNIMPLEMENTED, "");
-}
+inline grpc::Status Unimplemented() { return grpc::Status(grpc::StatusCode::UNIMPLEMENTED, ""); }
 
 }  // namespace Pkw::Io::Common

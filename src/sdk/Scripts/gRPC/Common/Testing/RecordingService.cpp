@@ -25,18 +25,24 @@ class RecordingReactor final : public grpc::ServerGenericBidiReactor {
       call.Headers.emplace_back(std::string(key.data(), key.size()), std::string(value.data(), value.size()));
     }
     _reply = _service._responder(call);
-    _service.Record(std::move(call));
+    RecordingService& service = _service;
+    bool waiting = false;
     if (_reply.Delay.count() > 0) {
       std::lock_guard lock(_mutex);
-      _alarm.Set(std::chrono::system_clock::now() + _reply.Delay, [this](bool) { Answer(); });
-      _waiting = true;
-      return;
+      if (!_cancelled) {
+        _alarm.Set(std::chrono::system_clock::now() + _reply.Delay, [this](bool) { Answer(); });
+        _waiting = waiting = true;
+      }
     }
-    Answer();
+    // Recorded once the delay is armed, so a test that cancels on seeing the
+    // call also cuts the delay short. An armed reactor may be gone by now.
+    service.Record(std::move(call));
+    if (!waiting) Answer();
   }
 
   void OnCancel() override {
     std::lock_guard lock(_mutex);
+    _cancelled = true;
     if (_waiting) _alarm.Cancel();
   }
 
@@ -60,10 +66,13 @@ class RecordingReactor final : public grpc::ServerGenericBidiReactor {
   std::mutex _mutex;
   grpc::Alarm _alarm;
   bool _waiting = false;
+  bool _cancelled = false;
 };
 
 RecordingService::RecordingService()
-    : RecordingService([](const Call& call) { return Reply{grpc::Status::OK, call.Request, {}}; }) {}
+    : RecordingService([](const Call& call) {
+        return Reply{grpc::Status::OK, call.Request, {}};
+      }) {}
 
 RecordingService::RecordingService(Responder responder) : _responder(std::move(responder)) {}
 

@@ -2,7 +2,6 @@
 
 #include "gameconfig/config/v3/resources/config.pb.h"
 
-
 namespace google::protobuf {
 class FileDescriptor;
 }

@@ -4,8 +4,6 @@
 
 namespace Pkw::Io::GameConfig::Proto::Config::V3::Resources {
 
-const google::protobuf::FileDescriptor* Reflection_Gdpr::Descriptor() {
-  return Localization::descriptor()->file();
-}
+const google::protobuf::FileDescriptor* Reflection_Gdpr::Descriptor() { return Localization::descriptor()->file(); }
 
 }  // namespace Pkw::Io::GameConfig::Proto::Config::V3::Resources

@@ -4,8 +4,6 @@
 
 namespace Pkw::Io::GameConfig::Proto::Config::V3::Resources {
 
-const google::protobuf::FileDescriptor* Reflection_Optin::Descriptor() {
-  return DataButton::descriptor()->file();
-}
+const google::protobuf::FileDescriptor* Reflection_Optin::Descriptor() { return DataButton::descriptor()->file(); }
 
 }  // namespace Pkw::Io::GameConfig::Proto::Config::V3::Resources

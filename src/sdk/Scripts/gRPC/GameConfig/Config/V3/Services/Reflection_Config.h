@@ -2,7 +2,7 @@
 
 #include "gameconfig/config/v3/services/config.pb.h"
 
-#include <cstdint>
+#include "sdk/Scripts/gRPC/GameConfig/Config/Config_StepbackId.h"
 
 namespace google::protobuf {
 class FileDescriptor;
@@ -12,15 +12,9 @@ namespace Pkw::Io::GameConfig::Proto::Config::V3::Services {
 
 using Request_Get_Config = ::gameconfig::v3::config::services::GetConfigRequest;  // schema name GetConfigRequest
 
-// Field 9, `stepback_config_id`, under its code-level accessor name; its
-// JSON name stays stepbackConfigId.
-inline constexpr int Config_StepbackIdFieldNumber = Request_Get_Config::kStepbackConfigIdFieldNumber;
-inline std::int64_t Config_StepbackId(const Request_Get_Config& request) {
-  return request.stepback_config_id();
-}
-inline void SetConfig_StepbackId(Request_Get_Config& request, std::int64_t value) {
-  request.set_stepback_config_id(value);
-}
+using ::Pkw::Io::GameConfig::Proto::Config::Config_StepbackId;
+using ::Pkw::Io::GameConfig::Proto::Config::Config_StepbackIdFieldNumber;
+using ::Pkw::Io::GameConfig::Proto::Config::SetConfig_StepbackId;
 
 /// The descriptor of "gameconfig/config/v3/services/config.proto", built by the protobuf runtime on first
 /// use after those of the files it imports.

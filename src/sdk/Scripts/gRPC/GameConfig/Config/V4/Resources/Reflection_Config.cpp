@@ -4,8 +4,6 @@
 
 namespace Pkw::Io::GameConfig::Proto::Config::V4::Resources {
 
-const google::protobuf::FileDescriptor* Reflection_Config::Descriptor() {
-  return GameConfig::descriptor()->file();
-}
+const google::protobuf::FileDescriptor* Reflection_Config::Descriptor() { return GameConfig::descriptor()->file(); }
 
 }  // namespace Pkw::Io::GameConfig::Proto::Config::V4::Resources

@@ -2,7 +2,6 @@
 
 #include "gameconfig/config/v5/resources/config.pb.h"
 
-
 namespace google::protobuf {
 class FileDescriptor;
 }

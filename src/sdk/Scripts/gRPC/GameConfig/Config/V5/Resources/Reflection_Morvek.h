@@ -2,7 +2,6 @@
 
 #include "gameconfig/config/v5/resources/morvek.pb.h"
 
-
 namespace google::protobuf {
 class FileDescriptor;
 }

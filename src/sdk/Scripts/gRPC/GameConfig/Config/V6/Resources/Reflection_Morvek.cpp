@@ -4,8 +4,6 @@
 
 namespace Pkw::Io::GameConfig::Proto::Config::V6::Resources {
 
-const google::protobuf::FileDescriptor* Reflection_Morvek::Descriptor() {
-  return Threshold::descriptor()->file();
-}
+const google::protobuf::FileDescriptor* Reflection_Morvek::Descriptor() { return Threshold::descriptor()->file(); }
 
 }  // namespace Pkw::Io::GameConfig::Proto::Config::V6::Resources

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sdk/Scripts/gRPC/GameConfig/Config/V6/Services/Reflection_Config.h"
 #include "sdk/Scripts/gRPC/GameConfig/Config/V6/Resources/Reflection_Config.h"
+#include "sdk/Scripts/gRPC/GameConfig/Config/V6/Services/Reflection_Config.h"
 
 #include "sdk/Scripts/gRPC/Common/ClientBase.h"
 #include "sdk/Scripts/gRPC/Common/ServerServiceDefinition.h"
@@ -37,7 +37,8 @@ class Service_Config final {
   class Base_Config_Service {
    public:
     virtual ~Base_Config_Service() = default;
-    virtual grpc::Status Get(const Request_Get_Config& request, grpc::CallbackServerContext& context, Resources::Config& response);
+    virtual grpc::Status Get(const Request_Get_Config& request, grpc::CallbackServerContext& context,
+                             Resources::Config& response);
   };
 
   class Client_Config_Service : public Common::ClientBase<Client_Config_Service> {
@@ -45,19 +46,23 @@ class Service_Config final {
     /// Every call fails with UNIMPLEMENTED; for test doubles.
     Client_Config_Service() = default;
     explicit Client_Config_Service(std::shared_ptr<grpc::ChannelInterface> channel) : ClientBase(std::move(channel)) {}
-    explicit Client_Config_Service(std::shared_ptr<Common::CallInvoker> callInvoker) : ClientBase(std::move(callInvoker)) {}
-    explicit Client_Config_Service(Common::ClientBaseConfiguration configuration) : ClientBase(std::move(configuration)) {}
+    explicit Client_Config_Service(std::shared_ptr<Common::CallInvoker> callInvoker)
+        : ClientBase(std::move(callInvoker)) {}
+    explicit Client_Config_Service(Common::ClientBaseConfiguration configuration)
+        : ClientBase(std::move(configuration)) {}
 
     /// Blocks until the response arrives; raises Common::RpcException on failure.
     virtual Resources::Config Get(const Request_Get_Config& request, Common::Metadata headers = {},
-        std::optional<std::chrono::system_clock::time_point> deadline = std::nullopt,
-        Common::CancellationToken cancellationToken = {}) const;
+                                  std::optional<std::chrono::system_clock::time_point> deadline = std::nullopt,
+                                  Common::CancellationToken cancellationToken = {}) const;
     virtual Resources::Config Get(const Request_Get_Config& request, const Common::CallOptions& options) const;
     /// Starts the call; the pending call yields the response or the failure.
-    virtual Common::PendingCall<Resources::Config> GetAsync(const Request_Get_Config& request, Common::Metadata headers = {},
+    virtual Common::PendingCall<Resources::Config> GetAsync(
+        const Request_Get_Config& request, Common::Metadata headers = {},
         std::optional<std::chrono::system_clock::time_point> deadline = std::nullopt,
         Common::CancellationToken cancellationToken = {}) const;
-    virtual Common::PendingCall<Resources::Config> GetAsync(const Request_Get_Config& request, const Common::CallOptions& options) const;
+    virtual Common::PendingCall<Resources::Config> GetAsync(const Request_Get_Config& request,
+                                                            const Common::CallOptions& options) const;
 
     std::unique_ptr<Client_Config_Service> NewInstance(Common::ClientBaseConfiguration configuration) const override;
   };

@@ -36,7 +36,8 @@ class Service_Country final {
   class Base_Country_Service {
    public:
     virtual ~Base_Country_Service() = default;
-    virtual grpc::Status FindMe(const Request_Find_Me& request, grpc::CallbackServerContext& context, Response_Find_Me& response);
+    virtual grpc::Status FindMe(const Request_Find_Me& request, grpc::CallbackServerContext& context,
+                                Response_Find_Me& response);
   };
 
   class Client_Country_Service : public Common::ClientBase<Client_Country_Service> {
@@ -44,19 +45,23 @@ class Service_Country final {
     /// Every call fails with UNIMPLEMENTED; for test doubles.
     Client_Country_Service() = default;
     explicit Client_Country_Service(std::shared_ptr<grpc::ChannelInterface> channel) : ClientBase(std::move(channel)) {}
-    explicit Client_Country_Service(std::shared_ptr<Common::CallInvoker> callInvoker) : ClientBase(std::move(callInvoker)) {}
-    explicit Client_Country_Service(Common::ClientBaseConfiguration configuration) : ClientBase(std::move(configuration)) {}
+    explicit Client_Country_Service(std::shared_ptr<Common::CallInvoker> callInvoker)
+        : ClientBase(std::move(callInvoker)) {}
+    explicit Client_Country_Service(Common::ClientBaseConfiguration configuration)
+        : ClientBase(std::move(configuration)) {}
 
     /// Blocks until the response arrives; raises Common::RpcException on failure.
     virtual Response_Find_Me FindMe(const Request_Find_Me& request, Common::Metadata headers = {},
-        std::optional<std::chrono::system_clock::time_point> deadline = std::nullopt,
-        Common::CancellationToken cancellationToken = {}) const;
+                                    std::optional<std::chrono::system_clock::time_point> deadline = std::nullopt,
+                                    Common::CancellationToken cancellationToken = {}) const;
     virtual Response_Find_Me FindMe(const Request_Find_Me& request, const Common::CallOptions& options) const;
     /// Starts the call; the pending call yields the response or the failure.
-    virtual Common::PendingCall<Response_Find_Me> FindMeAsync(const Request_Find_Me& request, Common::Metadata headers = {},
+    virtual Common::PendingCall<Response_Find_Me> FindMeAsync(
+        const Request_Find_Me& request, Common::Metadata headers = {},
         std::optional<std::chrono::system_clock::time_point> deadline = std::nullopt,
         Common::CancellationToken cancellationToken = {}) const;
-    virtual Common::PendingCall<Response_Find_Me> FindMeAsync(const Request_Find_Me& request, const Common::CallOptions& options) const;
+    virtual Common::PendingCall<Response_Find_Me> FindMeAsync(const Request_Find_Me& request,
+                                                              const Common::CallOptions& options) const;
 
     std::unique_ptr<Client_Country_Service> NewInstance(Common::ClientBaseConfiguration configuration) const override;
   };

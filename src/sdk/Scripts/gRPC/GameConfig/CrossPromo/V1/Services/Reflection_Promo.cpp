@@ -4,8 +4,6 @@
 
 namespace Pkw::Io::GameConfig::Proto::CrossPromo::V1::Services {
 
-const google::protobuf::FileDescriptor* Reflection_Promo::Descriptor() {
-  return Request_Get_Ad::descriptor()->file();
-}
+const google::protobuf::FileDescriptor* Reflection_Promo::Descriptor() { return Request_Get_Ad::descriptor()->file(); }
 
 }  // namespace Pkw::Io::GameConfig::Proto::CrossPromo::V1::Services

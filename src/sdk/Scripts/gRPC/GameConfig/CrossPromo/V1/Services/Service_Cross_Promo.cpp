@@ -15,29 +15,35 @@ const google::protobuf::ServiceDescriptor* Service_Cross_Promo::Descriptor() {
   return Reflection_Promo::Descriptor()->service(0);
 }
 
-grpc::Status Service_Cross_Promo::Base_Cross_Promo_Service::GetAd(const Request_Get_Ad&, grpc::CallbackServerContext&, Response_Get_Ad&) {
+grpc::Status Service_Cross_Promo::Base_Cross_Promo_Service::GetAd(const Request_Get_Ad&, grpc::CallbackServerContext&,
+                                                                  Response_Get_Ad&) {
   return Common::Unimplemented();
 }
 
-Response_Get_Ad Service_Cross_Promo::Client_Cross_Promo_Service::GetAd(const Request_Get_Ad& request, Common::Metadata headers,
+Response_Get_Ad Service_Cross_Promo::Client_Cross_Promo_Service::GetAd(
+    const Request_Get_Ad& request, Common::Metadata headers,
     std::optional<std::chrono::system_clock::time_point> deadline, Common::CancellationToken cancellationToken) const {
   return GetAd(request, MakeOptions(std::move(headers), deadline, std::move(cancellationToken)));
 }
 
-Response_Get_Ad Service_Cross_Promo::Client_Cross_Promo_Service::GetAd(const Request_Get_Ad& request, const Common::CallOptions& options) const {
+Response_Get_Ad Service_Cross_Promo::Client_Cross_Promo_Service::GetAd(const Request_Get_Ad& request,
+                                                                       const Common::CallOptions& options) const {
   return BlockingUnaryCall(Method_GetAd(), options, request);
 }
 
-Common::PendingCall<Response_Get_Ad> Service_Cross_Promo::Client_Cross_Promo_Service::GetAdAsync(const Request_Get_Ad& request, Common::Metadata headers,
+Common::PendingCall<Response_Get_Ad> Service_Cross_Promo::Client_Cross_Promo_Service::GetAdAsync(
+    const Request_Get_Ad& request, Common::Metadata headers,
     std::optional<std::chrono::system_clock::time_point> deadline, Common::CancellationToken cancellationToken) const {
   return GetAdAsync(request, MakeOptions(std::move(headers), deadline, std::move(cancellationToken)));
 }
 
-Common::PendingCall<Response_Get_Ad> Service_Cross_Promo::Client_Cross_Promo_Service::GetAdAsync(const Request_Get_Ad& request, const Common::CallOptions& options) const {
+Common::PendingCall<Response_Get_Ad> Service_Cross_Promo::Client_Cross_Promo_Service::GetAdAsync(
+    const Request_Get_Ad& request, const Common::CallOptions& options) const {
   return AsyncUnaryCall(Method_GetAd(), options, request);
 }
 
-std::unique_ptr<Service_Cross_Promo::Client_Cross_Promo_Service> Service_Cross_Promo::Client_Cross_Promo_Service::NewInstance(Common::ClientBaseConfiguration configuration) const {
+std::unique_ptr<Service_Cross_Promo::Client_Cross_Promo_Service>
+Service_Cross_Promo::Client_Cross_Promo_Service::NewInstance(Common::ClientBaseConfiguration configuration) const {
   return std::make_unique<Client_Cross_Promo_Service>(std::move(configuration));
 }
 
@@ -49,12 +55,13 @@ Common::ServerServiceDefinition Service_Cross_Promo::BindService(Base_Cross_Prom
 
 void Service_Cross_Promo::BindService(Common::ServiceBinder& binder, Base_Cross_Promo_Service* implementation) {
   binder.AddMethod(Method_GetAd(), implementation == nullptr
-                                   ? Common::UnaryHandler()
-                                   : Common::BindUnary<Request_Get_Ad, Response_Get_Ad>(
-                                         Method_GetAd(), [implementation](const Request_Get_Ad& request,
-                                                              grpc::CallbackServerContext& context, Response_Get_Ad& response) {
-                                           return implementation->GetAd(request, context, response);
-                                         }));
+                                       ? Common::UnaryHandler()
+                                       : Common::BindUnary<Request_Get_Ad, Response_Get_Ad>(
+                                             Method_GetAd(), [implementation](const Request_Get_Ad& request,
+                                                                              grpc::CallbackServerContext& context,
+                                                                              Response_Get_Ad& response) {
+                                               return implementation->GetAd(request, context, response);
+                                             }));
 }
 
 }  // namespace Pkw::Io::GameConfig::Proto::CrossPromo::V1::Services

@@ -36,29 +36,36 @@ class Service_Cross_Promo final {
   class Base_Cross_Promo_Service {
    public:
     virtual ~Base_Cross_Promo_Service() = default;
-    virtual grpc::Status GetAd(const Request_Get_Ad& request, grpc::CallbackServerContext& context, Response_Get_Ad& response);
+    virtual grpc::Status GetAd(const Request_Get_Ad& request, grpc::CallbackServerContext& context,
+                               Response_Get_Ad& response);
   };
 
   class Client_Cross_Promo_Service : public Common::ClientBase<Client_Cross_Promo_Service> {
    public:
     /// Every call fails with UNIMPLEMENTED; for test doubles.
     Client_Cross_Promo_Service() = default;
-    explicit Client_Cross_Promo_Service(std::shared_ptr<grpc::ChannelInterface> channel) : ClientBase(std::move(channel)) {}
-    explicit Client_Cross_Promo_Service(std::shared_ptr<Common::CallInvoker> callInvoker) : ClientBase(std::move(callInvoker)) {}
-    explicit Client_Cross_Promo_Service(Common::ClientBaseConfiguration configuration) : ClientBase(std::move(configuration)) {}
+    explicit Client_Cross_Promo_Service(std::shared_ptr<grpc::ChannelInterface> channel)
+        : ClientBase(std::move(channel)) {}
+    explicit Client_Cross_Promo_Service(std::shared_ptr<Common::CallInvoker> callInvoker)
+        : ClientBase(std::move(callInvoker)) {}
+    explicit Client_Cross_Promo_Service(Common::ClientBaseConfiguration configuration)
+        : ClientBase(std::move(configuration)) {}
 
     /// Blocks until the response arrives; raises Common::RpcException on failure.
     virtual Response_Get_Ad GetAd(const Request_Get_Ad& request, Common::Metadata headers = {},
-        std::optional<std::chrono::system_clock::time_point> deadline = std::nullopt,
-        Common::CancellationToken cancellationToken = {}) const;
+                                  std::optional<std::chrono::system_clock::time_point> deadline = std::nullopt,
+                                  Common::CancellationToken cancellationToken = {}) const;
     virtual Response_Get_Ad GetAd(const Request_Get_Ad& request, const Common::CallOptions& options) const;
     /// Starts the call; the pending call yields the response or the failure.
-    virtual Common::PendingCall<Response_Get_Ad> GetAdAsync(const Request_Get_Ad& request, Common::Metadata headers = {},
+    virtual Common::PendingCall<Response_Get_Ad> GetAdAsync(
+        const Request_Get_Ad& request, Common::Metadata headers = {},
         std::optional<std::chrono::system_clock::time_point> deadline = std::nullopt,
         Common::CancellationToken cancellationToken = {}) const;
-    virtual Common::PendingCall<Response_Get_Ad> GetAdAsync(const Request_Get_Ad& request, const Common::CallOptions& options) const;
+    virtual Common::PendingCall<Response_Get_Ad> GetAdAsync(const Request_Get_Ad& request,
+                                                            const Common::CallOptions& options) const;
 
-    std::unique_ptr<Client_Cross_Promo_Service> NewInstance(Common::ClientBaseConfiguration configuration) const override;
+    std::unique_ptr<Client_Cross_Promo_Service> NewInstance(
+        Common::ClientBaseConfiguration configuration) const override;
   };
 
   /// Each method bound to `implementation`, which must outlive the definition.

@@ -36,27 +36,33 @@ class Service_Exchange final {
   class Base_Exchange_Service {
    public:
     virtual ~Base_Exchange_Service() = default;
-    virtual grpc::Status Convert(const Request_Convert& request, grpc::CallbackServerContext& context, Response_Convert& response);
+    virtual grpc::Status Convert(const Request_Convert& request, grpc::CallbackServerContext& context,
+                                 Response_Convert& response);
   };
 
   class Client_Exchange_Service : public Common::ClientBase<Client_Exchange_Service> {
    public:
     /// Every call fails with UNIMPLEMENTED; for test doubles.
     Client_Exchange_Service() = default;
-    explicit Client_Exchange_Service(std::shared_ptr<grpc::ChannelInterface> channel) : ClientBase(std::move(channel)) {}
-    explicit Client_Exchange_Service(std::shared_ptr<Common::CallInvoker> callInvoker) : ClientBase(std::move(callInvoker)) {}
-    explicit Client_Exchange_Service(Common::ClientBaseConfiguration configuration) : ClientBase(std::move(configuration)) {}
+    explicit Client_Exchange_Service(std::shared_ptr<grpc::ChannelInterface> channel)
+        : ClientBase(std::move(channel)) {}
+    explicit Client_Exchange_Service(std::shared_ptr<Common::CallInvoker> callInvoker)
+        : ClientBase(std::move(callInvoker)) {}
+    explicit Client_Exchange_Service(Common::ClientBaseConfiguration configuration)
+        : ClientBase(std::move(configuration)) {}
 
     /// Blocks until the response arrives; raises Common::RpcException on failure.
     virtual Response_Convert Convert(const Request_Convert& request, Common::Metadata headers = {},
-        std::optional<std::chrono::system_clock::time_point> deadline = std::nullopt,
-        Common::CancellationToken cancellationToken = {}) const;
+                                     std::optional<std::chrono::system_clock::time_point> deadline = std::nullopt,
+                                     Common::CancellationToken cancellationToken = {}) const;
     virtual Response_Convert Convert(const Request_Convert& request, const Common::CallOptions& options) const;
     /// Starts the call; the pending call yields the response or the failure.
-    virtual Common::PendingCall<Response_Convert> ConvertAsync(const Request_Convert& request, Common::Metadata headers = {},
+    virtual Common::PendingCall<Response_Convert> ConvertAsync(
+        const Request_Convert& request, Common::Metadata headers = {},
         std::optional<std::chrono::system_clock::time_point> deadline = std::nullopt,
         Common::CancellationToken cancellationToken = {}) const;
-    virtual Common::PendingCall<Response_Convert> ConvertAsync(const Request_Convert& request, const Common::CallOptions& options) const;
+    virtual Common::PendingCall<Response_Convert> ConvertAsync(const Request_Convert& request,
+                                                               const Common::CallOptions& options) const;
 
     std::unique_ptr<Client_Exchange_Service> NewInstance(Common::ClientBaseConfiguration configuration) const override;
   };

@@ -2,7 +2,6 @@
 
 #include "gameconfig/gdpr/v1/services/gdpr.pb.h"
 
-
 namespace google::protobuf {
 class FileDescriptor;
 }

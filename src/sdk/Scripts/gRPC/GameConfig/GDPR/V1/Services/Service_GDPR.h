@@ -36,7 +36,8 @@ class Service_GDPR final {
   class Base_GDPR_Service {
    public:
     virtual ~Base_GDPR_Service() = default;
-    virtual grpc::Status GiveConsent(const Request_Give_Consent& request, grpc::CallbackServerContext& context, Nothing& response);
+    virtual grpc::Status GiveConsent(const Request_Give_Consent& request, grpc::CallbackServerContext& context,
+                                     Nothing& response);
   };
 
   class Client_GDPR_Service : public Common::ClientBase<Client_GDPR_Service> {
@@ -44,19 +45,23 @@ class Service_GDPR final {
     /// Every call fails with UNIMPLEMENTED; for test doubles.
     Client_GDPR_Service() = default;
     explicit Client_GDPR_Service(std::shared_ptr<grpc::ChannelInterface> channel) : ClientBase(std::move(channel)) {}
-    explicit Client_GDPR_Service(std::shared_ptr<Common::CallInvoker> callInvoker) : ClientBase(std::move(callInvoker)) {}
-    explicit Client_GDPR_Service(Common::ClientBaseConfiguration configuration) : ClientBase(std::move(configuration)) {}
+    explicit Client_GDPR_Service(std::shared_ptr<Common::CallInvoker> callInvoker)
+        : ClientBase(std::move(callInvoker)) {}
+    explicit Client_GDPR_Service(Common::ClientBaseConfiguration configuration)
+        : ClientBase(std::move(configuration)) {}
 
     /// Blocks until the response arrives; raises Common::RpcException on failure.
     virtual Nothing GiveConsent(const Request_Give_Consent& request, Common::Metadata headers = {},
-        std::optional<std::chrono::system_clock::time_point> deadline = std::nullopt,
-        Common::CancellationToken cancellationToken = {}) const;
+                                std::optional<std::chrono::system_clock::time_point> deadline = std::nullopt,
+                                Common::CancellationToken cancellationToken = {}) const;
     virtual Nothing GiveConsent(const Request_Give_Consent& request, const Common::CallOptions& options) const;
     /// Starts the call; the pending call yields the response or the failure.
-    virtual Common::PendingCall<Nothing> GiveConsentAsync(const Request_Give_Consent& request, Common::Metadata headers = {},
+    virtual Common::PendingCall<Nothing> GiveConsentAsync(
+        const Request_Give_Consent& request, Common::Metadata headers = {},
         std::optional<std::chrono::system_clock::time_point> deadline = std::nullopt,
         Common::CancellationToken cancellationToken = {}) const;
-    virtual Common::PendingCall<Nothing> GiveConsentAsync(const Request_Give_Consent& request, const Common::CallOptions& options) const;
+    virtual Common::PendingCall<Nothing> GiveConsentAsync(const Request_Give_Consent& request,
+                                                          const Common::CallOptions& options) const;
 
     std::unique_ptr<Client_GDPR_Service> NewInstance(Common::ClientBaseConfiguration configuration) const override;
   };

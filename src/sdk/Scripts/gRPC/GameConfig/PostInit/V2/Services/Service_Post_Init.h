@@ -38,39 +38,50 @@ class Service_Post_Init final {
   class Base_Post_Init_Service {
    public:
     virtual ~Base_Post_Init_Service() = default;
-    virtual grpc::Status PostInit(const Request_Post_Init& request, grpc::CallbackServerContext& context, Nothing& response);
-    virtual grpc::Status GetValue_Conversion(const Request_Get_Conversion_Value& request, grpc::CallbackServerContext& context, Value_Conversion& response);
+    virtual grpc::Status PostInit(const Request_Post_Init& request, grpc::CallbackServerContext& context,
+                                  Nothing& response);
+    virtual grpc::Status GetValue_Conversion(const Request_Get_Conversion_Value& request,
+                                             grpc::CallbackServerContext& context, Value_Conversion& response);
   };
 
   class Client_Post_Init_Service : public Common::ClientBase<Client_Post_Init_Service> {
    public:
     /// Every call fails with UNIMPLEMENTED; for test doubles.
     Client_Post_Init_Service() = default;
-    explicit Client_Post_Init_Service(std::shared_ptr<grpc::ChannelInterface> channel) : ClientBase(std::move(channel)) {}
-    explicit Client_Post_Init_Service(std::shared_ptr<Common::CallInvoker> callInvoker) : ClientBase(std::move(callInvoker)) {}
-    explicit Client_Post_Init_Service(Common::ClientBaseConfiguration configuration) : ClientBase(std::move(configuration)) {}
+    explicit Client_Post_Init_Service(std::shared_ptr<grpc::ChannelInterface> channel)
+        : ClientBase(std::move(channel)) {}
+    explicit Client_Post_Init_Service(std::shared_ptr<Common::CallInvoker> callInvoker)
+        : ClientBase(std::move(callInvoker)) {}
+    explicit Client_Post_Init_Service(Common::ClientBaseConfiguration configuration)
+        : ClientBase(std::move(configuration)) {}
 
     /// Blocks until the response arrives; raises Common::RpcException on failure.
     virtual Nothing PostInit(const Request_Post_Init& request, Common::Metadata headers = {},
-        std::optional<std::chrono::system_clock::time_point> deadline = std::nullopt,
-        Common::CancellationToken cancellationToken = {}) const;
+                             std::optional<std::chrono::system_clock::time_point> deadline = std::nullopt,
+                             Common::CancellationToken cancellationToken = {}) const;
     virtual Nothing PostInit(const Request_Post_Init& request, const Common::CallOptions& options) const;
     /// Starts the call; the pending call yields the response or the failure.
-    virtual Common::PendingCall<Nothing> PostInitAsync(const Request_Post_Init& request, Common::Metadata headers = {},
+    virtual Common::PendingCall<Nothing> PostInitAsync(
+        const Request_Post_Init& request, Common::Metadata headers = {},
         std::optional<std::chrono::system_clock::time_point> deadline = std::nullopt,
         Common::CancellationToken cancellationToken = {}) const;
-    virtual Common::PendingCall<Nothing> PostInitAsync(const Request_Post_Init& request, const Common::CallOptions& options) const;
+    virtual Common::PendingCall<Nothing> PostInitAsync(const Request_Post_Init& request,
+                                                       const Common::CallOptions& options) const;
 
     /// Blocks until the response arrives; raises Common::RpcException on failure.
-    virtual Value_Conversion GetValue_Conversion(const Request_Get_Conversion_Value& request, Common::Metadata headers = {},
+    virtual Value_Conversion GetValue_Conversion(
+        const Request_Get_Conversion_Value& request, Common::Metadata headers = {},
         std::optional<std::chrono::system_clock::time_point> deadline = std::nullopt,
         Common::CancellationToken cancellationToken = {}) const;
-    virtual Value_Conversion GetValue_Conversion(const Request_Get_Conversion_Value& request, const Common::CallOptions& options) const;
+    virtual Value_Conversion GetValue_Conversion(const Request_Get_Conversion_Value& request,
+                                                 const Common::CallOptions& options) const;
     /// Starts the call; the pending call yields the response or the failure.
-    virtual Common::PendingCall<Value_Conversion> GetValue_ConversionAsync(const Request_Get_Conversion_Value& request, Common::Metadata headers = {},
+    virtual Common::PendingCall<Value_Conversion> GetValue_ConversionAsync(
+        const Request_Get_Conversion_Value& request, Common::Metadata headers = {},
         std::optional<std::chrono::system_clock::time_point> deadline = std::nullopt,
         Common::CancellationToken cancellationToken = {}) const;
-    virtual Common::PendingCall<Value_Conversion> GetValue_ConversionAsync(const Request_Get_Conversion_Value& request, const Common::CallOptions& options) const;
+    virtual Common::PendingCall<Value_Conversion> GetValue_ConversionAsync(const Request_Get_Conversion_Value& request,
+                                                                           const Common::CallOptions& options) const;
 
     std::unique_ptr<Client_Post_Init_Service> NewInstance(Common::ClientBaseConfiguration configuration) const override;
   };

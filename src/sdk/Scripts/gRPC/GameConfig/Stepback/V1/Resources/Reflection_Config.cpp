@@ -4,8 +4,6 @@
 
 namespace Pkw::Io::GameConfig::Proto::Stepback::V1::Resources {
 
-const google::protobuf::FileDescriptor* Reflection_Config::Descriptor() {
-  return Config::descriptor()->file();
-}
+const google::protobuf::FileDescriptor* Reflection_Config::Descriptor() { return Config::descriptor()->file(); }
 
 }  // namespace Pkw::Io::GameConfig::Proto::Stepback::V1::Resources

@@ -2,7 +2,6 @@
 
 #include "gameconfig/stepback/v2/resources/config.pb.h"
 
-
 namespace google::protobuf {
 class FileDescriptor;
 }

@@ -36,29 +36,39 @@ class Service_Stepback_Config final {
   class Base_Stepback_Config_Service {
    public:
     virtual ~Base_Stepback_Config_Service() = default;
-    virtual grpc::Status GetConfig_Stepback(const Request_Get_Stepback_Config& request, grpc::CallbackServerContext& context, Response_Get_Stepback_Config& response);
+    virtual grpc::Status GetConfig_Stepback(const Request_Get_Stepback_Config& request,
+                                            grpc::CallbackServerContext& context,
+                                            Response_Get_Stepback_Config& response);
   };
 
   class Client_Stepback_Config_Service : public Common::ClientBase<Client_Stepback_Config_Service> {
    public:
     /// Every call fails with UNIMPLEMENTED; for test doubles.
     Client_Stepback_Config_Service() = default;
-    explicit Client_Stepback_Config_Service(std::shared_ptr<grpc::ChannelInterface> channel) : ClientBase(std::move(channel)) {}
-    explicit Client_Stepback_Config_Service(std::shared_ptr<Common::CallInvoker> callInvoker) : ClientBase(std::move(callInvoker)) {}
-    explicit Client_Stepback_Config_Service(Common::ClientBaseConfiguration configuration) : ClientBase(std::move(configuration)) {}
+    explicit Client_Stepback_Config_Service(std::shared_ptr<grpc::ChannelInterface> channel)
+        : ClientBase(std::move(channel)) {}
+    explicit Client_Stepback_Config_Service(std::shared_ptr<Common::CallInvoker> callInvoker)
+        : ClientBase(std::move(callInvoker)) {}
+    explicit Client_Stepback_Config_Service(Common::ClientBaseConfiguration configuration)
+        : ClientBase(std::move(configuration)) {}
 
     /// Blocks until the response arrives; raises Common::RpcException on failure.
-    virtual Response_Get_Stepback_Config GetConfig_Stepback(const Request_Get_Stepback_Config& request, Common::Metadata headers = {},
+    virtual Response_Get_Stepback_Config GetConfig_Stepback(
+        const Request_Get_Stepback_Config& request, Common::Metadata headers = {},
         std::optional<std::chrono::system_clock::time_point> deadline = std::nullopt,
         Common::CancellationToken cancellationToken = {}) const;
-    virtual Response_Get_Stepback_Config GetConfig_Stepback(const Request_Get_Stepback_Config& request, const Common::CallOptions& options) const;
+    virtual Response_Get_Stepback_Config GetConfig_Stepback(const Request_Get_Stepback_Config& request,
+                                                            const Common::CallOptions& options) const;
     /// Starts the call; the pending call yields the response or the failure.
-    virtual Common::PendingCall<Response_Get_Stepback_Config> GetConfig_StepbackAsync(const Request_Get_Stepback_Config& request, Common::Metadata headers = {},
+    virtual Common::PendingCall<Response_Get_Stepback_Config> GetConfig_StepbackAsync(
+        const Request_Get_Stepback_Config& request, Common::Metadata headers = {},
         std::optional<std::chrono::system_clock::time_point> deadline = std::nullopt,
         Common::CancellationToken cancellationToken = {}) const;
-    virtual Common::PendingCall<Response_Get_Stepback_Config> GetConfig_StepbackAsync(const Request_Get_Stepback_Config& request, const Common::CallOptions& options) const;
+    virtual Common::PendingCall<Response_Get_Stepback_Config> GetConfig_StepbackAsync(
+        const Request_Get_Stepback_Config& request, const Common::CallOptions& options) const;
 
-    std::unique_ptr<Client_Stepback_Config_Service> NewInstance(Common::ClientBaseConfiguration configuration) const override;
+    std::unique_ptr<Client_Stepback_Config_Service> NewInstance(
+        Common::ClientBaseConfiguration configuration) const override;
   };
 
   /// Each method bound to `implementation`, which must outlive the definition.
