@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Project/Scripts/GameCore/SROptions.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -104,6 +106,8 @@ protected:
         VESTRA::Analytics::GRPC_Analytics::Test::SetObserver(nullptr);
         VESTRA::Core::Clock_Utc::SetSource(nullptr);
         VESTRA::Core::Bridge_Game_Ads::Current() = {};
+        SROptions::CanShowInter = true;
+        SROptions::IsAdDisabled = false;
         VESTRA::Core::VESTRA::IsIgnoreTemporary = false;
         PKWRemoteConfigManager::Reset();
         runtime.reset();

@@ -128,6 +128,7 @@ TEST_F(GateFacade, EveryRefusalCompletesAtOnceWithItsLine) {
         {"held back", [](GateFacade&) { VESTRA::Core::VESTRA::IsIgnoreTemporary = true; }, ""},
         {"debug panel",
          [](GateFacade&) { VESTRA::Core::Bridge_Game_Ads::Current().CanShowInter = [] { return false; }; }, ""},
+        {"debug panel's switch", [](GateFacade&) { SROptions::CanShowInter = false; }, ""},
         {"not listed", [](GateFacade& f) { f.MakeUnits(); },
          "[Inter Ads] Can't show inter in placement GameWin! This placement is not in the config!"},
         {"no unit", [](GateFacade&) {}, "No registered Insterstitial Unit!"},

@@ -13,6 +13,10 @@ class Config_Arcade_Level;
 /// until the options panel or the game changes it, or the process ends.
 class SROptions {
 public:
+    /// Every ad off: no rewarded video is available and no banner shows. Nothing sets it here.
+    static inline bool IsAdDisabled = false;
+    /// While false, the interstitial gate shows no interstitial.
+    static inline bool CanShowInter = true;
     /// The balloon, the cover and the stage editor's player ignore obstacles.
     static inline bool IsImmune = false;
     /// The next level looked up is CustomLevelId; no results are applied at game end.
@@ -21,6 +25,6 @@ public:
     /// The arcade selector plays GeneratedConfig_Arcade_Levels in order; no stage palette applies.
     static inline bool ArcadeSimulationEnabled = false;
     static inline std::vector<std::shared_ptr<Vorn::Configs::Config_Arcade_Level>> GeneratedConfig_Arcade_Levels;
-    static inline bool isEnableLevelUI = false;
+    static inline bool isEnableLevelUI = true;
     static inline int ChallengeMapCheatIndex = 0;
 };

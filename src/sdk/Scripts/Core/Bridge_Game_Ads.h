@@ -4,13 +4,14 @@
 #include <string>
 
 #include "engine/outside/AdMediation.h"
+#include "Project/Scripts/GameCore/SROptions.h"
 
 namespace VESTRA::Core {
 
 /// What the ad stack reads of the game outside the SDK: the debug options' ad switches and the
-/// continue offer's flags of the current game. The game's services fill it in as they start;
-/// until then the reads give the values of an untouched game (interstitials allowed, ads
-/// enabled, no continue used).
+/// continue offer's flags of the current game. The switches read SROptions unless a test sets
+/// its own; the continue offer fills in its flags when it is built, and until then they read as
+/// in an untouched game (no continue used).
 /// Main thread only.
 struct Bridge_Game_Ads {
     /// `SROptions.CanShowInter`: the debug panel allows interstitials.
@@ -24,8 +25,8 @@ struct Bridge_Game_Ads {
 
     static Bridge_Game_Ads& Current();
 
-    static bool ReadCanShowInter() { return Current().CanShowInter ? Current().CanShowInter() : true; }
-    static bool ReadIsAdDisabled() { return Current().IsAdDisabled ? Current().IsAdDisabled() : false; }
+    static bool ReadCanShowInter() { return Current().CanShowInter ? Current().CanShowInter() : SROptions::CanShowInter; }
+    static bool ReadIsAdDisabled() { return Current().IsAdDisabled ? Current().IsAdDisabled() : SROptions::IsAdDisabled; }
     static bool ReadIsContinueUsed() { return Current().IsContinueUsed ? Current().IsContinueUsed() : false; }
     static bool ReadIsPayUsed() { return Current().IsPayUsed ? Current().IsPayUsed() : false; }
 };
