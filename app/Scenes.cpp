@@ -1,12 +1,9 @@
 #include "Scenes.h"
 
-#include "engine/core/SceneManager.h"
+#include "Project/Scripts/Infrastructure/Scenes_Game.h"
 
 namespace Scenes {
 
-void RegisterAll() {
-    // The loading scene starts empty; the start-up sequence fills it.
-    Engine::SceneManager::RegisterScene(kLoading, [] {});
-}
+void RegisterAll() { Vorn::Infrastructure::Scenes_Game::RegisterAll(); }
 
 }  // namespace Scenes

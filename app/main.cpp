@@ -9,10 +9,12 @@
 #include "AppOptions.h"
 #include "Scenes.h"
 #include "engine/core/Log.h"
+#include "sdk/Scripts/Components/Initialize_Auto.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/outside/Outside.h"
 
 namespace {
 
@@ -64,7 +66,14 @@ int main(int argc, char** argv) {
         if (gStopRequested) runtime.RequestQuit();
     });
 
+    // The outside services' stand-ins deliver their callbacks on the main thread, once per frame.
+    auto outsideHook = runtime.AddFrameHook(Engine::FramePhase::Update, [](const Engine::FrameTick& tick) {
+        Outside::Tick(tick.unscaledDeltaTime);
+    });
+
     Scenes::RegisterAll();
+    // The SDK's root object and consent canvas exist before the first scene.
+    VESTRA::Components::Initialize_Auto::OnLoadBeforeScene();
     Engine::SceneManager::LoadScene(Scenes::kLoading);
 
     if (options.frames) {

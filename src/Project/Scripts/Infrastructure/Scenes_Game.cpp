@@ -1,0 +1,40 @@
+#include "Project/Scripts/Infrastructure/Scenes_Game.h"
+
+#include "Project/Scripts/Controllers/Controller_Loading.h"
+#include "Project/Scripts/Data/Manager_Save.h"
+#include "Project/Scripts/Infrastructure/Controller_Initialize_Services.h"
+#include "Project/Scripts/Installers/SceneContext_Game.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "sdk/Scripts/Components/Initialize_Auto.h"
+
+namespace Vorn::Infrastructure {
+
+namespace {
+
+void BuildLoadingScene() {
+    auto& services = Engine::SceneObject::Create("Controller_Initialize_Services");
+    auto& starter = services.AddComponent<Controller_Initialize_Services>();
+    auto& loading = Engine::SceneObject::Create("Controller_Loading");
+    auto& progress = Engine::SceneObject::Create("Progress", &loading.GetTransform());
+    auto& controller = loading.AddComponent<Controllers::Controller_Loading>();
+    controller.progress = &progress;
+    controller._initializeServicesController = &starter;
+}
+
+void BuildGameScene() {
+    // The container comes first; it builds when the scene starts, after every object exists.
+    Installers::SceneContext_Game::Create();
+}
+
+}  // namespace
+
+void Scenes_Game::RegisterAll() {
+    VESTRA::Components::Initialize_Auto::RegisterTemplates();
+    Data::Manager_Save::RegisterTemplate();
+    Engine::SceneManager::RegisterScene(LoadingSceneName, BuildLoadingScene);
+    Engine::SceneManager::RegisterScene(GameSceneName, BuildGameScene);
+}
+
+}  // namespace Vorn::Infrastructure

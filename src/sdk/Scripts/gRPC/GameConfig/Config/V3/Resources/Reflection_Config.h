@@ -1,0 +1,21 @@
+#pragma once
+
+#include "gameconfig/config/v3/resources/config.pb.h"
+
+namespace google::protobuf {
+class FileDescriptor;
+}
+
+namespace Pkw::Io::GameConfig::Proto::Config::V3::Resources {
+
+using GameConfig = ::gameconfig::v3::config::resources::GameConfig;
+using Config = ::gameconfig::v3::config::resources::Config;
+
+/// The descriptor of "gameconfig/config/v3/resources/config.proto", built by the protobuf runtime on first
+/// use after those of the files it imports.
+struct Reflection_Config final {
+  Reflection_Config() = delete;
+  static const google::protobuf::FileDescriptor* Descriptor();
+};
+
+}  // namespace Pkw::Io::GameConfig::Proto::Config::V3::Resources

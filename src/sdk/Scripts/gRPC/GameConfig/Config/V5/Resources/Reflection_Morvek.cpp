@@ -1,0 +1,9 @@
+#include "sdk/Scripts/gRPC/GameConfig/Config/V5/Resources/Reflection_Morvek.h"
+
+#include <google/protobuf/descriptor.h>
+
+namespace Pkw::Io::GameConfig::Proto::Config::V5::Resources {
+
+const google::protobuf::FileDescriptor* Reflection_Morvek::Descriptor() { return Threshold::descriptor()->file(); }
+
+}  // namespace Pkw::Io::GameConfig::Proto::Config::V5::Resources

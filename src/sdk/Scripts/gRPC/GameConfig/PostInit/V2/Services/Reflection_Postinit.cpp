@@ -1,0 +1,11 @@
+#include "sdk/Scripts/gRPC/GameConfig/PostInit/V2/Services/Reflection_Postinit.h"
+
+#include <google/protobuf/descriptor.h>
+
+namespace Pkw::Io::GameConfig::Proto::PostInit::V2::Services {
+
+const google::protobuf::FileDescriptor* Reflection_Postinit::Descriptor() {
+  return Request_Post_Init::descriptor()->file();
+}
+
+}  // namespace Pkw::Io::GameConfig::Proto::PostInit::V2::Services

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Project/Scripts/Controllers/Controller_Loading.h"
+#include "Project/Scripts/Data/Manager_Save.h"
+#include "Project/Scripts/Data/Manager_Save_Load.h"
+#include "Project/Scripts/Installers/SceneContext_Game.h"
+#include "StartupFixture.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/json/Json.h"
+#include "engine/outside/DeviceFacts.h"
+#include "Project/Scripts/Utils/Runner_Coroutine.h"
+#include "settings/RemoteConfigManager.h"
+
+namespace {
+
+// Every SDK line of the start-up, in order, with "VESTRA.Config.LogLevel" = 3 saved.
+const std::vector<std::string> kStartupLines = {
+    "[INFO]VESTRA/Awake: Initializing VESTRA SDK v6.0.0",
+    "[INFO]VESTRA/Init: <--",
+    "[INFO]VESTRA/GameConfigFetched: <--",
+    "[INFO]VESTRA/OnBeforeAdsInit: <--",
+    "[DEBUG]VESTRA/Start: GDPR does not seem to be applicable",
+    "[INFO]VESTRA/OnGDPRFlowComplete: <-- NeedsConsent: False",
+    "[INFO]VESTRA/InitAds: <--",
+    "[INFO]VESTRA/OnSdkInitComplete: <--",
+};
+
+std::vector<std::string> SdkLines(const Engine::LogCapture& log) {
+    std::vector<std::string> lines;
+    for (const auto& line : log.Lines())
+        if (line.message.find("]VESTRA/") != std::string::npos) lines.push_back(line.message);
+    return lines;
+}
+
+class StartupTest : public StartupFixture {};
+
+TEST_F(StartupTest, FirstLaunchOnAnEmptyDataFolderReachesTheGameScene) {
+    Engine::Prefs::SetInt("VESTRA.Config.LogLevel", 3);
+    Launch();
+    RunFrames(600);  // 10 s on the 1/60 s clock
+
+    EXPECT_EQ(SdkLines(*_log), kStartupLines);
+    ASSERT_TRUE(_gameLoadedFrame.has_value());
+    // The loading routine starts in the first frame; the sum of 1/60 s deltas reaches 7 s after
+    // 420 of them and the test before the addition sees it one frame later.
+    EXPECT_GE(*_gameLoadedFrame, 421);
+    EXPECT_LE(*_gameLoadedFrame, 422);
+    EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Game");
+    EXPECT_EQ(_log->Count(Engine::LogLevel::Error), 0);
+    EXPECT_EQ(_log->Count(Engine::LogLevel::Exception), 0);
+
+    // What the SDK made before the first scene survives it; the container built its services.
+    EXPECT_NE(Engine::SceneObject::Find("VESTRA"), nullptr);
+    EXPECT_NE(Engine::SceneObject::Find("Controller_Initialize_Services"), nullptr);
+    auto* context = Engine::FindObjectOfType<Vorn::Installers::SceneContext_Game>();
+    ASSERT_NE(context, nullptr);
+    EXPECT_TRUE(context->Context().HasRun());
+    EXPECT_NE(context->Context().Container().TryResolve<Vorn::Utils::Runner_Coroutine>(), nullptr);
+    EXPECT_EQ(PKWRemoteConfigManager::GetIntValue("continue_count", 0), 2);
+}
+
+TEST_F(StartupTest, AfterQuitTheRecordAndTheLooseValuesAreSaved) {
+    Launch();
+    RunFrames(600);
+    StartProcess();  // quits the first process cleanly
+
+    const auto record = Engine::Json::Parse(Engine::Prefs::GetString("data"));
+    ASSERT_TRUE(record.is_object());
+    EXPECT_EQ(record.size(), 41u);
+    EXPECT_EQ(record.begin().key(), "user_id");
+    EXPECT_EQ((--record.end()).key(), "LevelCount");
+    EXPECT_EQ(record["IsFirstStart"], true);
+    EXPECT_EQ(record["amount_session"], 1);
+    EXPECT_EQ(record["CurrencyDictionary"], Engine::Json::Parse(R"({"Cover":3,"Charge":3,"Revive":3})"));
+
+    using Vorn::Data::Manager_Save_Load;
+    EXPECT_EQ(Manager_Save_Load::getAttempt(), 1);
+    EXPECT_EQ(Manager_Save_Load::getBest(), 0);
+    EXPECT_EQ(Manager_Save_Load::getCurrentChallenge_Chapter(), 0);
+    EXPECT_EQ(Manager_Save_Load::getCurrentChallenge_Level(), 0);
+    EXPECT_EQ(Manager_Save_Load::getCurrentChallenge_Npc(), 0);
+    EXPECT_EQ(Engine::Prefs::GetInt("sound_status", 1), 1);
+    EXPECT_EQ(Engine::Prefs::GetInt("tech_data_send", 0), 0);
+
+    // The second launch reads the record back as not new.
+    Launch();
+    RunFrames(2);
+    EXPECT_FALSE(Vorn::Data::Manager_Save::Instance()->UserData().IsFirstStart);
+}
+
+TEST_F(StartupTest, UnreadableSettingsKeepTheLoadingSceneWaitingAndSayWhy) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* entry;
+    };
+    const Case cases[] = {
+        {"repeated key", "lose_cost\xE2\x88\xAB" "100\xC6\x92lose_cost\xE2\x88\xAB" "50", "repeats the key \"lose_cost\""},
+        {"no value separator", "lose_cost\xE2\x88\xAB" "100\xC6\x92win_reward", "\"win_reward\" has no value separator"},
+    };
+    for (const auto& c : cases) {
+        StartProcess(AssetsWithRemoteDefaults(c.text));
+        Launch();
+        RunFrames(900);
+        EXPECT_FALSE(_gameLoadedFrame.has_value()) << c.name;
+        EXPECT_EQ(Engine::SceneManager::ActiveSceneName(), "Loading") << c.name;
+        EXPECT_TRUE(_log->Contains(Engine::LogLevel::Error, c.entry)) << c.name;
+        auto* loading = Engine::FindObjectOfType<Vorn::Controllers::Controller_Loading>();
+        ASSERT_NE(loading, nullptr);
+        EXPECT_TRUE(loading->CanStartLoading());
+        EXPECT_FALSE(loading->IsSettingsReady());
+    }
+}
+
+TEST_F(StartupTest, OfflineStartChecksEverySecondAndStillStartsTheGame) {
+    Engine::Prefs::SetInt("VESTRA.Config.LogLevel", 3);
+    Outside::DeviceFacts::SetReachability(Outside::NetworkReachability::NotReachable);
+    Launch();
+    RunFrames(150);  // 2.5 s offline
+    EXPECT_EQ(_log->Count(Engine::LogLevel::Warning), 3) << "one \"Not connected...\" per second";
+    EXPECT_TRUE(_log->Contains(Engine::LogLevel::Info, "[INFO]VESTRA/CheckInternetConnection: Checking internet connection..."));
+    EXPECT_TRUE(_log->Contains(Engine::LogLevel::Info, "[INFO]VESTRA/OnGDPRFlowComplete: <-- NeedsConsent: False"))
+        << "consent and ads do not wait for the network";
+    Outside::DeviceFacts::SetReachability(Outside::NetworkReachability::ReachableViaLocalAreaNetwork);
+    RunFrames(120);
+    EXPECT_TRUE(_log->Contains(Engine::LogLevel::Info, "[INFO]VESTRA/CheckInternetConnection: Connected to the internet!"));
+    const int warnings = _log->Count(Engine::LogLevel::Warning);
+    RunFrames(120);
+    EXPECT_EQ(_log->Count(Engine::LogLevel::Warning), warnings) << "the check ended";
+    RunFrames(300);
+    EXPECT_TRUE(_gameLoadedFrame.has_value());
+}
+
+}  // namespace
