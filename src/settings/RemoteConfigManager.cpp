@@ -21,11 +21,10 @@ bool& FetchCompletedFlag() {
     return completed;
 }
 
-bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
+    using VESTRA::Internal::Utils::IsNumberWhiteSpace;
+    while (!text.empty() && IsNumberWhiteSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsNumberWhiteSpace(text.back())) text.remove_suffix(1);
     return text;
 }
 

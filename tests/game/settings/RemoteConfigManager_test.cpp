@@ -1,5 +1,8 @@
 #include "settings/RemoteConfigManager.h"
 
+#include "engine/core/Runtime.h"
+#include "engine/json/Json.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -113,6 +116,35 @@ TEST_F(RemoteConfigManagerTest, ReadsBeforeInitGiveTheCallersDefaults) {
     EXPECT_EQ(PKWRemoteConfigManager::GetIntValue("continue_count", 2), 2);
     EXPECT_EQ(PKWRemoteConfigManager::GetStringValue("level_config_arcade", ""), "");
     EXPECT_FALSE(PKWRemoteConfigManager::FetchCompleted());
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped resource: every key the game reads, each readable as its reader's type.
+TEST(RemoteDefaultsResource, HoldsEveryKeyTheGameReads) {
+    PKWRemoteConfigManager::Reset();
+    Engine::Runtime runtime;
+    bool completed = false;
+    PKWRemoteConfigManager::Init([&] { completed = true; });
+    ASSERT_TRUE(completed);
+    const char* keys[] = {"level_config_arcade", "level_config_challenge", "level_config_season", "level_config_space",
+                          "chapter_config_challenge", "first_interstitial_level", "interstitial_ads_interval",
+                          "interstitial_blocking_time_after_reward", "interstitial_ad_show_after_reward_in_game_finish",
+                          "interstitial_ads_triggers", "pallets_pattern_show", "lose_cost", "continue_count",
+                          "ChallengeTutorialEnabled", "ChallengeTutorialCompleteSessionCount",
+                          "ChallengeTutorialResultSession", "ranking_leaderboard", "win_reward", "gift_timer", "god_mode",
+                          "rate_us_block", "rate_us_show_session", "rate_us_show_level", "rate_us_type",
+                          "rate_us_counting_only_success_levels", "settings_menu_status", "sound_status", "ab_group"};
+    for (const char* key : keys) EXPECT_TRUE(PKWRemoteConfigManager::Defaults().contains(key)) << key;
+    EXPECT_EQ(PKWRemoteConfigManager::Defaults().size(), std::size(keys));
+    for (const char* json : {"level_config_arcade", "level_config_challenge", "level_config_season", "level_config_space",
+                             "chapter_config_challenge", "ranking_leaderboard"})
+        EXPECT_NO_THROW(Engine::Json::Parse(PKWRemoteConfigManager::GetStringValue(json, ""))) << json;
+    EXPECT_EQ(PKWRemoteConfigManager::GetIntValue("continue_count", -1), 2);
+    EXPECT_EQ(PKWRemoteConfigManager::GetStringValue("ab_group", ""), "default");
+    PKWRemoteConfigManager::Reset();
 }
 
 }  // namespace

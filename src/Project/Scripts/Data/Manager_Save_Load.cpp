@@ -1,6 +1,7 @@
 #include "Project/Scripts/Data/Manager_Save_Load.h"
 
 #include "engine/core/Prefs.h"
+#include "engine/outside/DeviceFacts.h"
 
 namespace Vorn::Data {
 
@@ -107,6 +108,19 @@ void Manager_Save_Load::ConfigSet() { SetInt(KEY_CONFIG_TEST, 1); }
 bool Manager_Save_Load::isConfigSet() { return GetInt(KEY_CONFIG_TEST, 0) == 1; }
 std::int32_t Manager_Save_Load::getTheme() { return GetInt(KEY_THEME, 0); }
 void Manager_Save_Load::setTheme(std::int32_t i) { SetInt(KEY_THEME, i); }
+std::string Manager_Save_Load::getLanguage() {
+    const std::string language = Outside::DeviceFacts::Current().SystemLanguage;
+    if (language == "German") return "DE";
+    if (language == "Spanish") return "ES";
+    if (language == "French") return "FR";
+    if (language == "Portuguese") return "PT";
+    if (language == "Japanese") return "JP";
+    if (language == "Chinese" || language == "ChineseSimplified" || language == "ChineseTraditional") return "CN";
+    if (language == "Korean") return "KR";
+    if (language == "Russian") return "RU";
+    return "EN";
+}
+
 void Manager_Save_Load::setLanguage(const std::string& s) { Prefs::SetString(KEY_LANGUAGE, s); }
 
 void Manager_Save_Load::setSeason(const std::string& s) {
