@@ -242,7 +242,9 @@ TEST_F(GateFacade, RewardedCooldownCountsDownInWholeSeconds) {
         wallMs = shownAt + c.ms;
         Engine::LogCapture log;
         EXPECT_EQ(ads.CanShowRewardVideo(), *c.warning == 0) << c.ms;
-        if (*c.warning) EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, c.warning)) << c.ms;
+        if (*c.warning) {
+            EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, c.warning)) << c.ms;
+        }
     }
 }
 

@@ -28,13 +28,30 @@ const std::vector<std::string> kStartupLines = {
     "[DEBUG]VESTRA/Start: GDPR does not seem to be applicable",
     "[INFO]VESTRA/OnGDPRFlowComplete: <-- NeedsConsent: False",
     "[INFO]VESTRA/InitAds: <--",
+    "[INFO]VESTRA/Init: Initializing Analytics. IsFirstSession: True Sessions: 1",
+    "[INFO]VESTRA/Init: User ID: <id>",
+    "[INFO]VESTRA/Init: Initializing Max... BannerUnit:  InterstitialUnit: 3f1c9b2a7d4e5a60 RewardedUnit: 8b2e4d6f1a3c5e70",
     "[INFO]VESTRA/OnSdkInitComplete: <--",
+    "[INFO]VESTRA/MAXSDKInitialized: --> Ads Initialized",
+    "[DEBUG]VESTRA/InitPushNotifications: Firebase Instance ID: standin-installation-0001",
+    "[DEBUG]VESTRA/OnInterstitialLoadedEvent: Interstitial loaded in <s>",
+    "[DEBUG]VESTRA/OnRewardedAdLoadedEvent: Rewarded Ad loaded in <s>",
 };
+
+// The user id is new on every first launch and load times follow the wall clock.
+std::string Stable(std::string line) {
+    for (const char* marker : {"User ID: ", "loaded in "}) {
+        const auto at = line.find(marker);
+        if (at != std::string::npos)
+            line = line.substr(0, at + std::string(marker).size()) + (marker[0] == 'U' ? "<id>" : "<s>");
+    }
+    return line;
+}
 
 std::vector<std::string> SdkLines(const Engine::LogCapture& log) {
     std::vector<std::string> lines;
     for (const auto& line : log.Lines())
-        if (line.message.find("]VESTRA/") != std::string::npos) lines.push_back(line.message);
+        if (line.message.find("]VESTRA/") != std::string::npos) lines.push_back(Stable(line.message));
     return lines;
 }
 
