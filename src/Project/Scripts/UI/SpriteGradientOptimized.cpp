@@ -1,5 +1,6 @@
 #include "Project/Scripts/UI/SpriteGradientOptimized.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/media/SpriteRenderer.h"
 
 namespace Vorn::UI {

@@ -13,6 +13,10 @@ class Rigidbody2D;
 class SpriteRenderer;
 }  // namespace Engine
 
+namespace Vorn::Items {
+class IProvider_Items;
+}
+
 namespace Vorn::Items::Skins {
 
 /// The visible, colliding protector of a run, made from a protector skin's template. A hit on an
@@ -27,6 +31,12 @@ public:
     Engine::SpriteRenderer* SpriteRenderer() const { return _spriteRenderer.Get(); }
     Engine::Rigidbody2D* RigidBody2D();
     Engine::Collider2D* Collider2D();
+    /// Radius of a protector's collider, in world units.
+    static constexpr float kRadius = 0.6f;
+    /// Registers the view template of every protector skin of the catalogue under its template
+    /// name: a body that gravity leaves alone, a circle collider tagged "Touch", the skin's picture.
+    static void RegisterTemplates(const IProvider_Items& items);
+
     /// The sprite shown now (the skin's icon).
     Engine::SpritePtr GetViewSprite() const;
 

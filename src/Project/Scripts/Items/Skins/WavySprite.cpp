@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneObject.h"
 #include "engine/media/MeshFilter.h"
 #include "engine/media/MeshRenderer.h"
 
