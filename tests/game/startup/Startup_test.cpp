@@ -33,6 +33,8 @@ const std::vector<std::string> kStartupLines = {
     "[INFO]VESTRA/Init: Initializing Max... BannerUnit:  InterstitialUnit: 3f1c9b2a7d4e5a60 RewardedUnit: 8b2e4d6f1a3c5e70",
     "[INFO]VESTRA/OnSdkInitComplete: <--",
     "[INFO]VESTRA/MAXSDKInitialized: --> Ads Initialized",
+    "[INFO]VESTRA/MAXSDKInitialized: --> Ads Initialized",
+    "[DEBUG]VESTRA/InitPushNotifications: Firebase Instance ID: standin-installation-0001",
     "[DEBUG]VESTRA/InitPushNotifications: Firebase Instance ID: standin-installation-0001",
     "[DEBUG]VESTRA/OnInterstitialLoadedEvent: Interstitial loaded in <s>",
     "[DEBUG]VESTRA/OnRewardedAdLoadedEvent: Rewarded Ad loaded in <s>",
