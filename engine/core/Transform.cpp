@@ -23,6 +23,7 @@ float SafeDivide(float a, float b) { return std::fabs(b) < 1e-12f ? 0.0f : a / b
 
 }  // namespace
 
+Transform::Transform(SceneObject& owner) : _owner(&owner) {}
 Transform::~Transform() = default;
 
 Transform& Transform::Root() {

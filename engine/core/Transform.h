@@ -15,7 +15,8 @@ class SceneObject;
 /// The engine is 2D: world composition rotates about z only (x and y angles are kept, not composed).
 class Transform {
 public:
-    explicit Transform(SceneObject& owner) : _owner(&owner) {}
+    // Out of line, like the destructor: both need SceneObject complete for the children owned.
+    explicit Transform(SceneObject& owner);
     ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
