@@ -104,6 +104,7 @@ void Runtime::Step() {
     RunHooks(FramePhase::Input, tick);
     RunStarts();
     RunFixedSteps(tick);
+    RunHooks(FramePhase::PreUpdate, tick);
     RunStarts();  // components enabled during the fixed steps
     RunComponentPhase(HookProbe::kUpdate);
     RunHooks(FramePhase::Update, tick);
@@ -243,6 +244,14 @@ void Runtime::SetPaused(bool paused) {
         _pausedEvent.Invoke(paused);
     } catch (const std::exception& e) {
         Log::Exception(std::string("a pause hook threw: ") + e.what());
+    }
+}
+
+void Runtime::SetFocused(bool hasFocus) {
+    try {
+        _focusedEvent.Invoke(hasFocus);
+    } catch (const std::exception& e) {
+        Log::Exception(std::string("a focus hook threw: ") + e.what());
     }
 }
 
