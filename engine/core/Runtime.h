@@ -78,6 +78,9 @@ public:
     /// The live runtime. Calling it when none exists is a contract violation.
     static Runtime& Current();
     static bool Exists();
+    /// How many runtimes of this process have started, that is run their first frame. Process-wide
+    /// state that must not outlive a runtime (a "quitting" flag) compares it to notice the next one.
+    static std::uint64_t StartCount();
 
     // the frame loop
     /// Runs one frame:
