@@ -20,9 +20,10 @@ public:
             _generation = object->SlotGeneration();
         }
     }
+    /// Derived to base; a handle to a destroyed object stays set (IsSet) through the conversion.
     template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
     Handle(const Handle<U>& other)  // NOLINT: derived-to-base like pointers
-        : Handle(other.Get()) {}
+        : _slot(other._slot), _generation(other._generation) {}
 
     /// The object, or null when it was destroyed (or never set).
     T* Get() const {
@@ -34,12 +35,18 @@ public:
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool IsAlive() const { return Get() != nullptr; }
+    /// The handle was given an object, alive or destroyed since; false for an unset (null) handle.
+    /// Tells "destroyed" (IsSet and not IsAlive) from "never set".
+    bool IsSet() const { return _generation != 0; }
 
     /// Two handles are equal when they name the same object (a dead one equals null).
     friend bool operator==(const Handle& a, const Handle& b) { return a.Get() == b.Get(); }
     friend bool operator==(const Handle& a, std::nullptr_t) { return a.Get() == nullptr; }
 
 private:
+    template <class U>
+    friend class Handle;
+
     std::uint32_t _slot = 0;
     std::uint32_t _generation = 0;
 };

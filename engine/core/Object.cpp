@@ -41,7 +41,8 @@ Object::Object() {
 Object::~Object() {
     auto& t = Table();
     t.slots[_slot].object = nullptr;
-    ++t.slots[_slot].generation;
+    // Generation 0 means "no object" to handles (Handle::IsSet); a wrapped counter skips it.
+    if (++t.slots[_slot].generation == 0) t.slots[_slot].generation = 1;
     t.free.push_back(_slot);
 }
 

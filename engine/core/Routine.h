@@ -5,10 +5,12 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/WaitPredicate.h"
 
 namespace Engine {
 
@@ -28,14 +30,34 @@ struct WaitForSeconds {
 struct WaitForSecondsRealtime {
     double seconds;
 };
-/// Resumes in the first frame (from the next) in which the predicate is true. Other areas build
-/// their waits on it (a tween: `WaitUntil{[t] { return !t.IsPlaying(); }}`).
-struct WaitUntil {
+namespace Detail {
+/// The predicate of WaitUntil and WaitWhile, owned by the wait (and then by the scheduler), never
+/// referenced. Not an aggregate on purpose: see WaitPredicate.h.
+struct PredicateWait {
     std::function<bool()> predicate;
+
+    PredicateWait() = default;
+    explicit PredicateWait(std::function<bool()> p) : predicate(std::move(p)) {}
+    /// A temporary predicate that owns captures does not compile; name it first.
+    template <class F>
+        requires(!std::is_base_of_v<PredicateWait, std::remove_cvref_t<F>> &&
+                 !std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>> &&
+                 std::is_invocable_r_v<bool, std::remove_cvref_t<F>&>)
+    explicit PredicateWait(F&& p) : predicate(std::forward<F>(p)) {
+        CheckWaitPredicate<F>();
+    }
 };
-/// Resumes in the first frame (from the next) in which the predicate is false.
-struct WaitWhile {
-    std::function<bool()> predicate;
+}  // namespace Detail
+
+/// Resumes in the first frame (from the next) in which the predicate is true. Other areas build
+/// their waits on it (a tween: `WaitUntil{[t] { return !t.IsPlaying(); }}`). A predicate that owns
+/// captures (`[ptr] {...}` with a shared_ptr) must be a named variable: `WaitUntil{done}`.
+struct WaitUntil : Detail::PredicateWait {
+    using PredicateWait::PredicateWait;
+};
+/// Resumes in the first frame (from the next) in which the predicate is false. Same rule as WaitUntil.
+struct WaitWhile : Detail::PredicateWait {
+    using PredicateWait::PredicateWait;
 };
 /// Resumes at the end of this frame, after LateUpdate and before destroys.
 struct WaitForEndOfFrame {};

@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 Runtime* gCurrent = nullptr;
+std::uint64_t gStartCount = 0;
 
 // The accumulator is a float sum; a step that is due "exactly" must not be lost to rounding.
 constexpr double kStepEpsilon = 1e-9;
@@ -87,11 +88,16 @@ Runtime& Runtime::Current() {
 
 bool Runtime::Exists() { return gCurrent != nullptr; }
 
+std::uint64_t Runtime::StartCount() { return gStartCount; }
+
 // ---------------------------------------------------------------- the frame
 
 void Runtime::Step() {
     VORN_CHECK(!_shutDown, "Step after Shutdown does nothing", return);
-    if (_time.frameCount == 0 && _hasPendingScene) PerformSceneLoad();
+    if (_time.frameCount == 0) {
+        ++gStartCount;  // before the first scene is built, so that its objects see a started runtime
+        if (_hasPendingScene) PerformSceneLoad();
+    }
 
     double unscaled = std::min(_clock->NextFrame(), _time.maximumDeltaTime);
     _time.frameCount += 1;
@@ -104,6 +110,7 @@ void Runtime::Step() {
     RunHooks(FramePhase::Input, tick);
     RunStarts();
     RunFixedSteps(tick);
+    RunHooks(FramePhase::PreUpdate, tick);
     RunStarts();  // components enabled during the fixed steps
     RunComponentPhase(HookProbe::kUpdate);
     RunHooks(FramePhase::Update, tick);
@@ -243,6 +250,14 @@ void Runtime::SetPaused(bool paused) {
         _pausedEvent.Invoke(paused);
     } catch (const std::exception& e) {
         Log::Exception(std::string("a pause hook threw: ") + e.what());
+    }
+}
+
+void Runtime::SetFocused(bool hasFocus) {
+    try {
+        _focusedEvent.Invoke(hasFocus);
+    } catch (const std::exception& e) {
+        Log::Exception(std::string("a focus hook threw: ") + e.what());
     }
 }
 

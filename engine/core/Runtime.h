@@ -28,11 +28,14 @@ class Object;
 enum class FramePhase {
     Input,     ///< first: feed pointer events for this frame
     Physics,   ///< once per fixed step, after the FixedUpdate hooks: step the world, deliver contacts
+    PreUpdate, ///< once per frame after the fixed steps, before the components' Update: physics interpolation
     Update,    ///< after the components' Update: per-frame services (outside layer, dispatcher drains)
     Tween,     ///< after routines and tasks: advance tweens
     Late,      ///< after the components' LateUpdate: layout and other late work
     Render,    ///< last, after destroys and scene loads: draw the frame
 };
+
+inline constexpr int kFramePhaseCount = static_cast<int>(FramePhase::Render) + 1;
 
 /// What a frame hook receives. In the Physics phase both deltas are the fixed step.
 struct FrameTick {
@@ -75,11 +78,14 @@ public:
     /// The live runtime. Calling it when none exists is a contract violation.
     static Runtime& Current();
     static bool Exists();
+    /// How many runtimes of this process have started, that is run their first frame. Process-wide
+    /// state that must not outlive a runtime (a "quitting" flag) compares it to notice the next one.
+    static std::uint64_t StartCount();
 
     // the frame loop
     /// Runs one frame:
-    /// input → fixed steps (FixedUpdate, physics) → Update → routines and tasks → tweens → LateUpdate →
-    /// end-of-frame waits → destroy flush → scene load → render.
+    /// input → fixed steps (FixedUpdate, physics) → pre-update hooks → Update → routines and tasks →
+    /// tweens → LateUpdate → end-of-frame waits → destroy flush → scene load → render.
     void Step();
     /// Steps until `frames` frames ran or a quit was requested.
     void RunFrames(std::int64_t frames);
@@ -93,6 +99,9 @@ public:
     bool IsQuitting() const { return _quitting; }
     /// Sends OnApplicationPause to components and raises Paused.
     void SetPaused(bool paused);
+    /// Front ends report the application's focus here (false: lost, true: back); raises Focused.
+    /// Main thread.
+    void SetFocused(bool hasFocus);
 
     // hooks for other engine areas
     /// Calls `hook` in `phase` every frame (every fixed step for Physics) until the subscription goes.
@@ -102,6 +111,8 @@ public:
     Event<>& Quitting() { return _quittingEvent; }
     /// Raised by SetPaused.
     Event<bool>& Paused() { return _pausedEvent; }
+    /// Raised by SetFocused, on every report.
+    Event<bool>& Focused() { return _focusedEvent; }
     /// Queues an action for the main thread (next task phase). Any thread.
     void Post(std::function<void()> action);
 
@@ -222,9 +233,10 @@ private:
     Event<const std::string&> _sceneLoaded;
     std::vector<Template> _templates;
 
-    Event<const FrameTick&> _hooks[6];
+    Event<const FrameTick&> _hooks[kFramePhaseCount];
     Event<> _quittingEvent;
     Event<bool> _pausedEvent;
+    Event<bool> _focusedEvent;
 
     std::mutex _postMutex;
     std::vector<std::function<void()>> _posted;

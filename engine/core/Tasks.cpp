@@ -26,7 +26,10 @@ void LogUnobserved(std::exception_ptr error) {
     }
 }
 
+// A constructor, not an aggregate: GCC 12 destroys the members of an aggregate temporary of a
+// co_await operand twice (see WaitPredicate.h), which released `winner` once too often.
 struct AnyAwaiter {
+    AnyAwaiter(std::vector<Task<>>& t, std::shared_ptr<int> w) : tasks(t), winner(std::move(w)) {}
     std::vector<Task<>>& tasks;
     std::shared_ptr<int> winner;
     bool await_ready() const noexcept { return false; }

@@ -2,11 +2,14 @@
 
 #include <exception>
 #include <functional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/CancellationToken.h"
 #include "engine/core/Task.h"
 #include "engine/core/TaskScheduler.h"
+#include "engine/core/WaitPredicate.h"
 
 namespace Engine {
 
@@ -19,6 +22,15 @@ public:
     static PollAwaiter DelayUnscaled(double seconds, CancellationToken token = {});
     /// Resumes at once when the predicate is already true, else in the first frame it is.
     static PollAwaiter WaitUntil(std::function<bool()> predicate, CancellationToken token = {});
+    /// As above. A temporary predicate that owns captures does not compile (see WaitPredicate.h):
+    /// `auto done = [p] { return p->IsDone(); }; co_await Tasks::WaitUntil(done);`
+    template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>> &&
+                 std::is_invocable_r_v<bool, std::remove_cvref_t<F>&>)
+    static PollAwaiter WaitUntil(F&& predicate, CancellationToken token = {}) {
+        Detail::CheckWaitPredicate<F>();
+        return WaitUntil(std::function<bool()>(std::forward<F>(predicate)), std::move(token));
+    }
     /// Resumes in the next frame.
     static PollAwaiter NextFrame(CancellationToken token = {});
     /// Continues on the main thread: at once when already there, else in the next task phase.

@@ -23,6 +23,7 @@ float SafeDivide(float a, float b) { return std::fabs(b) < 1e-12f ? 0.0f : a / b
 
 }  // namespace
 
+Transform::Transform(SceneObject& owner) : _owner(&owner) {}
 Transform::~Transform() = default;
 
 Transform& Transform::Root() {
@@ -104,6 +105,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         owned = Runtime::Current().DetachFromParent(self);
     }
     _parent = parent;
+    ++_changeCount;
     if (parent)
         parent->_children.push_back(std::move(owned));
     else
@@ -113,8 +115,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(worldPosition);
         SetWorldRotationZ(worldRotation);
         Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One();
-        _localScale = {SafeDivide(lossy.x, parentScale.x), SafeDivide(lossy.y, parentScale.y),
-                       SafeDivide(lossy.z, parentScale.z)};
+        SetLocalScale({SafeDivide(lossy.x, parentScale.x), SafeDivide(lossy.y, parentScale.y),
+                       SafeDivide(lossy.z, parentScale.z)});
     }
     if (self.IsInScene())
         Runtime::Current().RefreshActivity(self, parent ? parent->GetSceneObject().ActiveInHierarchy() : true);
@@ -123,7 +125,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 Vector3 Transform::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
 
 void Transform::SetPosition(Vector3 world) {
-    _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(world) : world);
 }
 
 float Transform::WorldRotationZ() const {
@@ -131,7 +133,9 @@ float Transform::WorldRotationZ() const {
 }
 
 void Transform::SetWorldRotationZ(float degrees) {
-    _localEuler.z = _parent ? degrees - _parent->WorldRotationZ() : degrees;
+    Vector3 euler = _localEuler;
+    euler.z = _parent ? degrees - _parent->WorldRotationZ() : degrees;
+    SetLocalEulerAngles(euler);
 }
 
 Vector3 Transform::LossyScale() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,8 @@ class SceneObject;
 /// The engine is 2D: world composition rotates about z only (x and y angles are kept, not composed).
 class Transform {
 public:
-    explicit Transform(SceneObject& owner) : _owner(&owner) {}
+    // Out of line, like the destructor: both need SceneObject complete for the children owned.
+    explicit Transform(SceneObject& owner);
     ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -42,12 +44,18 @@ public:
 
     // local space
     Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 p) { _localPosition = p; }
+    void SetLocalPosition(Vector3 p) { Assign(_localPosition, p); }
     /// Degrees.
     Vector3 LocalEulerAngles() const { return _localEuler; }
-    void SetLocalEulerAngles(Vector3 degrees) { _localEuler = degrees; }
+    void SetLocalEulerAngles(Vector3 degrees) { Assign(_localEuler, degrees); }
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 s) { _localScale = s; }
+    void SetLocalScale(Vector3 s) { Assign(_localScale, s); }
+
+    // change notification
+    /// Moves on whenever the local position, rotation or scale takes a new value (through any setter,
+    /// world ones included) or the parent changes. Keep it and compare later to notice a change; a
+    /// move of a parent does not count here. Polled, so a transform nobody watches pays one increment.
+    std::uint32_t ChangeCount() const { return _changeCount; }
 
     // world space
     Vector3 Position() const;
@@ -67,12 +75,19 @@ private:
     friend class SceneObject;
     friend class Runtime;
 
+    void Assign(Vector3& field, Vector3 value) {
+        if (field == value) return;
+        field = value;
+        ++_changeCount;
+    }
+
     SceneObject* _owner;
     Transform* _parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> _children;
     Vector3 _localPosition{};
     Vector3 _localEuler{};
     Vector3 _localScale{1.0f, 1.0f, 1.0f};
+    std::uint32_t _changeCount = 0;
 };
 
 }  // namespace Engine

@@ -180,8 +180,10 @@ PhysicsWorld2D::PhysicsWorld2D()
     _stepHook = runtime.AddFrameHook(FramePhase::Physics, [this](const FrameTick& tick) {
       Step(static_cast<float>(tick.deltaTime));
     });
-    // Runs after the components' Update; the pose shown for the rest of the frame.
-    _interpolationHook = runtime.AddFrameHook(FramePhase::Update, [this](const FrameTick&) { ApplyInterpolation(); });
+    // After the fixed steps and before Update: Update reads the pose shown this frame, and a move it
+    // makes is not overwritten by the blend.
+    _interpolationHook =
+        runtime.AddFrameHook(FramePhase::PreUpdate, [this](const FrameTick&) { ApplyInterpolation(); });
   }
 }
 

@@ -17,6 +17,7 @@ struct DispatcherState {
   Subject<Unit> quit;
   Subscription batchHook;
   Subscription pauseHook;
+  Subscription focusHook;
   Subscription quitHook;
 };
 
@@ -36,6 +37,9 @@ void MainThreadDispatcher::Initialize() {
   gState->batchHook = runtime.AddFrameHook(FramePhase::Late, [](const FrameTick&) { FrameBatchQueue::RunPending(); });
   gState->pauseHook = runtime.Paused().Subscribe([](bool paused) {
     if (gState) gState->pause.OnNext(paused);
+  });
+  gState->focusHook = runtime.Focused().Subscribe([](bool hasFocus) {
+    if (gState) gState->focus.OnNext(hasFocus);
   });
   gState->quitHook = runtime.Quitting().Subscribe([] {
     // Kept alive through the raise: a quit observer may touch the dispatcher.
@@ -62,7 +66,8 @@ Observable<Unit> MainThreadDispatcher::OnApplicationQuitAsObservable() {
 }
 
 void MainThreadDispatcher::NotifyFocus(bool hasFocus) {
-  if (DispatcherState* s = State()) s->focus.OnNext(hasFocus);
+  // Set up first, so that the stream hears this report too.
+  if (State()) Runtime::Current().SetFocused(hasFocus);
 }
 
 }  // namespace Engine

@@ -16,12 +16,12 @@ class MainThreadDispatcher {
 
   /// true when the application goes to the background, false when it comes back.
   static Observable<bool> OnApplicationPauseAsObservable();
-  /// false when the application loses the focus, true when it gets it back.
+  /// false when the application loses the focus, true when it gets it back (Runtime::Focused).
   static Observable<bool> OnApplicationFocusAsObservable();
   /// Once, when the runtime shuts down (after the components' quit hooks).
   static Observable<Unit> OnApplicationQuitAsObservable();
 
-  /// Front ends report focus changes here.
+  /// The same as Runtime::SetFocused (which front ends call); kept for callers that report here.
   static void NotifyFocus(bool hasFocus);
 };
 

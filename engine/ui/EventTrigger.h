@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Component.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/UIEvent.h"
 

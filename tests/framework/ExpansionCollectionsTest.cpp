@@ -15,9 +15,6 @@ using namespace KQ::Expansion;
 
 class ExpansionCollectionsTest : public FrameworkFixture {};
 
-template <class H>
-concept TellsUnsetFromDestroyed = requires(const H& h) { h.IsSet(); };
-
 TEST_F(ExpansionCollectionsTest, GuardsOnIndex) {
     int a = 1, b = 2;
     const std::vector<int*> list = {&a, nullptr, &b};
@@ -79,12 +76,8 @@ TEST_F(ExpansionCollectionsTest, CheckNoEmptyTellsDestroyedFromNull) {
     // The sequence form checks only for null: a destroyed object still referenced is offered.
     const std::list<Engine::Handle<Engine::SceneObject>> sequence = {handle, Engine::Handle<Engine::SceneObject>()};
     calls = 0;
-    if constexpr (TellsUnsetFromDestroyed<Engine::Handle<Engine::SceneObject>>) {
-        CheckNoEmpty(sequence, [&](const auto&) { ++calls; });
-        EXPECT_EQ(calls, 1);
-    } else {
-        GTEST_SKIP() << "engine handles cannot tell a destroyed object from an unset handle yet";
-    }
+    CheckNoEmpty(sequence, [&](const auto&) { ++calls; });
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(ExpansionCollectionsTest, IntegerRandomWeightChances) {

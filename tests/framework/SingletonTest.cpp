@@ -32,6 +32,11 @@ public:
     static Quitter* Get() { return Instance(); }
 };
 
+class Returning : public Framework::AutoCreateManager<Returning> {
+public:
+    static Returning* Get() { return Instance(); }
+};
+
 class Plain : public Framework::Manager<Plain> {
 public:
     static Plain* Get() { return Instance(); }
@@ -91,4 +96,16 @@ TEST_F(SingletonTest, FoundInTheSceneAndNothingCreatedAfterQuit) {
     Runtime().Shutdown();  // quit hooks run, then every object goes
     Relaunch();
     EXPECT_EQ(Quitter::Get(), nullptr) << "quitting: nothing is created any more";
+}
+
+TEST_F(SingletonTest, AutoCreatedManagerIsCreatedAgainOnceTheNextRuntimeStarts) {
+    for (int launch = 1; launch <= 3; ++launch) {
+        SCOPED_TRACE(launch);
+        Runtime().RunFrames(1);
+        Returning* made = Returning::Get();
+        ASSERT_NE(made, nullptr) << "a new runtime is not quitting";
+        Runtime().Shutdown();
+        EXPECT_EQ(Returning::Get(), nullptr) << "nothing is created while quitting";
+        Relaunch();
+    }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "Builder/Framework/QuitFlag.h"
 #include "Builder/Framework/Singleton.h"
 #include "Builder/Framework/TypeName.h"
 #include "engine/core/SceneObject.h"
@@ -11,7 +12,7 @@ class AutoCreateSingleton : public Singleton<T> {
 public:
     /// Creates the object unless one exists or the application is quitting.
     static void Create() {
-        if (_quitting || Singleton<T>::Instance()) return;
+        if (_quitting.IsSet() || Singleton<T>::Instance()) return;
         Engine::SceneObject& object = Engine::SceneObject::Create(FullTypeName<T>());
         Singleton<T>::SetInstance(&object.AddComponent<T>());
     }
@@ -19,10 +20,10 @@ public:
 protected:
     static T* Instance() { return Singleton<T>::InstanceOrCreate(&Create); }
 
-    void OnApplicationQuit() override { _quitting = true; }
+    void OnApplicationQuit() override { _quitting.Set(); }
 
 private:
-    static inline bool _quitting = false;
+    static inline QuitFlag _quitting;
 };
 
 }  // namespace Framework

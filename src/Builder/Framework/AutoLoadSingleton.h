@@ -1,4 +1,5 @@
 #pragma once
+#include "Builder/Framework/QuitFlag.h"
 #include "Builder/Framework/Singleton.h"
 #include "Builder/Framework/TypeName.h"
 #include "engine/core/Objects.h"
@@ -13,7 +14,7 @@ template <class T>
 class AutoLoadSingleton : public Singleton<T> {
 public:
     static void Create() {
-        if (_quitting || Singleton<T>::Instance()) return;
+        if (_quitting.IsSet() || Singleton<T>::Instance()) return;
         const Engine::SceneObject* resource = Engine::Resources::LoadTemplate(FullTypeName<T>());
         if (!resource) return;
         const T* original = resource->GetComponent<T>();
@@ -27,10 +28,10 @@ public:
 protected:
     static T* Instance() { return Singleton<T>::InstanceOrCreate(&Create); }
 
-    void OnApplicationQuit() override { _quitting = true; }
+    void OnApplicationQuit() override { _quitting.Set(); }
 
 private:
-    static inline bool _quitting = false;
+    static inline QuitFlag _quitting;
 };
 
 }  // namespace Framework

@@ -26,6 +26,15 @@ protected:
 
 class FrameLoopTest : public RuntimeFixture {};
 
+/// Appends "update" to a shared log from its Update.
+class UpdateLog : public Component {
+public:
+    std::vector<std::string>* log = nullptr;
+
+protected:
+    void Update() override { log->push_back("update"); }
+};
+
 }  // namespace
 
 TEST_F(FrameLoopTest, FixedStepsPerFrameAt60Hz) {
@@ -96,6 +105,38 @@ TEST_F(FrameLoopTest, PhasesRunInFrameOrder) {
     order.clear();
     Frames(1);
     EXPECT_TRUE(order.empty()) << "a hook goes with its subscription";
+}
+
+TEST_F(FrameLoopTest, PreUpdateRunsOncePerFrameAfterEveryFixedStepAndBeforeUpdate) {
+    // Frames of 0.05 s: two fixed steps in the first, three in the second (0.01 s carried over).
+    Start(0.05);
+    std::vector<std::string> order;
+    SceneObject::Create("u").AddComponent<UpdateLog>().log = &order;
+    std::vector<Subscription> hooks;
+    hooks.push_back(runtime->AddFrameHook(FramePhase::Physics, [&](const FrameTick&) { order.push_back("physics"); }));
+    hooks.push_back(runtime->AddFrameHook(FramePhase::PreUpdate, [&](const FrameTick& t) {
+        order.push_back("pre-update");
+        EXPECT_NEAR(t.deltaTime, 0.05, 1e-12) << "the frame's delta, not the step's";
+        EXPECT_NEAR(runtime->TimeValues().accumulator, t.frameCount == 1 ? 0.01 : 0.0, 1e-9)
+            << "the steps are done: what is left is the interpolation's share";
+    }));
+    hooks.push_back(runtime->AddFrameHook(FramePhase::Update, [&](const FrameTick&) { order.push_back("update hook"); }));
+    Frames(2);
+    const std::vector<std::string> frame = {"pre-update", "update", "update hook"};
+    std::vector<std::string> expected = {"physics", "physics"};
+    expected.insert(expected.end(), frame.begin(), frame.end());
+    expected.insert(expected.end(), {"physics", "physics", "physics"});
+    expected.insert(expected.end(), frame.begin(), frame.end());
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(FrameLoopTest, FocusReportsReachTheFocusedEvent) {
+    std::vector<bool> seen;
+    auto sub = runtime->Focused().Subscribe([&](bool hasFocus) { seen.push_back(hasFocus); });
+    runtime->SetFocused(false);
+    runtime->SetFocused(true);
+    runtime->SetFocused(true);
+    EXPECT_EQ(seen, (std::vector<bool>{false, true, true})) << "every report is raised, as the front end sent it";
 }
 
 TEST_F(FrameLoopTest, QuitRequestStopsTheLoopAndSettingsStick) {

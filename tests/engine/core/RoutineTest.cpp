@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,28 @@ Routine Parent(std::vector<std::string>& log) {
     log.push_back("parent start");
     co_await Child(log);
     log.push_back("parent after child");
+}
+
+// Waits built inside the co_await itself, in the forms that compile. `gate` owns the condition;
+// every form keeps one copy of it while it waits and must give it back exactly once.
+Routine UntilWithReferences(std::shared_ptr<bool> gate, int& resumed) {
+    // Three references: too big for std::function's inline buffer, so the predicate lives on the heap.
+    bool* flag = gate.get();
+    int a = 0, b = 0;
+    co_await WaitUntil{[&flag, &a, &b] { return *flag && a == b; }};
+    ++resumed;
+}
+Routine UntilWithNamedPredicate(std::shared_ptr<bool> gate, int& resumed) {
+    auto open = [gate] { return *gate; };
+    gate.reset();
+    co_await WaitUntil{open};
+    ++resumed;
+}
+Routine WhileWithNamedPredicate(std::shared_ptr<bool> gate, int& resumed) {
+    std::function<bool()> closed = [gate] { return !*gate; };
+    gate.reset();
+    co_await WaitWhile{closed};
+    ++resumed;
 }
 
 Routine Throws() {
@@ -102,6 +126,44 @@ TEST_F(RoutineTest, PredicateWaitsCheckEveryFrameFromTheNext) {
     flag = false;
     Frames(1);
     EXPECT_TRUE(whileDone);
+}
+
+TEST_F(RoutineTest, PredicateWaitsBuiltInTheAwaitOwnTheirPredicateAndReleaseItOnce) {
+    using Make = Routine (*)(std::shared_ptr<bool>, int&);
+    const std::pair<const char*, Make> forms[] = {
+        {"WaitUntil with references", UntilWithReferences},
+        {"WaitUntil with a named lambda", UntilWithNamedPredicate},
+        {"WaitWhile with a named function", WhileWithNamedPredicate},
+    };
+    enum class End { Resumes, Stopped, HostDestroyed, Shutdown };
+    for (auto [name, make] : forms) {
+        for (End end : {End::Resumes, End::Stopped, End::HostDestroyed, End::Shutdown}) {
+            SCOPED_TRACE(std::string(name) + ", end " + std::to_string(static_cast<int>(end)));
+            auto gate = std::make_shared<bool>(false);
+            std::weak_ptr<bool> watch = gate;
+            int resumed = 0;
+            SceneObject* o = &SceneObject::Create("waiter");
+            RoutineHandle h = o->AddComponent<Host>().StartRoutine(make(gate, resumed));
+            Frames(3);
+            EXPECT_EQ(resumed, 0);
+            EXPECT_GE(gate.use_count(), 2) << "the wait holds its predicate";
+            switch (end) {
+                case End::Resumes:
+                    *gate = true;
+                    Frames(1);
+                    EXPECT_EQ(resumed, 1);
+                    break;
+                case End::Stopped: runtime->Routines().Stop(h); break;
+                case End::HostDestroyed: DestroyImmediate(o); break;
+                case End::Shutdown: Start(); break;
+            }
+            Frames(2);
+            EXPECT_FALSE(runtime->Routines().IsRunning(h));
+            EXPECT_EQ(gate.use_count(), 1) << "the predicate is released exactly once";
+            gate.reset();
+            EXPECT_TRUE(watch.expired());
+        }
+    }
 }
 
 TEST_F(RoutineTest, EndOfFrameWaitResumesAfterLateUpdateOfTheSameFrame) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -338,6 +339,45 @@ TEST_F(PhysicsTest, ClonedTemplatesAreSimulated) {
   Frames(50);
   EXPECT_NEAR(Pos(*copy).y, 11.0f, 1e-3f);
   EXPECT_NEAR(Pos(*copy).x, 5.0f, 1e-4f);
+}
+
+/// Reads its object's x in Update and again in LateUpdate; moves it in Update when told.
+class PoseReader : public Component {
+ public:
+  std::vector<float> inUpdate, inLate;
+  std::optional<float> moveTo;
+
+ protected:
+  void Update() override {
+    inUpdate.push_back(GetTransform().Position().x);
+    if (moveTo) GetTransform().SetPosition({*moveTo, 0.0f, 0.0f});
+    moveTo.reset();
+  }
+  void LateUpdate() override { inLate.push_back(GetTransform().Position().x); }
+};
+
+TEST_F(PhysicsTest, InterpolatedPoseIsInPlaceBeforeUpdate) {
+  Start(1.0 / 60.0);  // frames shorter than the step: the shown pose is a blend
+  SceneObject& o = SceneObject::Create("smooth");
+  auto& body = o.AddComponent<Rigidbody2D>();
+  body.SetGravityScale(0.0f);
+  body.SetInterpolation(RigidbodyInterpolation2D::Interpolate);
+  body.SetVelocity({3.0f, 0.0f});
+  auto& reader = o.AddComponent<PoseReader>();
+  Frames(30);
+  ASSERT_EQ(reader.inUpdate.size(), 30u);
+  for (std::size_t i = 0; i < reader.inUpdate.size(); ++i)
+    EXPECT_FLOAT_EQ(reader.inUpdate[i], reader.inLate[i]) << "frame " << i + 1 << ": Update saw the pose of the frame";
+  // 0.5 s at 3 units/s, shown a fraction of a step behind the body.
+  EXPECT_NEAR(reader.inLate.back(), 1.5f - 3.0f * 0.02f, 3.0f * 0.02f);
+  EXPECT_LT(reader.inLate.back(), body.Position().x) << "the body itself is ahead of the blend";
+
+  // A move made in Update survives: the blend does not write over it afterwards.
+  reader.moveTo = -4.0f;
+  Frames(1);
+  EXPECT_FLOAT_EQ(reader.inLate.back(), -4.0f);
+  Frames(3);
+  EXPECT_LT(Pos(o).x, -3.0f);
 }
 
 }  // namespace

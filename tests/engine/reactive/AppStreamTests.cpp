@@ -35,6 +35,14 @@ TEST_F(AppStreams, PauseFocusAndQuitMergeIntoOneBackgroundStream) {
   EXPECT_FALSE(MainThreadDispatcher::IsInitialized());
 }
 
+TEST_F(AppStreams, FocusStreamFollowsTheRuntimesFocusReports) {
+  std::vector<bool> seen;
+  auto sub = MainThreadDispatcher::OnApplicationFocusAsObservable().Subscribe([&](bool f) { seen.push_back(f); });
+  runtime->SetFocused(false);             // what a front end calls
+  MainThreadDispatcher::NotifyFocus(true);  // the older entry point still works
+  EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+}
+
 TEST_F(AppStreams, FrameLoopDeliversBatchesOncePerFrame) {
   ReactiveCollection<int> items;
   int signals = 0;

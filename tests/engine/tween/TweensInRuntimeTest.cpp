@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Tasks.h"
@@ -61,16 +62,22 @@ TEST_F(TweensInRuntimeTest, TaskWaitsForTheTweenAndAKilledOneEndsTheWait) {
     Transform& t = Object().GetTransform();
     auto tween = Tweens::LocalMoveY(t, 1.0f, 1.0f);
     bool done = false;
-    auto task = [&]() -> Task<> {
+    // Named: a coroutine lambda's captures live in the closure, which must outlive the task.
+    auto body = [&]() -> Task<> {
         co_await TweenWaits::WaitForCompletionAsync(tween);
         done = true;
-    }();
+    };
+    std::weak_ptr<Tween> watch = tween;
+    auto task = body();
     Frames(10);
     EXPECT_FALSE(done);
     tween->Kill();
     Frames(2);
     EXPECT_TRUE(done);
     EXPECT_TRUE(task.IsCompleted());
+    tween.reset();
+    Frames(1);
+    EXPECT_TRUE(watch.expired()) << "the wait gave its copy of the tween back";
 }
 
 TEST_F(TweensInRuntimeTest, TweenOfADestroyedObjectDiesQuietly) {

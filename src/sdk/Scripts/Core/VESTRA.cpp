@@ -192,10 +192,9 @@ Engine::Routine VESTRA::FrameRateRoutine() {
 Engine::Routine VESTRA::GetReviewInfoAndroid() {
     _reviewManager = std::make_shared<Outside::ReviewManager>();
     auto operation = _reviewManager->RequestReviewFlow();
-    // Named waits: a temporary lambda inside co_await is destroyed twice by this compiler when the
-    // routine is stopped while it waits.
-    Engine::WaitUntil requested{[operation] { return operation->IsDone(); }};
-    co_await std::move(requested);
+    // Named predicates: one that owns a capture may not be a temporary of the wait.
+    auto requested = [operation] { return operation->IsDone(); };
+    co_await Engine::WaitUntil{requested};
     if (operation->Error() != Outside::ReviewErrorCode::NoError) {
         Logger().Error(Outside::ToString(operation->Error()), "GetReviewInfoAndroid");
         co_return;
@@ -211,8 +210,8 @@ Engine::Routine VESTRA::StartReview() {
         co_return;
     }
     auto operation = _reviewManager->LaunchReviewFlow(*_reviewInfo);
-    Engine::WaitUntil launched{[operation] { return operation->IsDone(); }};
-    co_await std::move(launched);
+    auto launched = [operation] { return operation->IsDone(); };
+    co_await Engine::WaitUntil{launched};
     _reviewInfo.reset();
     if (operation->Error() != Outside::ReviewErrorCode::NoError) {
         Logger().Info("StartReview - " + Outside::ToString(operation->Error()), "StartReview");
