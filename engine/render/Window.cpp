@@ -119,8 +119,14 @@ bool Window::PumpEvents(Runtime& runtime) {
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_EXPOSED: _minimised = false; break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: _focused = false; break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: _focused = true; break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        _focused = false;
+                        runtime.SetFocused(false);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        _focused = true;
+                        runtime.SetFocused(true);
+                        break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED: {
                         auto [w, h] = AspectKeptSize(_width, _height, e.window.data1, e.window.data2,
                                                      static_cast<double>(Screen::Width()) / Screen::Height());

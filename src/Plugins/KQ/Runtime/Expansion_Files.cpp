@@ -256,13 +256,14 @@ Engine::Task<> RunProcess(const std::string& path, const std::string& exeName, c
         if (child->pid < 0) co_return;
     }
     // Reaps the program; the check blocks until it has exited.
-    // A named awaiter: GCC 12 destroys capturing lambda temporaries of a co_await operand twice.
-    Engine::PollAwaiter exited = Engine::Tasks::WaitUntil([child] {
+    // A named predicate: GCC 12 destroys capturing lambda temporaries of a co_await operand twice.
+    auto reaped = [child] {
         int status = 0;
         while (::waitpid(child->pid, &status, 0) < 0 && errno == EINTR) {
         }
         return true;
-    });
+    };
+    Engine::PollAwaiter exited = Engine::Tasks::WaitUntil(reaped);
     co_await exited;
 }
 

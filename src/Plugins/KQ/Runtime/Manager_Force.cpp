@@ -42,9 +42,9 @@ Engine::Task<> Manager_Force::Update(ForceTrigger trigger) {
         // One wait for whichever comes first, the completion or the time-out, both checked at the
         // frame's task step in scaled game time.
         const double deadline = Engine::Time::GameTime() + kTimeoutSeconds;
-        // A named awaiter: GCC 12 destroys capturing lambda temporaries of a co_await operand twice.
-        Engine::PollAwaiter wait = Engine::Tasks::WaitUntil(
-            [info, deadline] { return info->IsCompleted || Engine::Time::GameTime() + 1e-9 >= deadline; }, _cancel->Token());
+        // A named predicate: GCC 12 destroys capturing lambda temporaries of a co_await operand twice.
+        auto finished = [info, deadline] { return info->IsCompleted || Engine::Time::GameTime() + 1e-9 >= deadline; };
+        Engine::PollAwaiter wait = Engine::Tasks::WaitUntil(finished, _cancel->Token());
         co_await wait;
         if (!info->IsCompleted) {
             Engine::Log::Info("[Manager_Force] 超时 " + info->Id);
