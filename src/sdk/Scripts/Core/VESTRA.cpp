@@ -10,6 +10,8 @@
 #include "engine/outside/AdMediation.h"
 #include "engine/outside/NativeBridge.h"
 #include "Project/Scripts/Data/Manager_Save.h"
+#include "sdk/Scripts/Ads/VESTRAAds.h"
+#include "sdk/Scripts/Analytics/Analytics_VESTRA.h"
 #include "sdk/Scripts/Analytics/Parameters_Static_Game_Event.h"
 #include "sdk/Scripts/Analytics/Parameters_Static_Network_Event.h"
 #include "sdk/Scripts/Components/Initializer_Facebook.h"
@@ -75,7 +77,7 @@ void VESTRA::Awake() {
     Components::Initializer_Facebook::Instance()->Init();
     StartRoutine(ConnectivityRoutine());
     StartRoutine(FrameRateRoutine());
-    // The ad facade's AdsRequested event is subscribed here once the ad stack exists.
+    _adsRequested = VESTRAAds::Instance().AdsRequested.Subscribe([this] { AdsRequested(); });
     StartRoutine(GetReviewInfoAndroid());
 
     Outside::NativeBridge::SetMessageReceiver(ObjectName, [handle = Engine::Handle<VESTRA>(this)](
@@ -135,10 +137,12 @@ void VESTRA::OnGDPRFlowComplete(const Internal::Result_Session_Consent& result) 
     InitAds(kMediationModeMoPub);
 }
 
-void VESTRA::InitAds(int /*mode*/) {
+void VESTRA::InitAds(int mode) {
     Logger().Info("<--", "InitAds");
-    // The ad facade starts here (VESTRAAds::Init with the mediation mode); the SDK's ad stack
-    // continues the start-up from the ad SDK's readiness callback.
+    // The SDK analytics exists from the ad start at the latest: the ad stack reports to it.
+    Analytics::Analytics_VESTRA::Instance();
+    // Start-up continues from the ad SDK's readiness callback inside the facade.
+    VESTRAAds::Instance().Init(static_cast<VESTRAAds::MediationMode>(mode));
 }
 
 void VESTRA::InvokeATTFlowCompleted() {
@@ -178,7 +182,7 @@ Engine::Routine VESTRA::ConnectivityRoutine() {
 
 Engine::Routine VESTRA::FrameRateRoutine() {
     while (true) {
-        Analytics::Parameters_Static_Game_Event::AvgFps = static_cast<float>(1.0 / Engine::Time::DeltaTime());
+        Analytics::Parameters_Static_Game_Event::SampleFrame(Engine::Time::DeltaTime());
         co_await Engine::WaitForSecondsRealtime{kFrameRateInterval};
     }
 }
@@ -252,13 +256,16 @@ void VESTRA::OnApplicationPause(bool paused) {
     Engine::Log::Info("OnApplicationPause 111");
     if (paused) return;
     Engine::Log::Info("OnApplicationPause 222");
-    // A rewarded ad on screen holds the app-open ad back; the ad facade answers that.
+    if (VESTRAAds::Instance().IsRewardedShowing()) {
+        Engine::Log::Info("Prevent showing AO ads right after rewarded ad...");
+        return;
+    }
     TryShowAOAdsAfterBecomingActive();
 }
 
 void VESTRA::TryShowAOAdsAfterBecomingActive() {
     Engine::Log::Info("Trying to show AO Ad");
-    // The ad facade's gate takes the placement "AfterBecomingActive" here.
+    VESTRAAds::Instance().TryShowInterstitial("AfterBecomingActive", [] {}, true, true);
 }
 
 void VESTRA::OnApplicationQuit() {
@@ -268,12 +275,12 @@ void VESTRA::OnApplicationQuit() {
 
 void VESTRA::OnAppOpenShowing() {
     Engine::Log::Info("called OnAppOpenShowing");
-    // The ad facade hides the banner here.
+    VESTRAAds::Instance().HideBanner();
 }
 
 void VESTRA::OnAppOpenClosing() {
     Engine::Log::Info("called OnAppOpenClosing");
-    // The ad facade shows the banner again here.
+    VESTRAAds::Instance().ShowBanner([](float) {});
 }
 
 // messages from native code
@@ -283,6 +290,7 @@ void VESTRA::OnNativeMessage(const std::string& method, const std::string& argum
         Logger().Debug("--> applicationWillTerminate", "ApplicationWillTerminate");
     } else if (method == "ApplicationWillEnterForeground") {
         Logger().Debug("--> applicationWillEnterForeground", "ApplicationWillEnterForeground");
+        Analytics::Analytics_VESTRA::Instance()->ApplicationWillEnterForeground();
         Engine::Log::Info("ApplicationWillEnterForeground");
     } else if (method == "ApplicationDidEnterBackground") {
         Engine::Log::Info("ApplicationDidEnterBackground");

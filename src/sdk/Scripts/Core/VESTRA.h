@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/outside/ReviewManager.h"
+#include "sdk/Scripts/Core/Buffer_VESTRA_Command.h"
 #include "sdk/Scripts/Core/Mono_Auto_Singleton.h"
 #include "sdk/Scripts/Internal/Result_Session_Consent.h"
 
@@ -66,6 +67,8 @@ public:
     /// The advertising id, handed to `callback` on the main thread; the all-zero id when the
     /// device has none. A failing native request throws to the caller.
     void RequestAdvertisingIdentifier(std::function<void(const std::string&)> callback);
+    /// The ad commands the ad facade recorded.
+    Buffer_VESTRA_Command& GetCommandBuffer() { return _cmdBuffer; }
     /// Always MoPub (0).
     int GetMediationMode() const { return 0; }
     /// The handler of the ad facade's AdsRequested; it does nothing.
@@ -99,6 +102,8 @@ private:
     Engine::Routine GetReviewInfoAndroid();
     Engine::Routine StartReview();
 
+    Buffer_VESTRA_Command _cmdBuffer;
+    Engine::Subscription _adsRequested;
     std::thread::id _mainThread;
     std::shared_ptr<Outside::ReviewManager> _reviewManager;
     std::optional<Outside::ReviewInfo> _reviewInfo;

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "sdk/Scripts/Ads/AdBase.h"
+
+namespace VESTRA::Ads {
+
+/// The banner unit (complete, but the facade never creates one in this game).
+class BannerAd : public AdBase {
+public:
+    explicit BannerAd(std::string adUnit) : AdBase(std::move(adUnit), false) {}
+
+    /// Called once with the banner height when it has loaded; then cleared.
+    std::function<void(float)> OnAdShown;
+    Engine::Event<> OnAdClicked;
+    static inline Engine::Event<> OnBannerShowing;
+    static inline Engine::Event<> OnBannerHiding;
+
+    void Show(const std::string&) override {}
+    void Request() override {}
+    virtual void Show() { _isShowing = true; }
+    virtual void Hide();
+    virtual void Destroy();
+    virtual void RegisterEvents() {}
+    virtual void UnregisterEvents();
+
+    void OnAdLoadedCallback(float height);
+    void OnAdFailedCallback(const std::string& error);
+    void OnAdClickedCallback() { OnAdClicked.Invoke(); }
+    bool IsShowing() const { return _isShowing; }
+
+protected:
+    bool _isShowing = false;
+};
+
+/// The app-open unit (complete, but the facade never creates one in this game; the app-open
+/// placement is served as an interstitial).
+class AOAd : public AdBase {
+public:
+    AOAd(std::string adUnit, bool autoFetch) : AdBase(std::move(adUnit), autoFetch) {}
+
+    Engine::Event<> OnAdClicked;
+    Engine::Event<> OnComplete;
+    Engine::Event<> OnShowing;
+
+    void Show(const std::string&) override { OnShowing.Invoke(); }
+    void Request() override { _isLoaded = false; }
+    virtual void AutoRequest() {
+        if (_autoFetch) StartBackoff();
+    }
+    virtual void Show() { OnShowing.Invoke(); }
+    virtual bool IsLoaded() { return _isLoaded; }
+    virtual bool IsShowing() { return false; }
+    virtual void RegisterEvents() {}
+    virtual void UnregisterEvents();
+    void Destroy();
+
+    void Complete();
+    void OnAdLoadedCallback();
+    void OnAdClickedCallback() { OnAdClicked.Invoke(); }
+    void OnAdClosedCallback() { Complete(); }
+    void OnAdExpiredCallback() { AutoRequest(); }
+    void OnAdFailedCallback();
+};
+
+}  // namespace VESTRA::Ads
