@@ -127,7 +127,7 @@ TEST_F(Sessions, MissedInterstitialCountGrowsUntilTheNextLoad) {
 }
 
 TEST_F(Sessions, LowFrameRateWithoutALevelOnlyWritesTheDebugLine) {
-    Outside::RemoteConfig::Test::SetValue("low_fps_threshold", "30");
+    VESTRA::Internal::Config_VESTRA_Game::Instance().GetRemoteData()["low_fps_threshold"] = "30";
     Start();
     Engine::LogCapture log;
     Advance(6.0);  // 60 fps: nothing
