@@ -1,0 +1,11 @@
+#include "Project/Scripts/Enemy/GoUp.h"
+
+#include "engine/physics/Rigidbody2D.h"
+
+namespace Vorn::Enemy {
+
+void GoUp::Start() {
+    if (auto* body = GetComponent<Engine::Rigidbody2D>()) body->SetVelocity({0.0f, kPlayerSpeed * kSpeedFactor});
+}
+
+}  // namespace Vorn::Enemy

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
+
+namespace Vorn::Enemy {
+
+/// Turns its object around another object's position, about z, at `speed` degrees per second.
+class TurnAround : public Engine::Clonable<TurnAround> {
+public:
+    TurnAround() = default;
+    TurnAround(const TurnAround&) = default;
+
+    float speed = 0.0f;
+    Engine::Handle<Engine::SceneObject> rotAroundObj;
+
+protected:
+    void Update() override;
+    void OnCloned(const Engine::CloneMap& map) override { rotAroundObj = map.Remap(rotAroundObj); }
+};
+
+}  // namespace Vorn::Enemy

@@ -1,0 +1,17 @@
+#include "Project/Scripts/Stages/BaseStage.h"
+
+#include "engine/input/Camera.h"
+
+namespace Vorn::Stages {
+
+void BaseStage::OnCloned(const Engine::CloneMap& map) {
+    Background = map.Remap(Background);
+    TopBorder = map.Remap(TopBorder);
+}
+
+float BaseStage::MainCameraOrthographicSize() {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    return camera ? camera->OrthographicSize() : 0.0f;
+}
+
+}  // namespace Vorn::Stages
