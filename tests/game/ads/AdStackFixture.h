@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "Project/Scripts/AppEvent/Manager_ThinkingAnalytics.h"
 #include "Project/Scripts/Data/Manager_Save.h"
+#include "engine/core/SceneObject.h"
+#include "engine/json/Json.h"
+#include "engine/outside/Journal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/outside/Outside.h"
@@ -23,39 +27,63 @@
 #include "sdk/Scripts/Ravlo/Rewarded.h"
 #include "tests/engine/core/RuntimeFixture.h"
 
-/// What the ad stack reported to the game's analytics, as "Call(args)" texts in order.
-class Recorder_Game_Ads : public VESTRA::Core::IAnalytics_Game_Ads {
+/// What the ad stack reported to the game's analytics, as "Call(args)" texts in order, read back
+/// from what the real classes did: the event-analytics events of the player-lifecycle analytics,
+/// the social network's purchase event and the entries of the game's event log.
+class Recorder_Game_Ads {
 public:
     std::vector<std::string> calls;
 
-    void LogRevenuePurchaseEvent(const std::string& unit, const std::string& currency, const std::string& network,
-                                 double, const std::string& country, const std::string& type) override {
-        calls.push_back("LogRevenuePurchaseEvent(" + unit + "," + currency + "," + network + "," + country + "," +
-                        type + ")");
+    /// Rebuilds `calls` from the journal and the log lines written so far.
+    void Refresh() {
+        calls.clear();
+        for (const auto& e : Outside::Journal::Entries()) {
+            if (e.Service == "EventAnalytics" && e.Name == "Track" && e.Args.size() == 2) {
+                const auto props = Engine::Json::Parse(e.Args[1]);
+                if (e.Args[0] == "advertisement")
+                    calls.push_back("Started_On_Ad(" + props.value("ads_position", "") + ")");
+                else if (e.Args[0] == "complete_ad")
+                    calls.push_back("Rewarded_On_Ad(" + props.value("ads_position", "") + "," +
+                                    props.value("ads_type", "") + ")");
+                else if (e.Args[0] == "admob_ad_revenue")
+                    calls.push_back("TaAdValue(" + props.value("ad_unit_id", "") + ")");
+            } else if (e.Service == "SocialNetwork" && e.Name == "LogAppEvent" && e.Args.size() == 3) {
+                const auto props = Engine::Json::Parse(e.Args[2]);
+                calls.push_back("LogRevenuePurchaseEvent(" + props.value("fb_currency", "") + "," +
+                                props.value("fb_content_id", "") + "," + props.value("fb_content_type", "") + ")");
+            }
+        }
+        for (const auto& line : _log.Lines()) {
+            const std::string& m = line.message;
+            if (m.rfind("[打点] Ad_Impression_Revenue, ", 0) == 0) {
+                const auto props = Engine::Json::Parse(m.substr(m.find('{')));
+                calls.push_back("AdValue(" + props.value("adNetwork", "") + ")");
+            }
+            for (const auto& [event, call] : {std::pair{"video_ads_available", "Available"},
+                                              std::pair{"video_ads_started", "Started"},
+                                              std::pair{"video_ads_watch", "Watch"}}) {
+                if (m.rfind(std::string("[FirebaseHandler] Event name: ") + event + " \n", 0) != 0) continue;
+                calls.push_back(std::string(call) + "(" + Param(m, "ad_type") + "," + Param(m, "placement") + "," +
+                                Param(m, "result") + ")");
+            }
+        }
     }
-    void LogVideoAdsAvailableEvent(const std::string& t, const std::string& p, const std::string& r) override {
-        calls.push_back("Available(" + t + "," + p + "," + r + ")");
-    }
-    void LogVideoAdsStartedEvent(const std::string& t, const std::string& p, const std::string& r) override {
-        calls.push_back("Started(" + t + "," + p + "," + r + ")");
-    }
-    void LogVideoAdsWatchEvent(const std::string& t, const std::string& p, const std::string& r) override {
-        calls.push_back("Watch(" + t + "," + p + "," + r + ")");
-    }
-    void LogEvent_AdValue(const Outside::AdInfo&, const std::string& n) override { calls.push_back("AdValue(" + n + ")"); }
-    void LogEvent_tROAS(const Outside::AdInfo&) override { calls.push_back("tROAS"); }
-    void LogAppEvent_Ta_AdValue(const Outside::AdInfo&, const std::string& u) override {
-        calls.push_back("TaAdValue(" + u + ")");
-    }
-    void Started_On_Ad(const std::string& p) override { calls.push_back("Started_On_Ad(" + p + ")"); }
-    void Rewarded_On_Ad(const std::string& p, const std::string& t) override {
-        calls.push_back("Rewarded_On_Ad(" + p + "," + t + ")");
-    }
-    int Count(const std::string& prefix) const {
+    int Count(const std::string& prefix) {
+        Refresh();
         int n = 0;
         for (const auto& c : calls) n += c.rfind(prefix, 0) == 0;
         return n;
     }
+
+private:
+    static std::string Param(const std::string& entry, const std::string& name) {
+        const std::string key = "\n\t" + name + " : ";
+        const auto at = entry.find(key);
+        if (at == std::string::npos) return "";
+        const auto from = at + key.size();
+        return entry.substr(from, entry.find('\n', from) - from);
+    }
+    Engine::LogCapture _log;
 };
 
 /// A runtime on the virtual clock with the outside stand-ins ticking every frame, the SDK settings
@@ -106,7 +134,9 @@ protected:
             events.push_back({e.EventType(), e.EventData});
         });
         recorder = std::make_shared<Recorder_Game_Ads>();
-        VESTRA::Core::Bridge_Game_Ads::Current().Analytics = recorder;
+        // The player-lifecycle analytics the ad facade reports to.
+        Engine::SceneObject::Create("Manager_ThinkingAnalytics")
+            .AddComponent<Vorn::AppEvent::Manager_ThinkingAnalytics>();
     }
 
     void Settings(const std::string& text) { PKWRemoteConfigManager::InitFromText(text, nullptr); }

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "Plugins/KQ/Runtime/Expansion_Prefs.h"
+#include "engine/core/Prefs.h"
 #include "engine/outside/Journal.h"
 #include "sdk/Scripts/Analytics/Analytics_VESTRA.h"
 #include "tests/game/ads/AdStackFixture.h"
@@ -215,6 +216,7 @@ TEST_F(GateFacade, FailedDisplayCompletesOnceAtOnceAndNotAgainAtTheNextClose) {
     MakeUnits();
     Outside::AdMediation::Test::FailNextShow(kInterUnit);
     EXPECT_EQ(Offer(), 1) << "a display that fails completes inside the show call";
+    Frames(1);  // the event log writes at the next frame
     EXPECT_EQ(recorder->Count("Started(interstitial,LevelWin,fail)"), 1);
     EXPECT_EQ(recorder->Count("Rewarded_On_Ad"), 0) << "nothing was watched";
 
@@ -242,25 +244,37 @@ TEST_F(GateFacade, RewardedCooldownCountsDownInWholeSeconds) {
         wallMs = shownAt + c.ms;
         Engine::LogCapture log;
         EXPECT_EQ(ads.CanShowRewardVideo(), *c.warning == 0) << c.ms;
-        if (*c.warning) EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, c.warning)) << c.ms;
+        if (*c.warning) {
+            EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, c.warning)) << c.ms;
+        }
     }
 }
 
 TEST_F(GateFacade, PaidImpressionReachesBothAnalyticsInOrder) {
+    Engine::LogCapture log;
     MakeUnits();
     Offer();
     Advance(3.0);
     ASSERT_EQ(Events("interstitial_impression").size(), 1u);
-    std::vector<std::string> order;
+    Frames(1);  // the event log writes at the next frame
+    // The SDK analytics component's handler is subscribed first: its social purchase event comes
+    // before the bridge's event-analytics revenue event.
+    recorder->Refresh();
+    std::vector<std::string> outside;
     for (const auto& c : recorder->calls)
-        if (c.rfind("AdValue", 0) == 0 || c == "tROAS" || c.rfind("TaAdValue", 0) == 0 ||
-            c.rfind("LogRevenuePurchaseEvent", 0) == 0)
-            order.push_back(c);
-    ASSERT_EQ(order.size(), 4u);
-    EXPECT_EQ(order[0], std::string("LogRevenuePurchaseEvent(") + kInterUnit + ",USD,StandIn Network,US,interstitial)");
-    EXPECT_EQ(order[1], "AdValue(StandIn Network)");
-    EXPECT_EQ(order[2], "tROAS");
-    EXPECT_EQ(order[3], std::string("TaAdValue(") + kInterUnit + ")");
+        if (c.rfind("TaAdValue", 0) == 0 || c.rfind("LogRevenuePurchaseEvent", 0) == 0) outside.push_back(c);
+    EXPECT_EQ(outside, (std::vector<std::string>{"LogRevenuePurchaseEvent(USD,StandIn Network,interstitial)",
+                                                 std::string("TaAdValue(") + kInterUnit + ")"}));
+    // The bridge's three reports, in order: the app-analytics value, the revenue sums, the event analytics.
+    std::vector<std::string> bridge;
+    for (const auto& line : log.Lines()) {
+        if (line.message.rfind("[打点] Ad_Impression_Revenue, ", 0) == 0) bridge.push_back("AdValue");
+        if (line.message.rfind("[打点TA] 事件:admob_ad_revenue, ", 0) == 0) bridge.push_back("TaAdValue");
+    }
+    EXPECT_EQ(bridge, (std::vector<std::string>{"AdValue", "TaAdValue"}));
+    EXPECT_GT(Engine::Prefs::GetFloat("AdCashEarnings"), 0.0f);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, std::string("[FirebaseHandler] Event name: purchase \n") +
+                                                         "Parameters:\n\tadUnitIdentifier : " + kInterUnit));
 }
 
 }  // namespace

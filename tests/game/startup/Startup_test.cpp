@@ -19,7 +19,9 @@
 
 namespace {
 
-// Every SDK line of the start-up, in order, with "VESTRA.Config.LogLevel" = 3 saved.
+// Every SDK line of the start-up, in order, with "VESTRA.Config.LogLevel" = 3 saved. The ad SDK
+// is started twice (by the event-analytics start and by the SDK's own ad start) and reports ready
+// each time.
 const std::vector<std::string> kStartupLines = {
     "[INFO]VESTRA/Awake: Initializing VESTRA SDK v6.0.0",
     "[INFO]VESTRA/Init: <--",
@@ -28,13 +30,32 @@ const std::vector<std::string> kStartupLines = {
     "[DEBUG]VESTRA/Start: GDPR does not seem to be applicable",
     "[INFO]VESTRA/OnGDPRFlowComplete: <-- NeedsConsent: False",
     "[INFO]VESTRA/InitAds: <--",
+    "[INFO]VESTRA/Init: Initializing Analytics. IsFirstSession: True Sessions: 1",
+    "[INFO]VESTRA/Init: User ID: <id>",
+    "[INFO]VESTRA/Init: Initializing Max... BannerUnit:  InterstitialUnit: 3f1c9b2a7d4e5a60 RewardedUnit: 8b2e4d6f1a3c5e70",
     "[INFO]VESTRA/OnSdkInitComplete: <--",
+    "[INFO]VESTRA/MAXSDKInitialized: --> Ads Initialized",
+    "[INFO]VESTRA/MAXSDKInitialized: --> Ads Initialized",
+    "[DEBUG]VESTRA/InitPushNotifications: Firebase Instance ID: standin-installation-0001",
+    "[DEBUG]VESTRA/InitPushNotifications: Firebase Instance ID: standin-installation-0001",
+    "[DEBUG]VESTRA/OnInterstitialLoadedEvent: Interstitial loaded in <s>",
+    "[DEBUG]VESTRA/OnRewardedAdLoadedEvent: Rewarded Ad loaded in <s>",
 };
+
+// The user id is new on every first launch and load times follow the wall clock.
+std::string Stable(std::string line) {
+    for (const char* marker : {"User ID: ", "loaded in "}) {
+        const auto at = line.find(marker);
+        if (at != std::string::npos)
+            line = line.substr(0, at + std::string(marker).size()) + (marker[0] == 'U' ? "<id>" : "<s>");
+    }
+    return line;
+}
 
 std::vector<std::string> SdkLines(const Engine::LogCapture& log) {
     std::vector<std::string> lines;
     for (const auto& line : log.Lines())
-        if (line.message.find("]VESTRA/") != std::string::npos) lines.push_back(line.message);
+        if (line.message.find("]VESTRA/") != std::string::npos) lines.push_back(Stable(line.message));
     return lines;
 }
 
@@ -77,7 +98,8 @@ TEST_F(StartupTest, AfterQuitTheRecordAndTheLooseValuesAreSaved) {
     EXPECT_EQ((--record.end()).key(), "LevelCount");
     EXPECT_EQ(record["IsFirstStart"], true);
     EXPECT_EQ(record["amount_session"], 1);
-    EXPECT_EQ(record["CurrencyDictionary"], Engine::Json::Parse(R"({"Cover":3,"Charge":3,"Revive":3})"));
+    // The analytics read the gold, which gives it its 0 entry.
+    EXPECT_EQ(record["CurrencyDictionary"], Engine::Json::Parse(R"({"Gold":0,"Cover":3,"Charge":3,"Revive":3})"));
 
     using Vorn::Data::Manager_Save_Load;
     EXPECT_EQ(Manager_Save_Load::getAttempt(), 1);
@@ -86,7 +108,7 @@ TEST_F(StartupTest, AfterQuitTheRecordAndTheLooseValuesAreSaved) {
     EXPECT_EQ(Manager_Save_Load::getCurrentChallenge_Level(), 0);
     EXPECT_EQ(Manager_Save_Load::getCurrentChallenge_Npc(), 0);
     EXPECT_EQ(Engine::Prefs::GetInt("sound_status", 1), 1);
-    EXPECT_EQ(Engine::Prefs::GetInt("tech_data_send", 0), 0);
+    EXPECT_EQ(Engine::Prefs::GetInt("tech_data_send", 0), 1);
 
     // The second launch reads the record back as not new.
     Launch();

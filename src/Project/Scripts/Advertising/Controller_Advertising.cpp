@@ -1,13 +1,13 @@
 #include "Project/Scripts/Advertising/Controller_Advertising.h"
 
+#include "Project/Scripts/AppEvent/Manager_ThinkingAnalytics.h"
 #include "sdk/Scripts/Ads/VESTRAAds.h"
-#include "sdk/Scripts/Core/Bridge_Game_Ads.h"
 
 namespace Vorn::Advertising {
 
 void Controller_Advertising::TryShowReward(const std::string& adsPlacement, std::function<void(bool)> onComplete,
                                            const std::string& rewardedPlace) {
-    if (auto* analytics = VESTRA::Core::Bridge_Game_Ads::GameAnalytics()) analytics->Started_On_Ad(adsPlacement);
+    if (auto* analytics = AppEvent::Manager_ThinkingAnalytics::instance()) analytics->Started_On_Ad(adsPlacement);
     auto& ads = VESTRA::Core::VESTRAAds::Instance();
     if (ads.CanShowRewardVideo()) {
         if (auto* banner = _banner.Get()) banner->ForceDisablePanel();

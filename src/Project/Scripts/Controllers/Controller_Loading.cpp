@@ -3,9 +3,15 @@
 #include <cmath>
 
 #include "Plugins/KQ/Runtime/Manager_Holder.h"
+#include "Project/Scripts/Analytics/AnalyticsController.h"
+#include "Project/Scripts/Analytics/EventLog_Game.h"
+#include "Project/Scripts/Analytics/Handler_Firebase_Analytics.h"
+#include "Project/Scripts/AppEvent/Manager_ThinkingAnalytics.h"
 #include "Project/Scripts/Infrastructure/Controller_Initialize_Services.h"
+#include "Project/Scripts/Utils/Dispatcher_Simple.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -42,8 +48,21 @@ void Controller_Loading::OnUserConsentAccepted() {
 
 void Controller_Loading::OnInitComplete() {
     _firebaseFetchCompleted = true;
-    // The one-time device data, the start of the analytics services and the launch events follow
-    // here, in that order, once the game's analytics services exist.
+    // The device data goes once per install, at the dispatcher's next drain.
+    Utils::Dispatcher_Simple::Instance().Enqueue([] {
+        if (Engine::Prefs::GetInt(TechDataSentKey, 0) == 1) return;
+        Analytics::EventLog_Game().SendTechData();
+        Engine::Prefs::SetInt(TechDataSentKey, 1);
+    });
+    auto* lifecycle = AppEvent::Manager_ThinkingAnalytics::instance();
+    if (lifecycle) lifecycle->Init();
+    Analytics::AnalyticsController::Init_Firebase();
+    Analytics::AnalyticsController::Init_ThinkingAnalytics();
+    Analytics::AnalyticsController::Init_Facebook();
+    if (lifecycle) {
+        lifecycle->LogEvent_AppLaunched().Forget();
+        lifecycle->LogEvent_EnterGame();
+    }
 }
 
 Engine::Routine Controller_Loading::LoadingRoutine() {

@@ -21,6 +21,8 @@ public:
     static constexpr float MinimumLoadingSeconds = 7.0f;
     /// One turn of the progress icon, in seconds.
     static constexpr float ProgressTurnSeconds = 5.0f;
+    /// Saved 1 once the device data was sent.
+    static constexpr const char* TechDataSentKey = "tech_data_send";
 
     Controller_Loading() = default;
     Controller_Loading(const Controller_Loading& other) = default;

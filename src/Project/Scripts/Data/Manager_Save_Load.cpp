@@ -1,5 +1,7 @@
 #include "Project/Scripts/Data/Manager_Save_Load.h"
 
+#include "Project/Scripts/GameCore/Manager_GPGS.h"
+
 #include "engine/core/Prefs.h"
 #include "engine/outside/DeviceFacts.h"
 
@@ -51,7 +53,7 @@ void Manager_Save_Load::setBest(std::int32_t i) {
     setBestHeight(static_cast<float>(i));
 }
 
-void Manager_Save_Load::SendHighScore(std::int32_t) {}
+void Manager_Save_Load::SendHighScore(std::int32_t score) { GameCore::Manager_GPGS::SendHighScore(score); }
 
 void Manager_Save_Load::setBestHeight(float f) { Prefs::SetFloat(KEY_BEST_HEIGHT, f); }
 float Manager_Save_Load::getBestHeight() { return Prefs::GetFloat(KEY_BEST_HEIGHT, -1.0f) - 3.0f; }

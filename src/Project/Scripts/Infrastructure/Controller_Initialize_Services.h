@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Project/Scripts/Analytics/Handler_Firebase_Analytics.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 
@@ -18,12 +19,20 @@ public:
 
     /// 1 when this launch created the save record, else 0; sent with each technical event.
     std::int32_t firstStart = 0;
+    /// The starter's own event log, for its technical events.
+    Analytics::Handler_Firebase_Analytics firebaseAnalyticsHandler;
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     Engine::Task<> InitializeServices();
+    void OnMaxSdkInitialized();
+    void OnAmazonInitialized();
+
+    std::uint64_t _sdkInitializedId = 0;
+    bool _subscribed = false;
 };
 
 }  // namespace Vorn::Infrastructure

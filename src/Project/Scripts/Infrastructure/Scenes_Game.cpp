@@ -1,6 +1,10 @@
 #include "Project/Scripts/Infrastructure/Scenes_Game.h"
 
+#include "Project/Scripts/Analytics/SingularAttribution.h"
+#include "Project/Scripts/AppEvent/Manager_ThinkingAnalytics.h"
 #include "Project/Scripts/Controllers/Controller_Loading.h"
+#include "Project/Scripts/GameCore/Manager_GPGS.h"
+#include "Project/Scripts/IAP/Purchaser.h"
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "Project/Scripts/Infrastructure/Controller_Initialize_Services.h"
 #include "Project/Scripts/Installers/SceneContext_Game.h"
@@ -14,6 +18,10 @@ namespace Vorn::Infrastructure {
 namespace {
 
 void BuildLoadingScene() {
+    // The game's services that live for the process sit in the loading scene.
+    Engine::SceneObject::Create("Manager_ThinkingAnalytics").AddComponent<AppEvent::Manager_ThinkingAnalytics>();
+    Engine::SceneObject::Create("Manager_GPGS").AddComponent<GameCore::Manager_GPGS>();
+    Engine::SceneObject::Create("SingularAttribution").AddComponent<Analytics::SingularAttribution>();
     auto& services = Engine::SceneObject::Create("Controller_Initialize_Services");
     auto& starter = services.AddComponent<Controller_Initialize_Services>();
     auto& loading = Engine::SceneObject::Create("Controller_Loading");
@@ -26,6 +34,7 @@ void BuildLoadingScene() {
 void BuildGameScene() {
     // The container comes first; it builds when the scene starts, after every object exists.
     Installers::SceneContext_Game::Create();
+    Engine::SceneObject::Create("Purchaser").AddComponent<IAP::Purchaser>();
 }
 
 }  // namespace

@@ -29,37 +29,4 @@ void BannerAd::OnAdFailedCallback(const std::string&) {
     OnBannerHiding.Invoke();
 }
 
-void AOAd::UnregisterEvents() {
-    OnAdLoaded.Clear();
-    OnAdFailed.Clear();
-    OnComplete.Clear();
-    OnShowing.Clear();
-    OnAdClicked.Clear();
-}
-
-void AOAd::Destroy() {
-    ResetBackoff();
-    UnregisterEvents();
-}
-
-void AOAd::Complete() {
-    _isLoaded = false;
-    OnComplete.Invoke();
-    OnComplete.Clear();
-    ResetBackoff();
-    AutoRequest();
-}
-
-void AOAd::OnAdLoadedCallback() {
-    ResetBackoff();
-    _isLoaded = true;
-    OnAdLoaded.Invoke();
-}
-
-void AOAd::OnAdFailedCallback() {
-    ++_retryCount;
-    AutoRequest();
-    OnAdFailed.Invoke();
-}
-
 }  // namespace VESTRA::Ads

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "sdk/Scripts/Ads/Ad_Interstitial.h"
 #include "sdk/Scripts/Ads/AdBase.h"
 
 namespace VESTRA::Ads {
@@ -36,33 +37,13 @@ protected:
 };
 
 /// The app-open unit (complete, but the facade never creates one in this game; the app-open
-/// placement is served as an interstitial).
-class AOAd : public AdBase {
+/// placement is served as an interstitial). It behaves as the interstitial unit, shown without a
+/// placement.
+class AOAd : public Ad_Interstitial {
 public:
-    AOAd(std::string adUnit, bool autoFetch) : AdBase(std::move(adUnit), autoFetch) {}
+    AOAd(std::string adUnit, bool autoFetch) : Ad_Interstitial(std::move(adUnit), autoFetch) {}
 
-    Engine::Event<> OnAdClicked;
-    Engine::Event<> OnComplete;
-    Engine::Event<> OnShowing;
-
-    void Show(const std::string&) override { OnShowing.Invoke(); }
-    void Request() override { _isLoaded = false; }
-    virtual void AutoRequest() {
-        if (_autoFetch) StartBackoff();
-    }
     virtual void Show() { OnShowing.Invoke(); }
-    virtual bool IsLoaded() { return _isLoaded; }
-    virtual bool IsShowing() { return false; }
-    virtual void RegisterEvents() {}
-    virtual void UnregisterEvents();
-    void Destroy();
-
-    void Complete();
-    void OnAdLoadedCallback();
-    void OnAdClickedCallback() { OnAdClicked.Invoke(); }
-    void OnAdClosedCallback() { Complete(); }
-    void OnAdExpiredCallback() { AutoRequest(); }
-    void OnAdFailedCallback();
 };
 
 }  // namespace VESTRA::Ads

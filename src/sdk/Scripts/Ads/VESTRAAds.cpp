@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "Plugins/KQ/Runtime/Expansion_Prefs.h"
+#include "Project/Scripts/Analytics/AnalyticsController.h"
+#include "Project/Scripts/AppEvent/Manager_ThinkingAnalytics.h"
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -270,7 +272,7 @@ void VESTRAAds::TryShowInterstitial(const std::string& adsPlacement, std::functi
         _adConditions->_lastInterstitialShownTime = static_cast<float>(Engine::Time::UnscaledTime());
         _adConditions->_interImpressionsInRewardedInterval += 1;
         if (*callback) (*callback)();
-        if (auto* game = Bridge_Game_Ads::GameAnalytics()) game->Rewarded_On_Ad(adsPlacement, "Interstitial");
+        if (auto* game = Vorn::AppEvent::Manager_ThinkingAnalytics::instance()) game->Rewarded_On_Ad(adsPlacement, "Interstitial");
         _lastInterstitialCalled = Clock_Utc::NowTicks();
     };
     _interstitialAd->OnDisplayFailed += [done, callback] {
@@ -373,7 +375,7 @@ void VESTRAAds::ShowRewardedVideo(const std::string& adsPlacement, std::function
         Engine::Log::Info(std::string("Received reward: ") + (earned ? "True" : "False"));
         if (earned) {
             _adConditions->_lastRewardedShownTime = static_cast<float>(Engine::Time::UnscaledTime());
-            if (auto* game = Bridge_Game_Ads::GameAnalytics()) game->Rewarded_On_Ad(adsPlacement, "Rewarded");
+            if (auto* game = Vorn::AppEvent::Manager_ThinkingAnalytics::instance()) game->Rewarded_On_Ad(adsPlacement, "Rewarded");
         }
         if (onComplete) onComplete(earned);
     };
@@ -442,11 +444,10 @@ void VESTRAAds::AdRevenuePaidEvent(const std::string& adUnitId, const Outside::A
                                   adInfo.CreativeIdentifier, adInfo.AdUnitIdentifier, adInfo.AdFormat, "");
     SdkAnalytics()->LogRealtimeRevenue(adInfo.Revenue);
     Engine::Log::Info("[广告] 广告信息:" + adInfo.ToString());
-    if (auto* game = Bridge_Game_Ads::GameAnalytics()) {
-        game->LogEvent_AdValue(adInfo, adInfo.NetworkName);
-        game->LogEvent_tROAS(adInfo);
-        game->LogAppEvent_Ta_AdValue(adInfo, adUnitId);
-    }
+    using Vorn::Analytics::AnalyticsController;
+    AnalyticsController::LogEvent_AdValue(adInfo, adInfo.NetworkName);
+    AnalyticsController::LogEvent_tROAS(adInfo);
+    AnalyticsController::LogAppEvent_Ta_AdValue(adInfo, adUnitId);
 }
 
 void VESTRAAds::ResetForTests() {

@@ -10,7 +10,6 @@
 #include "engine/outside/Installations.h"
 #include "engine/outside/PushMessaging.h"
 #include "sdk/Scripts/Ads/VESTRAAds.h"
-#include "sdk/Scripts/Core/Bridge_Game_Ads.h"
 #include "sdk/Scripts/Core/Clock_Utc.h"
 #include "sdk/Scripts/Core/Log.h"
 #include "sdk/Scripts/Data/Settings.h"
@@ -42,8 +41,6 @@ void Analytics_VESTRA::Awake() {
     Mono_Auto_Singleton<Analytics_VESTRA>::Awake();
     if (ExistingInstance() != this) return;
     GetSceneObject().DontDestroyOnLoad();
-    // The game's event-log handler (Handler_Firebase_Analytics) is made here by the game's services;
-    // the SDK reaches it through Core::Bridge_Game_Ads.
     _sessionId = _sessionCounter.GetNewSession();
     _configFetched = Config().GameConfigFetched.Subscribe([this] { GameConfigFetched(); });
     IsFirstSession = !Engine::Prefs::HasKey(Constants::AnalyticsData);
@@ -99,8 +96,8 @@ void Analytics_VESTRA::OnDestroy() {
 
 void Analytics_VESTRA::AdRevenuePaidEvent(const std::string& adUnitId, const Outside::AdInfo& adInfo,
                                           const std::string& adType) {
-    if (auto* game = Core::Bridge_Game_Ads::GameAnalytics())
-        game->LogRevenuePurchaseEvent(adUnitId, "USD", adInfo.NetworkName, adInfo.Revenue, _countryCode, adType);
+    _handlerFirebaseAnalytics.LogRevenuePurchaseEvent(adUnitId, "USD", adInfo.NetworkName, adInfo.Revenue,
+                                                      _countryCode, adType);
 }
 
 Engine::Routine Analytics_VESTRA::SessionRoutine() {

@@ -10,6 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/outside/AdMediation.h"
+#include "Project/Scripts/Analytics/Handler_Firebase_Analytics.h"
 #include "sdk/Scripts/Analytics/Counter_Session.h"
 #include "sdk/Scripts/Analytics/EventBase.h"
 #include "sdk/Scripts/Analytics/Indicator_Low_Performance.h"
@@ -51,6 +52,10 @@ public:
     int SessionCurrentFailedLevelCount = 0;
     /// Unix ms (UTC) of the last pause; 0 until the first.
     std::int64_t LastAppWentIntoBackgroundTime = 0;
+
+    /// The game's event log, made with this component and kept for the process; screens and the
+    /// ad wrappers write to it.
+    Vorn::Analytics::Handler_Firebase_Analytics& Handler_Firebase_Analytics() { return _handlerFirebaseAnalytics; }
 
     /// The game's save record (loaded on first access).
     Vorn::Data::UserData& UserData();
@@ -109,6 +114,7 @@ private:
     Engine::Routine SessionRoutine();
 
     GRPC_Analytics AnalyticsServer;
+    Vorn::Analytics::Handler_Firebase_Analytics _handlerFirebaseAnalytics;
     std::int64_t _sessionId = 0;
     Counter_Session _sessionCounter;
     Indicator_Low_Performance _lowPerfTicker;

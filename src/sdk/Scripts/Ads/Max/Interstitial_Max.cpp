@@ -4,7 +4,7 @@
 #include "engine/outside/AdMediation.h"
 #include "sdk/Scripts/Ads/VESTRAAds.h"
 #include "sdk/Scripts/Analytics/Analytics_VESTRA.h"
-#include "sdk/Scripts/Core/Bridge_Game_Ads.h"
+#include "Project/Scripts/Analytics/Handler_Firebase_Analytics.h"
 #include "sdk/Scripts/Core/Clock_Utc.h"
 #include "sdk/Scripts/Core/Log.h"
 #include "sdk/Scripts/Core/VESTRA.h"
@@ -49,7 +49,7 @@ void Interstitial_Max::Show(const std::string& placement) {
 void Interstitial_Max::RegisterEvents() {
     auto& events = AdMediation::InterstitialCallbacks();
     auto* self = this;
-    auto eventLog = [] { return Core::Bridge_Game_Ads::GameAnalytics(); };
+    auto eventLog = [] { return &Analytics::Analytics_VESTRA::Instance()->Handler_Firebase_Analytics(); };
     _subscriptions.Add(events.OnAdLoaded, [self, eventLog](const std::string& unit, const Outside::AdInfo& info) {
         if (unit != self->_adUnit) return;
         Engine::Log::Info("Loaded interstitial with revenue: " + Internal::Utils::InvariantText(info.Revenue));

@@ -36,6 +36,7 @@ public:
 
     void Request() override;
     void Show() override;
+    using AOAd::Show;
     bool IsLoaded() override;
     void RegisterEvents() override;
     void UnregisterEvents() override;

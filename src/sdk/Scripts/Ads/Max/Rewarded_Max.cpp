@@ -5,7 +5,8 @@
 #include "sdk/Scripts/Ads/VESTRAAds.h"
 #include "sdk/Scripts/Analytics/Analytics_VESTRA.h"
 #include "sdk/Scripts/Components/Runner_Coroutine.h"
-#include "sdk/Scripts/Core/Bridge_Game_Ads.h"
+#include "Project/Scripts/Analytics/Handler_Firebase_Analytics.h"
+#include "sdk/Scripts/Analytics/Analytics_VESTRA.h"
 #include "sdk/Scripts/Core/Clock_Utc.h"
 #include "sdk/Scripts/Core/Log.h"
 #include "sdk/Scripts/Internal/Utils/Text_Invariant.h"
@@ -16,7 +17,7 @@ namespace VESTRA::Ads::Max {
 namespace {
 using Outside::AdMediation;
 constexpr const char* kAdType = "rewarded";
-Core::IAnalytics_Game_Ads* EventLog() { return Core::Bridge_Game_Ads::GameAnalytics(); }
+Vorn::Analytics::Handler_Firebase_Analytics* EventLog() { return &Analytics::Analytics_VESTRA::Instance()->Handler_Firebase_Analytics(); }
 }  // namespace
 
 Rewarded_Max::Rewarded_Max(std::string adUnit, bool autoFetch) : RewardedAd(std::move(adUnit), autoFetch) {
