@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 
 namespace Engine {
+class Button;
 class LocalizationParams;
 class LocalizedText;
 class SceneObject;
@@ -40,8 +41,11 @@ public:
     Engine::Handle<Engine::LocalizedText> _localizeLabel;
     Engine::Handle<Engine::SceneObject> _guideFinger;
     std::vector<Engine::Handle<UI::PropItem>> _items;
+    /// The start and close buttons; copies of a template carry no listeners, so they are wired here.
+    Engine::Handle<Engine::Button> _startButton, _closeButton;
 
 protected:
+    void Awake() override;
     void OnCloned(const Engine::CloneMap& map) override;
 
 private:

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/di/DiContainer.h"
 #include "engine/localisation/LocalizedText.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 
@@ -20,7 +21,21 @@ PropBuyPopup::PropBuyPopup(const PropBuyPopup& other)
       amount(other.amount),
       buyCost(other.buyCost),
       icons(other.icons),
-      buyLization(other.buyLization) {}
+      buyLization(other.buyLization),
+      _goldButton(other._goldButton),
+      _adButton(other._adButton),
+      _closeButton(other._closeButton) {}
+
+void PropBuyPopup::Awake() {
+    BasePopup::Awake();
+    if (auto* b = _goldButton.Get()) b->OnClick().AddListener(Engine::Delegate<void()>::Bind(this, &PropBuyPopup::OnClick));
+    if (auto* b = _adButton.Get()) b->OnClick().AddListener(Engine::Delegate<void()>::Bind(this, &PropBuyPopup::OnClick_Ad));
+    Engine::Handle<PropBuyPopup> self(this);
+    if (auto* b = _closeButton.Get())
+        b->OnClick().AddListener([self] {
+            if (auto* popup = self.Get()) popup->Hide(true);
+        });
+}
 
 void PropBuyPopup::OnCloned(const Engine::CloneMap& map) {
     BasePopup::OnCloned(map);
@@ -29,6 +44,9 @@ void PropBuyPopup::OnCloned(const Engine::CloneMap& map) {
     amount = map.Remap(amount);
     buyCost = map.Remap(buyCost);
     buyLization = map.Remap(buyLization);
+    _goldButton = map.Remap(_goldButton);
+    _adButton = map.Remap(_adButton);
+    _closeButton = map.Remap(_closeButton);
 }
 
 void PropBuyPopup::Construct(Advertising::Controller_Advertising& advertisingController, UI::Links_Game_UI& links,

@@ -11,6 +11,7 @@
 #include "engine/ui/Sprite.h"
 
 namespace Engine {
+class Button;
 class Image;
 class LocalizationParams;
 class LocalizedText;
@@ -52,8 +53,11 @@ public:
     /// Cover, charge, revive.
     std::vector<Engine::SpritePtr> icons;
     Engine::Handle<Engine::LocalizationParams> buyLization;
+    /// Gold, video and close buttons, wired when the popup is made.
+    Engine::Handle<Engine::Button> _goldButton, _adButton, _closeButton;
 
 protected:
+    void Awake() override;
     void OnCloned(const Engine::CloneMap& map) override;
 
 private:
