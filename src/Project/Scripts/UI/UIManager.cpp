@@ -194,8 +194,10 @@ void UIManager::BackToMenu(bool isNext, bool isWin) {
 void UIManager::OnHomeClick(bool showArcadeInfo) {
     _links->StagesColors_ResetProperties();
     _arcadeGamePanel->Disable();
-    _mainMenu->Enable(!showArcadeInfo);
+    // The tab bar's way back enables the menu with its logo, which would hide the run summary of a
+    // won Normal run; so it goes first and the menu is then shown as asked.
     _mainScenePanel->ExitGame();
+    _mainMenu->Enable(!showArcadeInfo);
     _links->Player_AnimateBalloon();
     _links->Camera_SetMainBackgroundColor(true);
     _links->Camera_ResetGamePosition(false);
