@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
@@ -19,6 +20,9 @@ class Camera : public Clonable<Camera> {
   void SetOrthographicSize(float size) { _orthographicSize = size > 0.0f ? size : _orthographicSize; }
   /// Width over height of the screen.
   float Aspect() const;
+  /// What the view shows where nothing is drawn.
+  Color BackgroundColor() const { return _backgroundColor; }
+  void SetBackgroundColor(Color color) { _backgroundColor = color; }
 
   /// The world point under a screen pixel; z is the camera's own z plus screen.z.
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
@@ -29,6 +33,7 @@ class Camera : public Clonable<Camera> {
 
  private:
   float _orthographicSize = 5.0f;
+  Color _backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 1.0f};
 };
 
 }  // namespace Engine

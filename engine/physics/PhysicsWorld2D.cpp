@@ -479,12 +479,16 @@ void PhysicsWorld2D::ApplyInterpolation() {
   const float alpha = static_cast<float>(std::clamp(time.accumulator / time.fixedDeltaTime, 0.0, 1.0));
   for (Rigidbody2D* rb : _bodies) {
     if (rb->_interpolation != RigidbodyInterpolation2D::Interpolate || !rb->_body || !rb->_body->IsAwake()) continue;
+    Transform& t = rb->GetTransform();
+    // A transform moved by code since the last sync is a teleport the next step carries over;
+    // blending would put the old pose back in frames without a step.
+    const Vector3 current = t.Position();
+    if (!Near({current.x, current.y}, rb->_syncedPosition)) continue;
     // The body itself stays at its stepped pose; only the shown transform lags behind it.
     const b2Vec2 p = rb->_body->GetPosition();
     const Vector2 shown = Vector2::Lerp(rb->_previousPosition, {p.x, p.y}, alpha);
     const float angle = rb->_previousAngle + (rb->_body->GetAngle() * kDegrees - rb->_previousAngle) * alpha;
-    Transform& t = rb->GetTransform();
-    t.SetPosition({shown.x, shown.y, t.Position().z});
+    t.SetPosition({shown.x, shown.y, current.z});
     t.SetWorldRotationZ(angle);
     rb->_syncedPosition = shown;
     rb->_syncedAngle = angle;

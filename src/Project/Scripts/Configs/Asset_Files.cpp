@@ -6,6 +6,7 @@
 
 #include "Project/Scripts/Configs/Config_Error.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneObject.h"
 
 namespace Vorn::Configs {
 

@@ -1,4 +1,5 @@
 #include "Project/Scripts/Configs/Config_Level.h"
+#include "engine/core/SceneObject.h"
 
 namespace Vorn::Configs {
 

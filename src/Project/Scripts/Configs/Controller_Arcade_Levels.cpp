@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "extensions/FloatExtensions.h"
 #include "extensions/IListExtensions.h"
+#include "engine/core/SceneObject.h"
 
 namespace Vorn::Configs {
 

@@ -4,6 +4,7 @@
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "engine/core/Log.h"
 #include "settings/RemoteConfigManager.h"
+#include "engine/core/SceneObject.h"
 
 namespace Vorn::Configs {
 

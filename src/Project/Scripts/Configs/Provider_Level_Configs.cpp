@@ -10,6 +10,7 @@
 #include "Project/Scripts/GameCore/SROptions.h"
 #include "engine/core/Log.h"
 #include "settings/RemoteConfigManager.h"
+#include "engine/core/SceneObject.h"
 
 namespace Vorn::Configs {
 
@@ -129,7 +130,9 @@ std::shared_ptr<Config_Level> Provider_Level_Configs::GetCurrentLevel(
     const std::vector<std::shared_ptr<Config_Level>>& repeats) {
     if (n >= 0 && n < static_cast<int>(table.size())) return table[static_cast<size_t>(n)];
     if (repeats.empty()) throw std::out_of_range("level index " + std::to_string(n) + " is past a table without repeatable levels");
-    return repeats[static_cast<size_t>(n % static_cast<int>(repeats.size()))];
+    // Counted from the end of the table, so the first index past it plays the first repeatable level.
+    const int past = n - static_cast<int>(table.size());
+    return repeats[static_cast<size_t>(past % static_cast<int>(repeats.size()))];
 }
 
 std::shared_ptr<Config_Level> Provider_Level_Configs::GetLastNeededLevel(Game::GameMode mode) const {

@@ -39,7 +39,7 @@ public:
     const std::vector<std::shared_ptr<Config_Level>>& SeasonLevels() const { return _season; }
     const std::vector<std::shared_ptr<Config_Level>>& SpaceLevels() const { return _space; }
 
-    /// Entry n of the table, or entry (n mod R) of the repeat list once the table is exhausted.
+    /// Entry n of the table; past its end, the repeatable levels in turn: entry (n - table length) mod R.
     static std::shared_ptr<Config_Level> GetCurrentLevel(int n, const std::vector<std::shared_ptr<Config_Level>>& table,
                                                          const std::vector<std::shared_ptr<Config_Level>>& repeats);
 

@@ -4,6 +4,7 @@
 #include "Project/Scripts/Configs/Config_Error.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
+#include "engine/core/SceneObject.h"
 
 namespace Vorn::Configs {
 

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/json/Json.h"
+#include "engine/core/SceneObject.h"
 
 namespace Vorn::Configs {
 

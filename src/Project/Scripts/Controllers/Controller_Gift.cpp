@@ -6,6 +6,7 @@
 #include "Project/Scripts/Data/Manager_Save_Load.h"
 #include "Project/Scripts/UI/IGiftScreen.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/SceneObject.h"
 
 namespace Vorn::Controllers {
 

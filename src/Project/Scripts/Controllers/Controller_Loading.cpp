@@ -17,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "sdk/Scripts/Core/VESTRA.h"
 #include "settings/RemoteConfigManager.h"
+#include "engine/core/SceneObject.h"
 
 namespace Vorn::Controllers {
 

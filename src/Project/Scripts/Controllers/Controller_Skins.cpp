@@ -13,6 +13,7 @@
 #include "Project/Scripts/Items/Skins/ProtectorItems/Default_Protector.h"
 #include "Project/Scripts/Items/Skins/ProtectorItems/Premium_Protector.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 
 namespace Vorn::Controllers {
 

@@ -6,6 +6,7 @@
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "Project/Scripts/Items/IProvider_Items.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 
 namespace Vorn::Data {
 

@@ -1,6 +1,7 @@
 #include "Project/Scripts/Enemy/GoUp.h"
 
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/core/SceneObject.h"
 
 namespace Vorn::Enemy {
 

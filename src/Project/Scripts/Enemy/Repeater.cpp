@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/core/SceneObject.h"
 
 namespace Vorn::Enemy {
 

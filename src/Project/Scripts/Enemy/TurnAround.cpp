@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/SceneObject.h"
 
 namespace Vorn::Enemy {
 

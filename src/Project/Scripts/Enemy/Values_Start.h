@@ -6,7 +6,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/sprites/MeshRenderer.h"
+#include "engine/media/MeshRenderer.h"
 
 namespace Vorn::Enemy {
 
@@ -38,6 +38,10 @@ public:
     /// 0 = never.
     float massHeight = 0.0f;
     bool locked = false;
+
+    /// Gives the renderer its own copy of its material (so copies of one template colour apart)
+    /// and sets the material's "_Color".
+    static void SetMaterialColor(Engine::MeshRenderer& renderer, Engine::Color color);
 
     bool IsGravityChanged() const { return _isGravityChanged; }
     bool IsVelocityChanged() const { return _isVelocityChanged; }

@@ -17,6 +17,7 @@
 #include "Project/Scripts/Items/Skins/ProtectorItems/Premium_Protector.h"
 #include "Project/Scripts/Items/Skins/ProtectorItems/Reward_Protector_For.h"
 #include "engine/json/Json.h"
+#include "engine/core/SceneObject.h"
 
 namespace Vorn::Items {
 

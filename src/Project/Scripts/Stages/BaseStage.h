@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
-#include "engine/sprites/SpriteRenderer.h"
+#include "engine/media/SpriteRenderer.h"
 
 namespace Vorn::Stages {
 

@@ -2,7 +2,7 @@
 
 #include "Project/Scripts/Stages/Checker_Obstacle_Distance.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/sprites/SpriteRenderer.h"
+#include "engine/media/SpriteRenderer.h"
 
 namespace Vorn::Stages {
 

@@ -1,4 +1,5 @@
 #include "Project/Scripts/Stages/Behaviour_Obstacle_Angular_Velocity.h"
+#include "engine/core/SceneObject.h"
 
 namespace Vorn::Stages {
 

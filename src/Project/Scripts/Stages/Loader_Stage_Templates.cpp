@@ -30,9 +30,10 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SpringJoint2D.h"
-#include "engine/sprites/MeshRenderer.h"
-#include "engine/sprites/SpriteRenderer.h"
-#include "engine/sprites/TextMesh.h"
+#include "engine/media/MeshFilter.h"
+#include "engine/media/MeshRenderer.h"
+#include "engine/media/SpriteRenderer.h"
+#include "engine/text/TextMesh.h"
 
 namespace Vorn::Stages {
 
@@ -226,9 +227,9 @@ private:
             if (!color.empty()) r.SetColor(KQ::Expansion::HexToColor(color));
         }
         if (g.Has("mesh")) {
+            obj.AddComponent<Engine::MeshFilter>().SetSharedMesh(std::make_shared<Engine::Mesh>(g.Text("mesh", "")));
             auto& m = obj.AddComponent<Engine::MeshRenderer>();
-            m.SetMeshName(g.Text("mesh", ""));
-            if (!color.empty()) m.SetColor(KQ::Expansion::HexToColor(color));
+            Enemy::Values_Start::SetMaterialColor(m, color.empty() ? Engine::Color::White() : KQ::Expansion::HexToColor(color));
         }
         if (g.Has("body")) BuildBody(obj, g.Raw("body"), g.Where());
         const bool trigger = g.Bool("trigger", false);

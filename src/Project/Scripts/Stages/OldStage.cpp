@@ -2,6 +2,7 @@
 
 #include "Project/Scripts/StagesColors/Controller_Stages_Colors.h"
 #include "engine/core/Transform.h"
+#include "engine/core/SceneObject.h"
 
 namespace Vorn::Stages {
 

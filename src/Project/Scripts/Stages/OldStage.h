@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Project/Scripts/Stages/BaseStage.h"
-#include "engine/sprites/TextMesh.h"
+#include "engine/text/TextMesh.h"
 
 namespace Vorn::Stages {
 

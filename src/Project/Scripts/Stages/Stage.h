@@ -2,7 +2,7 @@
 
 #include "Project/Scripts/Stages/BaseStage.h"
 #include "Project/Scripts/StagesColors/Palette_Stage_Color.h"
-#include "engine/sprites/TextMesh.h"
+#include "engine/text/TextMesh.h"
 
 namespace Vorn::Stages {
 

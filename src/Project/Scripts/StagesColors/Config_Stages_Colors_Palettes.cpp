@@ -4,6 +4,7 @@
 #include "Project/Scripts/Configs/Config_Error.h"
 #include "Project/Scripts/Configs/Asset_Files.h"
 #include "engine/json/Json.h"
+#include "engine/core/SceneObject.h"
 
 namespace Vorn::StagesColors {
 

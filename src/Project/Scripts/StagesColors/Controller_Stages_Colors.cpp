@@ -8,6 +8,7 @@
 #include "Project/Scripts/GameCore/SROptions.h"
 #include "engine/core/Random.h"
 #include "settings/RemoteConfigManager.h"
+#include "engine/core/SceneObject.h"
 
 namespace Vorn::StagesColors {
 

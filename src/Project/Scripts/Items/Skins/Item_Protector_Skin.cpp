@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
-#include "engine/sprites/SpriteRenderer.h"
+#include "engine/media/SpriteRenderer.h"
 
 namespace Vorn::Items::Skins {
 

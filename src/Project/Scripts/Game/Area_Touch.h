@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+
+namespace Vorn::Controllers {
+class Controller_Touch;
+}
+
+namespace Vorn::Game {
+
+/// The run's touch area: hands the primary pointer's press, drag and release to the touch
+/// controller, as the scene binds them.
+class Area_Touch : public Engine::Clonable<Area_Touch> {
+public:
+    Area_Touch() = default;
+    Area_Touch(const Area_Touch& other) : Clonable(other), touch(other.touch) {}
+
+    Engine::Handle<Controllers::Controller_Touch> touch;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnCloned(const Engine::CloneMap& map) override { touch = map.Remap(touch); }
+
+private:
+    Engine::Subscription _pointer;
+};
+
+}  // namespace Vorn::Game
