@@ -27,7 +27,12 @@ void BasePopup::Construct(Engine::Named<Engine::Transform, "HideParent"> hidePar
     popupManager = &manager;
 }
 
-void BasePopup::InjectDependencies(Engine::DiContainer& container) { container.Call(*this, &BasePopup::Construct); }
+void BasePopup::InjectDependencies(Engine::DiContainer& container) {
+    // A popup placed in a scene by hand (not made by the manager) may have neither; it then only
+    // shows and hides itself.
+    hideParent = container.TryResolve<Engine::Transform>("HideParent");
+    popupManager = container.TryResolve<Controller_Popup>();
+}
 
 void BasePopup::Awake() { originalParent = GetTransform().Parent(); }
 

@@ -2,6 +2,8 @@
 
 #include <cxxabi.h>
 
+#include <typeinfo>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -21,6 +23,8 @@ void Controller_Popup::Construct(Engine::DiContainer& container, Configs::PopupC
 }
 
 void Controller_Popup::InjectDependencies(Engine::DiContainer& container) {
+    // A subclass that stands in for the manager (a test double) brings its own popups.
+    if (typeid(*this) != typeid(Controller_Popup)) return;
     container.Call(*this, &Controller_Popup::Construct);
 }
 

@@ -35,7 +35,7 @@ void LevelReadyPopup::Construct(Configs::IProvider_Npc& providerNpc) { _provider
 
 void LevelReadyPopup::InjectDependencies(Engine::DiContainer& container) {
     BasePopup::InjectDependencies(container);
-    container.Call(*this, &LevelReadyPopup::Construct);
+    _providerNpc = container.TryResolve<Configs::IProvider_Npc>();
 }
 
 void LevelReadyPopup::Awake() {

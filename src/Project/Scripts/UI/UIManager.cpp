@@ -1,6 +1,7 @@
 #include "Project/Scripts/UI/UIManager.h"
 
 #include <charconv>
+#include <typeinfo>
 
 #include "Project/Scripts/Configs/Config_Chapter.h"
 #include "Project/Scripts/Configs/Config_Level.h"
@@ -49,7 +50,12 @@ void UIManager::Construct(Configs::IProvider_Level_Configs& levelConfigsProvider
     _popupController = &popupController;
 }
 
-void UIManager::InjectDependencies(Engine::DiContainer& container) { container.Call(*this, &UIManager::Construct); }
+void UIManager::InjectDependencies(Engine::DiContainer& container) {
+    // Only the coordinator itself is wired here; a subclass that stands in for it (a test double
+    // of the gameplay tests) overrides what it needs and brings its own state.
+    if (typeid(*this) != typeid(UIManager)) return;
+    container.Call(*this, &UIManager::Construct);
+}
 
 // ---- mode switches ----
 
