@@ -1,6 +1,7 @@
 #include "Project/Scripts/UI/MainScenePanel.h"
 
 #include "Project/Scripts/UI/IMainMenu.h"
+#include "Project/Scripts/UI/Navigate_Button.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/DiContainer.h"
 #include "engine/tween/Tweens.h"
@@ -9,9 +10,20 @@
 namespace Vorn::UI {
 
 MainScenePanel::MainScenePanel(const MainScenePanel& other)
-    : Clonable(other), IMainScenePanel(other), IInjectable(other), _panelBg(other._panelBg) {}
+    : Clonable(other),
+      IMainScenePanel(other),
+      IInjectable(other),
+      _panelBg(other._panelBg),
+      _shopButton(other._shopButton),
+      _mainMenuButton(other._mainMenuButton),
+      _skinButton(other._skinButton) {}
 
-void MainScenePanel::OnCloned(const Engine::CloneMap& map) { _panelBg = map.Remap(_panelBg); }
+void MainScenePanel::OnCloned(const Engine::CloneMap& map) {
+    _panelBg = map.Remap(_panelBg);
+    _shopButton = map.Remap(_shopButton);
+    _mainMenuButton = map.Remap(_mainMenuButton);
+    _skinButton = map.Remap(_skinButton);
+}
 
 void MainScenePanel::Construct(Engine::Named<IMainMenuPanel, "SkinPanel"> skinPanel,
                                Engine::Named<IMainMenuPanel, "ShopPanel"> shopPanel, IMainMenu& mainMenu) {
@@ -52,6 +64,9 @@ void MainScenePanel::SetPanel(MainMenuNavigate navigate, bool isComplete) {
     if (old) old->DisablePanel();
     _currentPanel = PanelOf(navigate);
     if (_currentPanel) _currentPanel->EnablePanel();
+    if (auto* b = _shopButton.Get()) b->Setup(navigate == MainMenuNavigate::Shop, isComplete);
+    if (auto* b = _mainMenuButton.Get()) b->Setup(navigate == MainMenuNavigate::MainMenu, isComplete);
+    if (auto* b = _skinButton.Get()) b->Setup(navigate == MainMenuNavigate::Skin, isComplete);
     if (_lastNavigate != MainMenuNavigate::None && _lastNavigate != navigate && _currentPanel && old &&
         _currentPanel != old) {
         float width = 540.0f;

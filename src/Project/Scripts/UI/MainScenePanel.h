@@ -16,6 +16,7 @@ namespace Vorn::UI {
 
 class IMainMenu;
 class IMainMenuPanel;
+class Navigate_Button;
 
 /// The main screen's tab bar: shop, main menu and skins side by side; a tab switch slides the new
 /// panel in by the bar's width in 0.5 s and the old one out.
@@ -43,6 +44,7 @@ public:
 
     // scene values
     Engine::Handle<Engine::SceneObject> _panelBg;
+    Engine::Handle<Navigate_Button> _shopButton, _mainMenuButton, _skinButton;
 
 protected:
     void Start() override;

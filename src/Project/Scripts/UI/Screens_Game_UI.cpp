@@ -10,7 +10,9 @@
 #include "Project/Scripts/Controllers/LoadingInGame.h"
 #include "Project/Scripts/Controllers/PropBuyPopup.h"
 #include "Project/Scripts/Controllers/TipsPopup.h"
+#include "Project/Scripts/UI/Button_Sound.h"
 #include "Project/Scripts/UI/ClearLevelIcon.h"
+#include "Project/Scripts/UI/Navigate_Button.h"
 #include "Project/Scripts/UI/GiftScreen.h"
 #include "Project/Scripts/UI/LevelProgressSlider.h"
 #include "Project/Scripts/UI/MainMenu.h"
@@ -317,15 +319,19 @@ Screens_Game_UI::Built Screens_Game_UI::Build() {
     auto& barBg = Full("Background", barObject);
     Box(barBg, kPanel);
     bar._panelBg = &barBg;
-    ButtonNode("Shop", barBg, {-180, 0}, {160, 80}, "TAB_SHOP")
-        .OnClick()
-        .AddListener(Engine::Delegate<void()>::Bind(&bar, &MainScenePanel::OnShopClick));
-    ButtonNode("Menu", barBg, {0, 0}, {160, 80}, "TAB_MENU")
-        .OnClick()
-        .AddListener(Engine::Delegate<void()>::Bind(&bar, &MainScenePanel::OnMainMenuClick));
-    ButtonNode("Skins", barBg, {180, 0}, {160, 80}, "TAB_SKINS")
-        .OnClick()
-        .AddListener(Engine::Delegate<void()>::Bind(&bar, &MainScenePanel::OnSkinClick));
+    auto tab = [&](const char* name, float x, const char* term, void (MainScenePanel::*click)()) {
+        auto& button = ButtonNode(name, barBg, {x, -10}, {160, 60}, term, Color{0, 0, 0, 0});
+        button.OnClick().AddListener(Engine::Delegate<void()>::Bind(&bar, click));
+        button.GetSceneObject().AddComponent<Button_Sound>();
+        auto& iconObject = Node("Icon", button.GetSceneObject(), {0, 30}, {40, 24});
+        auto& navigate = button.GetSceneObject().AddComponent<Navigate_Button>();
+        navigate.m_icon = &Box(iconObject, Color::White());
+        navigate.m_icon->SetRaycastTarget(false);
+        return &navigate;
+    };
+    bar._shopButton = tab("Shop", -180, "TAB_SHOP", &MainScenePanel::OnShopClick);
+    bar._mainMenuButton = tab("Menu", 0, "TAB_MENU", &MainScenePanel::OnMainMenuClick);
+    bar._skinButton = tab("Skins", 180, "TAB_SKINS", &MainScenePanel::OnSkinClick);
     built.tabBar = &bar;
 
     // head-up display
