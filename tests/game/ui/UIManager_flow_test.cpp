@@ -168,6 +168,7 @@ TEST_F(UIManager_flow, ANormalRunThatBeatsTheBestGoesHomeWithGameWinAndShowsTheS
                      "+MainMenu", "+Summary"}));
     EXPECT_TRUE(Shown("Summary")) << "the summary is shown after a won Normal run";
     EXPECT_FALSE(Shown("HUD"));
+    EXPECT_FALSE(Shown("Continue")) << "the declined offer does not stay over the menu";
     auto* summary = ui.summary;
     EXPECT_EQ(summary->_levelsText->Text(), "12 / 45");
     EXPECT_EQ(summary->_bestScoreText->Text(), "120");

@@ -200,6 +200,9 @@ void UIManager::BackToMenu(bool isNext, bool isWin) {
 void UIManager::OnHomeClick(bool showArcadeInfo) {
     _links->StagesColors_ResetProperties();
     _arcadeGamePanel->Disable();
+    // A won run outside Challenge comes home from the declined continue offer without the
+    // clean-up that hides it; the offer must not stay over the menu.
+    _continueManager->DisablePanel();
     // The tab bar's way back enables the menu with its logo, which would hide the run summary of a
     // won Normal run; so it goes first and the menu is then shown as asked.
     _mainScenePanel->ExitGame();
