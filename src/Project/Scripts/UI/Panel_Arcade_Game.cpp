@@ -167,9 +167,11 @@ void Panel_Arcade_Game::SetMaxLevelProgress(int level) {
     if (!slider) return;
     if (auto* s = slider->Slider.Get()) s->SetValue(s->MaxValue());
     slider->SetPoint(true);
-    if (level + 1 < static_cast<int>(_levelProgressList.size())) {
+    // Sliders kept from a longer level stay hidden; the handle never moves onto one of them.
+    auto* next = level + 1 < static_cast<int>(_levelProgressList.size()) ? _levelProgressList[level + 1].Get() : nullptr;
+    if (next && next->GetSceneObject().ActiveSelf()) {
         slider->SetSliderHandle(false);
-        if (auto* next = _levelProgressList[level + 1].Get()) next->SetSliderHandle(true);
+        next->SetSliderHandle(true);
     }
 }
 
