@@ -14,6 +14,7 @@
 #include "Project/Scripts/UI/ClearLevelIcon.h"
 #include "Project/Scripts/UI/Navigate_Button.h"
 #include "Project/Scripts/UI/GiftScreen.h"
+#include "Project/Scripts/UI/Label_Localized.h"
 #include "Project/Scripts/UI/LevelProgressSlider.h"
 #include "Project/Scripts/UI/MainMenu.h"
 #include "Project/Scripts/UI/MainScenePanel.h"
@@ -83,6 +84,7 @@ Engine::RichText& Label(const std::string& name, SceneObject& parent, Vector2 po
     text.SetAlignment(Engine::RichText::Alignment::Center);
     text.SetRaycastTarget(false);
     if (isTerm) {
+        object.AddComponent<Label_Localized>();
         object.AddComponent<Engine::LocalizationParams>();
         object.AddComponent<Engine::LocalizedText>().SetTerm(textOrTerm);
     } else {
@@ -289,7 +291,7 @@ Screens_Game_UI::Built Screens_Game_UI::Build() {
     ButtonNode("Settings", content, {200, 420}, {90, 60}, "")
         .OnClick()
         .AddListener(Engine::Delegate<void()>::Bind(&menu, &MainMenu::OnClickSettings));
-    ButtonNode("Premium", content, {200, 120}, {90, 60}, "premium")
+    ButtonNode("Premium", content, {180, 120}, {150, 60}, "premium")
         .OnClick()
         .AddListener(Engine::Delegate<void()>::Bind(&menu, &MainMenu::OnPremiumButtonClick));
     auto& pop = Node("Pop", content, {0, 140}, {200, 30});
@@ -320,10 +322,11 @@ Screens_Game_UI::Built Screens_Game_UI::Build() {
     Box(barBg, kPanel);
     bar._panelBg = &barBg;
     auto tab = [&](const char* name, float x, const char* term, void (MainScenePanel::*click)()) {
-        auto& button = ButtonNode(name, barBg, {x, -10}, {160, 60}, term, Color{0, 0, 0, 0});
+        auto& button = ButtonNode(name, barBg, {x, 0}, {160, 90}, "", Color{0, 0, 0, 0});
         button.OnClick().AddListener(Engine::Delegate<void()>::Bind(&bar, click));
         button.GetSceneObject().AddComponent<Button_Sound>();
-        auto& iconObject = Node("Icon", button.GetSceneObject(), {0, 30}, {40, 24});
+        Label("Label", button.GetSceneObject(), {0, -22}, {160, 36}, 24, term, true);
+        auto& iconObject = Node("Icon", button.GetSceneObject(), {0, 14}, {36, 18});
         auto& navigate = button.GetSceneObject().AddComponent<Navigate_Button>();
         navigate.m_icon = &Box(iconObject, Color::White());
         navigate.m_icon->SetRaycastTarget(false);
