@@ -19,7 +19,9 @@
 
 namespace {
 
-// Every SDK line of the start-up, in order, with "VESTRA.Config.LogLevel" = 3 saved.
+// Every SDK line of the start-up, in order, with "VESTRA.Config.LogLevel" = 3 saved. The ad SDK
+// is started twice (by the event-analytics start and by the SDK's own ad start) and reports ready
+// each time.
 const std::vector<std::string> kStartupLines = {
     "[INFO]VESTRA/Awake: Initializing VESTRA SDK v6.0.0",
     "[INFO]VESTRA/Init: <--",
@@ -96,7 +98,8 @@ TEST_F(StartupTest, AfterQuitTheRecordAndTheLooseValuesAreSaved) {
     EXPECT_EQ((--record.end()).key(), "LevelCount");
     EXPECT_EQ(record["IsFirstStart"], true);
     EXPECT_EQ(record["amount_session"], 1);
-    EXPECT_EQ(record["CurrencyDictionary"], Engine::Json::Parse(R"({"Cover":3,"Charge":3,"Revive":3})"));
+    // The analytics read the gold, which gives it its 0 entry.
+    EXPECT_EQ(record["CurrencyDictionary"], Engine::Json::Parse(R"({"Gold":0,"Cover":3,"Charge":3,"Revive":3})"));
 
     using Vorn::Data::Manager_Save_Load;
     EXPECT_EQ(Manager_Save_Load::getAttempt(), 1);
@@ -105,7 +108,7 @@ TEST_F(StartupTest, AfterQuitTheRecordAndTheLooseValuesAreSaved) {
     EXPECT_EQ(Manager_Save_Load::getCurrentChallenge_Level(), 0);
     EXPECT_EQ(Manager_Save_Load::getCurrentChallenge_Npc(), 0);
     EXPECT_EQ(Engine::Prefs::GetInt("sound_status", 1), 1);
-    EXPECT_EQ(Engine::Prefs::GetInt("tech_data_send", 0), 0);
+    EXPECT_EQ(Engine::Prefs::GetInt("tech_data_send", 0), 1);
 
     // The second launch reads the record back as not new.
     Launch();

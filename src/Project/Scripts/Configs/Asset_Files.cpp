@@ -19,6 +19,14 @@ std::string Asset_Files::ReadText(const std::string& relativePath) {
     return text.str();
 }
 
+Engine::JsonValue Asset_Files::ParseJson(std::string_view text, const std::string& source) {
+    try {
+        return Engine::Json::Parse(text);
+    } catch (const Engine::JsonError& e) {
+        throw Config_Error(source + ": not JSON: " + e.what());
+    }
+}
+
 std::vector<std::filesystem::path> Asset_Files::List(const std::string& relativeFolder, const std::string& extension) {
     std::vector<std::filesystem::path> out;
     const std::filesystem::path folder = Engine::Resources::AssetsDirectory() / relativeFolder;

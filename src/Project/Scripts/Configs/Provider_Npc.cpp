@@ -9,12 +9,7 @@
 namespace Vorn::Configs {
 
 Provider_Npc Provider_Npc::Load() {
-    Engine::JsonValue root;
-    try {
-        root = Engine::Json::Parse(Asset_Files::ReadText(AssetPath));
-    } catch (const Engine::JsonError& e) {
-        throw Config_Error(std::string(AssetPath) + ": not JSON: " + e.what());
-    }
+    const Engine::JsonValue root = Configs::Asset_Files::ParseJson(Asset_Files::ReadText(AssetPath), std::string(AssetPath));
     if (!root.contains("_Npcs") || !root["_Npcs"].is_array())
         throw Config_Error(std::string(AssetPath) + " field \"_Npcs\": a list of opponents is required");
     Provider_Npc provider;

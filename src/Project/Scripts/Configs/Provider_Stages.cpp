@@ -49,12 +49,7 @@ std::vector<std::string> ReadIds(const Engine::JsonValue& root, const char* key)
 }  // namespace
 
 Provider_Stages Provider_Stages::Load() {
-    Engine::JsonValue root;
-    try {
-        root = Engine::Json::Parse(Asset_Files::ReadText(AssetPath));
-    } catch (const Engine::JsonError& e) {
-        throw Config_Error(std::string(AssetPath) + ": not JSON: " + e.what());
-    }
+    const Engine::JsonValue root = Configs::Asset_Files::ParseJson(Asset_Files::ReadText(AssetPath), std::string(AssetPath));
     Provider_Stages provider;
     std::set<std::string> seen;
     for (const std::string& id : ReadIds(root, "_stages")) {

@@ -119,12 +119,7 @@ std::shared_ptr<SkinItem> MakeKind(const std::string& kind, RowReader& r) {
 }  // namespace
 
 Provider_Items Provider_Items::FromText(std::string_view text, const std::string& source) {
-    Engine::JsonValue root;
-    try {
-        root = Engine::Json::Parse(text);
-    } catch (const Engine::JsonError& e) {
-        throw Config_Error(source + ": not JSON: " + e.what());
-    }
+    const Engine::JsonValue root = Configs::Asset_Files::ParseJson(text, source);
     if (!root.is_object() || !root.contains("_items") || !root["_items"].is_array())
         throw Config_Error(source + " field \"_items\": a list of items is required");
     Provider_Items provider;

@@ -418,12 +418,7 @@ private:
 }  // namespace
 
 const BaseStage& Loader_Stage_Templates::LoadStageFromText(std::string_view text, const std::string& source) {
-    JsonValue file;
-    try {
-        file = Engine::Json::Parse(text);
-    } catch (const Engine::JsonError& e) {
-        throw Config_Error(source + ": not JSON: " + e.what());
-    }
+    const JsonValue file = Configs::Asset_Files::ParseJson(text, source);
     if (!file.is_object() || !file.contains("id") || !file["id"].is_string())
         throw Config_Error(source + " field \"id\": is required");
     const std::string name = std::string(TemplatePrefix) + file["id"].get<std::string>();

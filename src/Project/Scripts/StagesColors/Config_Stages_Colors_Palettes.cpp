@@ -48,12 +48,7 @@ std::vector<Group_Stage_Colors_Palette> ReadGroups(const Engine::JsonValue& root
 }  // namespace
 
 Config_Stages_Colors_Palettes Config_Stages_Colors_Palettes::FromText(std::string_view text, const std::string& source) {
-    Engine::JsonValue root;
-    try {
-        root = Engine::Json::Parse(text);
-    } catch (const Engine::JsonError& e) {
-        throw Configs::Config_Error(source + ": not JSON: " + e.what());
-    }
+    const Engine::JsonValue root = Configs::Asset_Files::ParseJson(text, source);
     Config_Stages_Colors_Palettes config;
     config.ArcadeColorPalettesGroups = ReadGroups(root, "ArcadeColorPalettesGroups", source);
     config.ChallengeColorPalettesGroups = ReadGroups(root, "ChallengeColorPalettesGroups", source);
