@@ -5,6 +5,7 @@
 #include "Project/Scripts/Controllers/Controller_Popup.h"
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "Project/Scripts/Data/Manager_Save_Load.h"
+#include "Project/Scripts/UI/Text_Challenge_Position.h"
 #include "Project/Scripts/Data/UserData.h"
 #include "Project/Scripts/UI/PropItem.h"
 #include "engine/core/SceneObject.h"
@@ -44,8 +45,7 @@ void GameStartPopup::OnCloned(const Engine::CloneMap& map) {
 
 void GameStartPopup::Init(StartAction action, std::function<void()> closeAction) {
     if (auto* params = _localizationParamsManager.Get())
-        params->SetParameterValue("0", std::to_string(Data::Manager_Save_Load::getCurrentChallenge_Chapter() + 1) + "-" +
-                                           std::to_string(Data::Manager_Save_Load::getCurrentChallenge_Level() + 1));
+        params->SetParameterValue("0", UI::ChallengePositionText());
     if (auto* label = _localizeLabel.Get()) label->SetTerm("GAME_READY_TITLE");
     _action = std::move(action);
     _closeAction = std::move(closeAction);

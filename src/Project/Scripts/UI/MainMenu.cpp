@@ -13,6 +13,7 @@
 #include "Project/Scripts/Controllers/IController_Game.h"
 #include "Project/Scripts/Controllers/LoadingInGame.h"
 #include "Project/Scripts/Data/Manager_Save_Load.h"
+#include "Project/Scripts/UI/Text_Challenge_Position.h"
 #include "Project/Scripts/UI/ClearLevelIcon.h"
 #include "Project/Scripts/UI/IGiftScreen.h"
 #include "Project/Scripts/UI/Links_Game_UI.h"
@@ -173,8 +174,7 @@ void MainMenu::UpdateClearLevel() {
 
 void MainMenu::SetChapterAndGhostName() {
     if (auto* params = _localizationParamsManager.Get())
-        params->SetParameterValue("0", std::to_string(Data::Manager_Save_Load::getCurrentChallenge_Chapter() + 1) + "-" +
-                                           std::to_string(Data::Manager_Save_Load::getCurrentChallenge_Level() + 1));
+        params->SetParameterValue("0", ChallengePositionText());
     if (auto* label = _localizeLabel.Get()) label->SetTerm("HOME_CHPT");
     if (auto* params = _ghostNameParamsManager.Get()) {
         const Configs::Npc* npc = _NpcConfigs->GetNpcObject(Data::Manager_Save_Load::getCurrentChallenge_Npc());
@@ -186,22 +186,23 @@ bool MainMenu::IsMainMenu() const { return _buttomButton && _buttomButton->Activ
 
 // ---- starts ----
 
-void MainMenu::OnArcadeStartClick() {
+void MainMenu::OpenPicker(Game::GameMode mode, std::function<void()> closeAction) {
     Engine::Handle<MainMenu> self(this);
+    auto start = [self, mode](const std::vector<Data::CurrencyType>& props) {
+        auto* menu = self.Get();
+        if (!menu) return;
+        menu->_modeToStart = mode;
+        if (mode == Game::GameMode::Challenge) menu->StartUnderCover(props);
+        else menu->OnStartClick(props);
+    };
     try {
-        _popupController->GetPopup<Controllers::GameStartPopup>().Init(
-            [self](const std::vector<Data::CurrencyType>& props) {
-                auto* menu = self.Get();
-                if (!menu) return;
-                menu->_modeToStart = Game::GameMode::Normal;
-                menu->OnStartClick(props);
-            },
-            [] {});
+        _popupController->GetPopup<Controllers::GameStartPopup>().Init(start, std::move(closeAction));
     } catch (const Controllers::PopupTemplateMissing&) {
-        _modeToStart = Game::GameMode::Normal;
-        OnStartClick({});
+        start({});  // no picker: the run starts without props
     }
 }
+
+void MainMenu::OnArcadeStartClick() { OpenPicker(Game::GameMode::Normal, [] {}); }
 
 void MainMenu::StartUnderCover(std::vector<Data::CurrencyType> props) {
     Engine::Handle<MainMenu> self(this);
@@ -226,21 +227,9 @@ void MainMenu::OpenGameStartPopup() {
     // Every chapter is done: the start stays locked (and its overlay shows).
     if (Engine::Prefs::GetInt("isCompleteAllChapter", 0) == 1) return;
     Engine::Handle<MainMenu> self(this);
-    try {
-        _popupController->GetPopup<Controllers::GameStartPopup>().Init(
-            [self](const std::vector<Data::CurrencyType>& props) {
-                auto* menu = self.Get();
-                if (!menu) return;
-                menu->_modeToStart = Game::GameMode::Challenge;
-                menu->StartUnderCover(props);
-            },
-            [self] {
-                if (auto* menu = self.Get()) menu->isClick = false;
-            });
-    } catch (const Controllers::PopupTemplateMissing&) {
-        _modeToStart = Game::GameMode::Challenge;
-        StartUnderCover({});
-    }
+    OpenPicker(Game::GameMode::Challenge, [self] {
+        if (auto* menu = self.Get()) menu->isClick = false;
+    });
 }
 
 void MainMenu::OnStartClick(const std::vector<Data::CurrencyType>& props) {

@@ -103,6 +103,8 @@ protected:
     void OnCloned(const Engine::CloneMap& map) override;
 
 private:
+    /// The prop picker for a start of `mode`; without a picker template the run starts without props.
+    void OpenPicker(Game::GameMode mode, std::function<void()> closeAction);
     void OnStartClick(const std::vector<Data::CurrencyType>& props);
     void StartUnderCover(std::vector<Data::CurrencyType> props);
 

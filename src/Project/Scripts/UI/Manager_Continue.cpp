@@ -8,6 +8,7 @@
 #include "Project/Scripts/Controllers/IController_Game.h"
 #include "Project/Scripts/Controllers/IController_Level.h"
 #include "Project/Scripts/Data/Manager_Save_Load.h"
+#include "Project/Scripts/UI/Text_Challenge_Position.h"
 #include "Project/Scripts/GameCore/SROptions.h"
 #include "Project/Scripts/UI/IPanel_Arcade_Game.h"
 #include "Project/Scripts/UI/Links_Game_UI.h"
@@ -62,8 +63,7 @@ void Manager_Continue::EnablePanel(bool canContinue, std::function<void()> onDec
     _onDecline = std::move(onDecline);
     _variantSelected = false;
     if (auto* params = chapterParamsManager.Get())
-        params->SetParameterValue("0", std::to_string(Data::Manager_Save_Load::getCurrentChallenge_Chapter() + 1) + "-" +
-                                           std::to_string(Data::Manager_Save_Load::getCurrentChallenge_Level() + 1));
+        params->SetParameterValue("0", ChallengePositionText());
     _links->Player_SetActive(true, false);
     _panelArcadeGame->ShowGameContent(false);
     _controllerLevel->SetMaskActive(true);

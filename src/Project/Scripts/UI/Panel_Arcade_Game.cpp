@@ -6,6 +6,7 @@
 #include "Project/Scripts/Controllers/IController_Game.h"
 #include "Project/Scripts/Controllers/IController_Level.h"
 #include "Project/Scripts/Data/Manager_Save_Load.h"
+#include "Project/Scripts/UI/Text_Challenge_Position.h"
 #include "Project/Scripts/UI/LevelProgressSlider.h"
 #include "Project/Scripts/UI/Links_Game_UI.h"
 #include "Project/Scripts/UI/UIManager.h"
@@ -91,8 +92,7 @@ void Panel_Arcade_Game::Enable() {
     GetSceneObject().SetActive(true);
     SetLevel(0);
     if (auto* chapter = _chapterText.Get())
-        chapter->SetText(std::to_string(Data::Manager_Save_Load::getCurrentChallenge_Chapter() + 1) + "-" +
-                         std::to_string(Data::Manager_Save_Load::getCurrentChallenge_Level() + 1));
+        chapter->SetText(ChallengePositionText());
 }
 
 void Panel_Arcade_Game::Disable() {
