@@ -126,6 +126,7 @@ public:
     void Settings_Show() override { j.Add("Settings_Show"); }
     void Share() override { j.Add("Share"); }
     void RateUs_TryIncrementSession() override { j.Add("RateUs_TryIncrementSession"); }
+    void RateUs_OnGameOver(bool isWin) override { j.Add("RateUs_OnGameOver(" + B(isWin) + ")"); }
 };
 
 /// The game controller as the interface calls it.

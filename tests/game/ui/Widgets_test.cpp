@@ -5,6 +5,7 @@
 #include "Project/Scripts/UI/Animation_Universal_Button.h"
 #include "Project/Scripts/UI/Animator_States.h"
 #include "Project/Scripts/UI/Changer_Font_Material.h"
+#include "Project/Scripts/UI/Model_Gift_Progress_View.h"
 #include "Project/Scripts/UI/SafeArea.h"
 #include "UiFixture.h"
 #include "engine/core/Screen.h"
@@ -107,6 +108,14 @@ TEST_F(Widgets, AWaitOnAMissingOrUnreachedStateGivesUpWithAWarning) {
     Seconds(0.7);
     EXPECT_TRUE(done) << "an unreached state times out";
     EXPECT_TRUE(log->Contains("'Release' was not reached"));
+}
+
+TEST(Model_Gift_Progress_View, TheGiftPercentageRoundsHalvesToEven) {
+    using View = Vorn::UI::EndPanel::Model_Gift_Progress_View;
+    EXPECT_EQ(View::PercentText(0.125f), "12%");
+    EXPECT_EQ(View::PercentText(0.375f), "38%");
+    EXPECT_EQ(View::PercentText(0.5f), "50%");
+    EXPECT_EQ(View::PercentText(1.0f), "100%");
 }
 
 }  // namespace

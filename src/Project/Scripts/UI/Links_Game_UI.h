@@ -85,6 +85,8 @@ public:
     virtual void Share() = 0;
     /// IController_Rate_Us.TryIncrementSession.
     virtual void RateUs_TryIncrementSession() = 0;
+    /// IController_Rate_Us.OnGameOver.
+    virtual void RateUs_OnGameOver(bool isWin) = 0;
 };
 
 }  // namespace Vorn::UI

@@ -10,6 +10,7 @@
 #include "Project/Scripts/GameCore/Manager_GPGS.h"
 #include "Project/Scripts/Items/Skins/WavySprite.h"
 #include "Project/Scripts/StagesColors/Controller_Stages_Colors.h"
+#include "Project/Scripts/UI/IController_Rate_Us.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/DiContainer.h"
 #include "engine/input/Camera.h"
@@ -106,6 +107,13 @@ void Links_Game_UI_Scene::LeaderboardUI_TryShowLeaderboardScreens(std::function<
     // No league screens in this scene: the clean-up, then the way back, at once.
     if (onCloudsOut) onCloudsOut();
     if (auto back = std::exchange(_onBackMain, nullptr)) back();
+}
+
+void Links_Game_UI_Scene::RateUs_TryIncrementSession() {
+    if (auto* r = Find<IController_Rate_Us>(_container)) r->TryIncrementSession();
+}
+void Links_Game_UI_Scene::RateUs_OnGameOver(bool isWin) {
+    if (auto* r = Find<IController_Rate_Us>(_container)) r->OnGameOver(isWin);
 }
 
 void Links_Game_UI_Scene::Share() {

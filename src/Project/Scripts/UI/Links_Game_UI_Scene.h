@@ -12,7 +12,7 @@ namespace Vorn::UI {
 /// Links_Game_UI over the game scene's own objects, looked up in the container when first called
 /// (the run's objects and the screens are injected into each other, so nothing is taken at
 /// construction). What the scene does not hold yet (league screens, tutorial check, premium and
-/// settings panels, rate-us scheduler, shop catalogue) behaves as it does when it has nothing to
+/// settings panels, shop catalogue) behaves as it does when it has nothing to
 /// show: the league screens run both of their actions at once, in order.
 class Links_Game_UI_Scene : public Links_Game_UI {
 public:
@@ -51,7 +51,8 @@ public:
     void Premium_UpdateSeasonsStatsTexts() override {}
     void Settings_Show() override {}
     void Share() override;
-    void RateUs_TryIncrementSession() override {}
+    void RateUs_TryIncrementSession() override;
+    void RateUs_OnGameOver(bool isWin) override;
 
 private:
     Engine::DiContainer& _container;
