@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace Engine {
+class RectTransform;
+}
+
+namespace Vorn::UI {
+
+/// Deactivates its object when the pointer goes down outside its rectangle.
+class CloseOnClickOutside : public Engine::Clonable<CloseOnClickOutside> {
+public:
+    CloseOnClickOutside() = default;
+    CloseOnClickOutside(const CloseOnClickOutside&) : Clonable() {}
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    Engine::Handle<Engine::RectTransform> _rectTransform;
+};
+
+}  // namespace Vorn::UI

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Project/Scripts/UI/Links_Game_UI.h"
+#include "engine/di/Inject.h"
+
+namespace Engine {
+class DiContainer;
+}
+
+namespace Vorn::UI {
+
+/// Links_Game_UI over the game scene's own objects, looked up in the container when first called
+/// (the run's objects and the screens are injected into each other, so nothing is taken at
+/// construction). What the scene does not hold yet (league screens, tutorial check, premium and
+/// settings panels, shop catalogue) behaves as it does when it has nothing to
+/// show: the league screens run both of their actions at once, in order.
+class Links_Game_UI_Scene : public Links_Game_UI {
+public:
+    using Dependencies = Engine::Dependencies<Engine::DiContainer&>;
+    explicit Links_Game_UI_Scene(Engine::DiContainer& container) : _container(container) {}
+
+    void Player_SetActive(bool isActive, bool isGetCurrentNpc) override;
+    void Player_SetPlayerPos() override;
+    void Player_PlayWinUe() override;
+    void Player_AnimateBalloon() override;
+    void Camera_Stop() override;
+    void Camera_ResetGamePosition(bool needDisableBg) override;
+    void Camera_SetMainBackgroundColor(bool isVisible) override;
+    void Camera_SetHandAnimActive(bool isActive) override;
+    void Camera_SetBackgrounds(bool normal, bool season, bool space) override;
+    void Camera_SetBackgroundColor(Engine::Color color) override;
+    int Score_Score() override;
+    int Score_StageScore() override;
+    void Touch_SetProtectorActive(bool isActive) override;
+    void Sound_PlayBGM(const std::string& name, float volume, bool add) override;
+    void Sound_PlaySfx(const std::string& name, float volume) override;
+    void Sound_StopBgm() override;
+    void StagesColors_ResetProperties() override;
+    void Skins_TryUnlockUserAvailableSkins() override;
+    void Tutorial_CheckMissionsToComplete() override {}
+    void EndGame_OnGameEnd(Game::GameMode mode, bool isWin, const std::string& levelName,
+                           std::function<void(bool)> action, bool isMaxLevel) override;
+    void Leaderboard_TryAddLeaderboardScore() override {}
+    bool Leaderboard_IsLeaderboardActivated() override { return false; }
+    void LeaderboardUI_SetBackMainAction(std::function<void()> onBackMain) override;
+    void LeaderboardUI_TryShowLeaderboardScreens(std::function<void()> onCloudsOut) override;
+    void LeaderboardUI_ShowMainScreen() override {}
+    std::optional<Shop_Coin_Entry> Shop_GetShopItem(const std::string&) override { return std::nullopt; }
+    void Shop_ShowAsPopup() override {}
+    void Premium_TryOpenPanel(std::function<void()>) override {}
+    void Premium_UpdateSeasonsStatsTexts() override {}
+    void Settings_Show() override {}
+    void Share() override;
+    void RateUs_TryIncrementSession() override;
+    void RateUs_OnGameOver(bool isWin) override;
+
+private:
+    Engine::DiContainer& _container;
+    std::function<void()> _onBackMain;
+};
+
+}  // namespace Vorn::UI

@@ -1,0 +1,61 @@
+#pragma once
+
+namespace Engine {
+class DiContainer;
+class SceneObject;
+class Transform;
+}  // namespace Engine
+
+namespace Vorn::Configs {
+class PopupConfig;
+}
+namespace Vorn::Controllers {
+class Controller_Popup;
+}
+
+namespace Vorn::UI {
+
+class GiftScreen;
+class MainMenu;
+class MainScenePanel;
+class Manager_Continue;
+class Over_Panel_Game;
+class Panel_Arcade_Game;
+class Panel_Tab;
+class UIManager;
+
+/// The game scene's screens, built in code from the UI model for a 540 x 960 portrait screen, and
+/// the popup templates, named after their classes.
+class Screens_Game_UI {
+public:
+    static constexpr float kWidth = 540.0f;
+    static constexpr float kHeight = 960.0f;
+
+    /// The scene objects the container hands out.
+    struct Built {
+        Engine::SceneObject* canvas = nullptr;
+        Engine::Transform* showParent = nullptr;
+        Engine::Transform* hideParent = nullptr;
+        Controllers::Controller_Popup* popups = nullptr;
+        UIManager* uiManager = nullptr;
+        Manager_Continue* continuePanel = nullptr;
+        Panel_Arcade_Game* hud = nullptr;
+        MainMenu* mainMenu = nullptr;
+        MainScenePanel* tabBar = nullptr;
+        Over_Panel_Game* summary = nullptr;
+        GiftScreen* giftScreen = nullptr;
+        Panel_Tab* shopTab = nullptr;
+        Panel_Tab* skinTab = nullptr;
+    };
+
+    /// Registers the popup templates ("UI/Popups/" + class name) and lists them in `config`.
+    static void RegisterPopups(Configs::PopupConfig& config);
+    /// Builds the screens under one screen-space canvas.
+    static Built Build();
+    /// Binds the screens, the two popup parents and `config` in the container. The gameplay services
+    /// (IController_Game, IController_Level, the level tables, the opponents, the gift and items
+    /// controllers, the rewarded-ad gate and Links_Game_UI) come from their own installers.
+    static void Bind(Engine::DiContainer& container, const Built& built, Configs::PopupConfig& config);
+};
+
+}  // namespace Vorn::UI

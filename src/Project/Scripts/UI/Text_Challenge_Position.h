@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "Project/Scripts/Data/Manager_Save_Load.h"
+
+namespace Vorn::UI {
+
+/// The saved challenge position as the screens show it: one-based chapter, a dash, one-based level.
+inline std::string ChallengePositionText() {
+    return std::to_string(Data::Manager_Save_Load::getCurrentChallenge_Chapter() + 1) + "-" +
+           std::to_string(Data::Manager_Save_Load::getCurrentChallenge_Level() + 1);
+}
+
+}  // namespace Vorn::UI
