@@ -1,13 +1,37 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/di/Installer.h"
+
+namespace Vorn::Configs {
+class Provider_Stages;
+class Provider_Npc;
+class Parser_Configs;
+class Provider_Arcade_Level_Configs;
+class Provider_Level_Configs;
+}  // namespace Vorn::Configs
+namespace Vorn::StagesColors {
+class Config_Stages_Colors_Palettes;
+}
 
 namespace Vorn::Installers {
 
-/// The stage and opponent catalogues and the level tables.
+/// The stage and opponent catalogues and the level tables. It loads and owns them; a table that
+/// does not parse stops the composition with an error naming table, row and field.
 class Installer_Configs : public Engine::Installer {
 public:
+    Installer_Configs();
+    ~Installer_Configs() override;
     void InstallBindings() override;
+
+private:
+    std::unique_ptr<Configs::Provider_Stages> _stages;
+    std::unique_ptr<Configs::Provider_Npc> _npcs;
+    std::unique_ptr<Configs::Parser_Configs> _parser;
+    std::unique_ptr<Configs::Provider_Arcade_Level_Configs> _arcade;
+    std::unique_ptr<Configs::Provider_Level_Configs> _levels;
+    std::unique_ptr<StagesColors::Config_Stages_Colors_Palettes> _palettes;
 };
 
 }  // namespace Vorn::Installers

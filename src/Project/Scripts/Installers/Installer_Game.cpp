@@ -38,8 +38,21 @@
 
 namespace Vorn::Installers {
 
+namespace {
+/// The rate-us prompt and its scheduling are not part of this build: a game's end reports to it
+/// and nothing is counted or shown.
+class Rate_Us_Not_Built final : public UI::IController_Rate_Us {
+public:
+    void OnGameOver(bool) override {}
+    void TryIncrementSession() override {}
+};
+}  // namespace
+
 void Installer_Game::InstallBindings() {
-    // Its services are bound here as their types join the game.
+    Container().Bind<UI::IController_Rate_Us>().FromMethod([](Engine::DiContainer&) {
+        return std::make_unique<Rate_Us_Not_Built>();
+    }).AsSingle();
+    InstallRunBindings(Container());
 }
 
 void Installer_Game::InstallRunBindings(Engine::DiContainer& container) {

@@ -15,8 +15,7 @@ public:
 
     /// The run's bindings, in the installer's order: the scene components of the run (see
     /// Game::Scene_Run) and the services around them. Their construct methods take the interface's
-    /// coordinator, panels and popups, so the game scene binds these once the interface binds its
-    /// types; until then only compositions that bind those (the run's tests) install them.
+    /// coordinator, panels and popups (Installer_UI binds them).
     static void InstallRunBindings(Engine::DiContainer& container);
 };
 

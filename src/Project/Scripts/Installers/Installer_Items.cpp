@@ -1,11 +1,26 @@
 #include "Project/Scripts/Installers/Installer_Items.h"
 
+#include "Project/Scripts/Controllers/Controller_Items.h"
+#include "Project/Scripts/Controllers/Controller_Skins.h"
+#include "Project/Scripts/Items/Provider_Items.h"
+#include "Project/Scripts/Data/Controller_Player_Data.h"
+#include "Project/Scripts/Items/Skins/View_Protector.h"
+#include "engine/media/SpriteRenderer.h"
 #include "engine/di/DiContainer.h"
 
 namespace Vorn::Installers {
 
+Installer_Items::Installer_Items() = default;
+Installer_Items::~Installer_Items() = default;
+
 void Installer_Items::InstallBindings() {
-    // Its services are bound here as their types join the game.
+    _items = std::make_unique<Items::Provider_Items>(Items::Provider_Items::Load());
+    // The protector skins are templates the touch controller instantiates.
+    Items::Skins::View_Protector::RegisterTemplates(*_items);
+    auto& c = Container();
+    c.Bind<Items::IProvider_Items>().FromInstance(*_items);
+    c.Bind<Controllers::Controller_Items>().AsSingle().NonLazy();
+    c.Bind<Controllers::Controller_Skins>().AsSingle().NonLazy();
 }
 
 }  // namespace Vorn::Installers

@@ -1,12 +1,17 @@
 #include "Project/Scripts/Installers/Installer_UI.h"
 
 #include "Project/Scripts/UI/Links_Game_UI_Scene.h"
+#include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
 
 namespace Vorn::Installers {
 
 void Installer_UI::InstallBindings() {
-    // Its services are bound here as their types join the game.
+    if (!_popupConfig) {
+        Engine::Log::Error("Installer_UI: no screens were handed over; call SetScreens before the container builds");
+        return;
+    }
+    InstallInterfaceBindings(Container(), _screens, *_popupConfig);
 }
 
 void Installer_UI::InstallInterfaceBindings(Engine::DiContainer& container, const UI::Screens_Game_UI::Built& screens,

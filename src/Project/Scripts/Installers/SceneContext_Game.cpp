@@ -1,19 +1,27 @@
 #include "Project/Scripts/Installers/SceneContext_Game.h"
 
+#include "Project/Scripts/Game/Scene_Run.h"
 #include "engine/core/SceneObject.h"
 
 namespace Vorn::Installers {
 
 SceneContext_Game& SceneContext_Game::Create() {
-    return Engine::SceneObject::Create("SceneContext").AddComponent<SceneContext_Game>();
+    // The container's object comes first, so that its Start (the build, which injects every scene
+    // object made below) runs before the Start of the objects it injects.
+    auto& context = Engine::SceneObject::Create("SceneContext").AddComponent<SceneContext_Game>();
+    context._context = &context.GetSceneObject().AddComponent<Engine::SceneContext>();
+    Game::Scene_Run::Build();
+    UI::Screens_Game_UI::RegisterPopups(context._popupConfig);
+    context.Compose(UI::Screens_Game_UI::Build());
+    return context;
 }
 
-void SceneContext_Game::Awake() {
+void SceneContext_Game::Compose(const UI::Screens_Game_UI::Built& screens) {
     _iconsProvider = std::make_unique<Infrastructure::Provider_Icons::Provider_Icons>(
         Infrastructure::Provider_Icons::Provider_Icons::Load());
     _project._iconsProvider = _iconsProvider.get();
-    // The container's component comes after this one, so its Start (the build) sees the installers.
-    _context = &GetSceneObject().AddComponent<Engine::SceneContext>();
+    _ui.SetScreens(screens, _popupConfig);
+    // Installers are handed over before the container's Start, which builds with them.
     for (Engine::Installer* installer :
          std::initializer_list<Engine::Installer*>{&_project, &_configs, &_items, &_leaderboards, &_game, &_ui})
         _context->AddInstaller(*installer);

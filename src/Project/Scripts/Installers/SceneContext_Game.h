@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Project/Scripts/Configs/PopupConfig.h"
 #include "Project/Scripts/Infrastructure/Provider_Icons.h"
 #include "Project/Scripts/Installers/Installer_Configs.h"
 #include "Project/Scripts/Installers/Installer_Game.h"
@@ -19,15 +20,16 @@ namespace Vorn::Installers {
 /// the scene's container, which builds every eager service when the scene starts.
 class SceneContext_Game : public Engine::Component {
 public:
-    /// Makes the scene's container object; call it first in the scene's builder.
+    /// Builds the run's scene objects and the interface's screens, then the scene's container
+    /// object, whose Start builds every eager service; call it in the scene's builder.
     static SceneContext_Game& Create();
 
     Engine::SceneContext& Context() const { return *_context; }
 
-protected:
-    void Awake() override;
-
 private:
+    void Compose(const UI::Screens_Game_UI::Built& screens);
+
+    Configs::PopupConfig _popupConfig;
     std::unique_ptr<Infrastructure::Provider_Icons::Provider_Icons> _iconsProvider;
     Installer_Project _project;
     Installer_Configs _configs;
