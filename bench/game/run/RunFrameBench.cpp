@@ -1,6 +1,7 @@
 // One frame of a busy stage through the whole engine: the run's composition on the virtual clock,
 // the stage with the most obstacle bodies spawned above the balloon with every obstacle behaviour
 // activated, and the protector dragged back and forth through them.
+#include "Project/Scripts/Configs/Provider_Stages.h"
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -35,7 +36,7 @@ void BM_BusyStageFrame(benchmark::State& state) {
     run.PressStart();
     run.Frames(5);
     int bodies = 0;
-    const auto* busiest = BusiestStage(*run.stages, &bodies);
+    const auto* busiest = BusiestStage(*run.configsInstaller.Stages(), &bodies);
     if (!busiest) {
         state.SkipWithError("no stage with bodies");
         return;

@@ -38,6 +38,8 @@
 #include "Project/Scripts/Game/Scene_Run.h"
 #include "Project/Scripts/GameCore/SROptions.h"
 #include "Project/Scripts/Installers/Installer_Game.h"
+#include "Project/Scripts/Installers/Installer_Items.h"
+#include "Project/Scripts/Installers/Installer_Configs.h"
 #include "Project/Scripts/Items/Provider_Items.h"
 #include "Project/Scripts/Items/Skins/View_Protector.h"
 #include "Project/Scripts/Stages/BaseStage.h"
@@ -267,19 +269,9 @@ public:
     /// Loads the content, builds the run's objects and composes them.
     void Compose() {
         using namespace Vorn;
-        stages = std::make_unique<Configs::Provider_Stages>(Configs::Provider_Stages::Load());
-        npcs = std::make_unique<Configs::Provider_Npc>(Configs::Provider_Npc::Load());
-        parser = std::make_unique<Configs::Parser_Configs>(*stages, *npcs);
-        arcade = std::make_unique<Configs::Provider_Arcade_Level_Configs>(*parser);
-        levels = std::make_unique<Configs::Provider_Level_Configs>(*arcade, *parser, *stages);
-        items = std::make_unique<Items::Provider_Items>(Items::Provider_Items::Load());
-        palettes = std::make_unique<StagesColors::Config_Stages_Colors_Palettes>(
-            StagesColors::Config_Stages_Colors_Palettes::Load());
-        Items::Skins::View_Protector::RegisterTemplates(*items);
 
         run = Game::Scene_Run::Build();
         ui = &Engine::SceneObject::Create("UIManager").AddComponent<UIManagerDouble>();
-        ui->levels = levels.get();
         auto& popupObject = Engine::SceneObject::Create("Controller_Popup");
         popup = &popupObject.AddComponent<PopupDouble>();
         popup->levelReady =
@@ -287,15 +279,11 @@ public:
 
         container = std::make_unique<Engine::DiContainer>();
         auto& c = *container;
-        c.Bind<Configs::IProvider_Stages>().FromInstance(*stages);
-        c.Bind<Configs::IProvider_Npc>().FromInstance(*npcs);
-        c.Bind<Configs::Parser_Configs>().FromInstance(*parser);
-        c.Bind<Configs::Provider_Arcade_Level_Configs>().FromInstance(*arcade);
-        c.Bind<Configs::IProvider_Level_Configs>().FromInstance(*levels);
-        c.Bind<Items::IProvider_Items>().FromInstance(*items);
-        c.Bind<Controllers::Controller_Items>().AsSingle().NonLazy();
-        c.Bind<Controllers::Controller_Skins>().AsSingle().NonLazy();
-        c.Bind<StagesColors::Config_Stages_Colors_Palettes>().FromInstance(*palettes);
+        // The game scene's own installers load and bind the content.
+        c.Install(configsInstaller);
+        c.Install(itemsInstaller);
+        levels = configsInstaller.Levels();
+        ui->levels = levels;
         c.Bind<UI::UIManager>().FromInstance(*ui);
         c.Bind<Controllers::Controller_Popup>().FromInstance(*popup);
         c.Bind<UI::IManager_Continue>().FromInstance(continueManager);
@@ -358,13 +346,9 @@ public:
     std::filesystem::path dataDir;
     std::unique_ptr<Engine::Runtime> runtime;
     std::unique_ptr<Engine::DiContainer> container;
-    std::unique_ptr<Vorn::Configs::Provider_Stages> stages;
-    std::unique_ptr<Vorn::Configs::Provider_Npc> npcs;
-    std::unique_ptr<Vorn::Configs::Parser_Configs> parser;
-    std::unique_ptr<Vorn::Configs::Provider_Arcade_Level_Configs> arcade;
-    std::unique_ptr<Vorn::Configs::Provider_Level_Configs> levels;
-    std::unique_ptr<Vorn::Items::Provider_Items> items;
-    std::unique_ptr<Vorn::StagesColors::Config_Stages_Colors_Palettes> palettes;
+    Vorn::Installers::Installer_Configs configsInstaller;
+    Vorn::Installers::Installer_Items itemsInstaller;
+    Vorn::Configs::Provider_Level_Configs* levels = nullptr;
     Vorn::Game::Scene_Run run;
     UIManagerDouble* ui = nullptr;
     PopupDouble* popup = nullptr;

@@ -24,6 +24,8 @@
 #include "Project/Scripts/Game/Scene_Run.h"
 #include "Project/Scripts/GameCore/SROptions.h"
 #include "Project/Scripts/Installers/Installer_Game.h"
+#include "Project/Scripts/Installers/Installer_Items.h"
+#include "Project/Scripts/Installers/Installer_Configs.h"
 #include "Project/Scripts/Installers/Installer_UI.h"
 #include "Project/Scripts/Items/Provider_Items.h"
 #include "Project/Scripts/Items/Skins/View_Protector.h"
@@ -78,30 +80,16 @@ protected:
         PKWRemoteConfigManager::Reset();
         PKWRemoteConfigManager::InitFromText(Engine::Resources::LoadText("RemoteDefaults").value_or(""), nullptr);
 
-        stages = std::make_unique<Configs::Provider_Stages>(Configs::Provider_Stages::Load());
-        npcs = std::make_unique<Configs::Provider_Npc>(Configs::Provider_Npc::Load());
-        parser = std::make_unique<Configs::Parser_Configs>(*stages, *npcs);
-        arcade = std::make_unique<Configs::Provider_Arcade_Level_Configs>(*parser);
-        levels = std::make_unique<Configs::Provider_Level_Configs>(*arcade, *parser, *stages);
-        items = std::make_unique<Items::Provider_Items>(Items::Provider_Items::Load());
-        palettes = std::make_unique<StagesColors::Config_Stages_Colors_Palettes>(
-            StagesColors::Config_Stages_Colors_Palettes::Load());
-        Items::Skins::View_Protector::RegisterTemplates(*items);
 
         run = Game::Scene_Run::Build();
         UI::Screens_Game_UI::RegisterPopups(popupConfig);
         screens = UI::Screens_Game_UI::Build();
         container = std::make_unique<Engine::DiContainer>();
         auto& c = *container;
-        c.Bind<Configs::IProvider_Stages>().FromInstance(*stages);
-        c.Bind<Configs::IProvider_Npc>().FromInstance(*npcs);
-        c.Bind<Configs::Parser_Configs>().FromInstance(*parser);
-        c.Bind<Configs::Provider_Arcade_Level_Configs>().FromInstance(*arcade);
-        c.Bind<Configs::IProvider_Level_Configs>().FromInstance(*levels);
-        c.Bind<Items::IProvider_Items>().FromInstance(*items);
-        c.Bind<Controllers::Controller_Items>().AsSingle().NonLazy();
-        c.Bind<Controllers::Controller_Skins>().AsSingle().NonLazy();
-        c.Bind<StagesColors::Config_Stages_Colors_Palettes>().FromInstance(*palettes);
+        // The game scene's own installers load and bind the content.
+        c.Install(configsInstaller);
+        c.Install(itemsInstaller);
+        levels = configsInstaller.Levels();
         c.Bind<UI::IController_Rate_Us>().FromInstance(rateUs);
         Installers::Installer_UI::InstallInterfaceBindings(c, screens, popupConfig);
         Installers::Installer_Game::InstallRunBindings(c);
@@ -162,13 +150,9 @@ protected:
     std::filesystem::path dataDir;
     std::unique_ptr<Engine::Runtime> runtime;
     std::unique_ptr<Engine::DiContainer> container;
-    std::unique_ptr<Configs::Provider_Stages> stages;
-    std::unique_ptr<Configs::Provider_Npc> npcs;
-    std::unique_ptr<Configs::Parser_Configs> parser;
-    std::unique_ptr<Configs::Provider_Arcade_Level_Configs> arcade;
-    std::unique_ptr<Configs::Provider_Level_Configs> levels;
-    std::unique_ptr<Items::Provider_Items> items;
-    std::unique_ptr<StagesColors::Config_Stages_Colors_Palettes> palettes;
+    Installers::Installer_Configs configsInstaller;
+    Installers::Installer_Items itemsInstaller;
+    Configs::Provider_Level_Configs* levels = nullptr;
     Game::Scene_Run run;
     Configs::PopupConfig popupConfig;
     UI::Screens_Game_UI::Built screens;

@@ -25,6 +25,11 @@ public:
     ~Installer_Configs() override;
     void InstallBindings() override;
 
+    /// The level tables once installed (compositions and tests read them); null before.
+    Configs::Provider_Level_Configs* Levels() const { return _levels.get(); }
+    /// The stage catalogue once installed; null before.
+    Configs::Provider_Stages* Stages() const { return _stages.get(); }
+
 private:
     std::unique_ptr<Configs::Provider_Stages> _stages;
     std::unique_ptr<Configs::Provider_Npc> _npcs;
