@@ -10,7 +10,6 @@
 #include "AppOptions.h"
 #include "Scenes.h"
 #include "engine/core/Log.h"
-#include "sdk/Scripts/Components/Initialize_Auto.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -19,6 +18,7 @@
 #include "engine/outside/Outside.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Window.h"
+#include "sdk/Scripts/Components/Initialize_Auto.h"
 
 namespace {
 
@@ -65,9 +65,8 @@ int main(int argc, char** argv) {
     });
 
     // The outside services' stand-ins deliver their callbacks on the main thread, once per frame.
-    auto outsideHook = runtime.AddFrameHook(Engine::FramePhase::Update, [](const Engine::FrameTick& tick) {
-        Outside::Tick(tick.unscaledDeltaTime);
-    });
+    auto outsideHook = runtime.AddFrameHook(
+        Engine::FramePhase::Update, [](const Engine::FrameTick& tick) { Outside::Tick(tick.unscaledDeltaTime); });
 
     if (!options.inputFile.empty()) Engine::Input::PlayScript(Engine::InputScript::Load(options.inputFile));
 
@@ -94,6 +93,7 @@ int main(int argc, char** argv) {
     runtime.Shutdown();
 
     std::printf("vorn: %s run of %lld frames, %.2f s of game time; scene '%s'; preferences in %s\n",
-                window ? "window" : "headless", static_cast<long long>(frames), gameTime, scene.c_str(), runtime.Preferences().FilePath().c_str());
+                window ? "window" : "headless", static_cast<long long>(frames), gameTime, scene.c_str(),
+                runtime.Preferences().FilePath().c_str());
     return shotFailed ? 1 : 0;
 }

@@ -10,8 +10,8 @@ std::vector<SpritePtr> SpriteAtlas::GetSprites() const {
     copies.reserve(_sprites.size());
     for (const SpritePtr& s : _sprites) {
         if (!s) continue;
-        copies.push_back(Sprite::Create(s->Name() + "(Clone)", s->GetTexture(), s->TextureRect(), s->Pivot(),
-                                        s->PixelsPerUnit()));
+        copies.push_back(
+            Sprite::Create(s->Name() + "(Clone)", s->GetTexture(), s->TextureRect(), s->Pivot(), s->PixelsPerUnit()));
     }
     return copies;
 }

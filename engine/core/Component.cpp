@@ -16,19 +16,15 @@ Transform& Component::GetTransform() const { return _owner->GetTransform(); }
 const std::string& Component::Name() const { return _owner->Name(); }
 bool Component::CompareTag(const std::string& tag) const { return _owner->CompareTag(tag); }
 
-bool Component::IsActiveAndEnabled() const {
-    return _enabled && _awoken && _owner && _owner->ActiveInHierarchy();
-}
+bool Component::IsActiveAndEnabled() const { return _enabled && _awoken && _owner && _owner->ActiveInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
     if (!_owner || !_owner->IsInScene()) return;
     Runtime& runtime = Runtime::Current();
-    if (enabled)
-        runtime.ActivateComponent(*this);
-    else
-        runtime.DeactivateComponent(*this);
+    if (enabled) runtime.ActivateComponent(*this);
+    else runtime.DeactivateComponent(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

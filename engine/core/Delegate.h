@@ -30,9 +30,9 @@ public:
     }
 
     /// A lambda or other callable; identity is this delegate and its copies.
-    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Delegate> &&
-                                                !std::is_pointer_v<std::decay_t<F>> &&
-                                                std::is_invocable_r_v<R, F&, Args...>>>
+    template <class F,
+              class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Delegate> &&
+                                       !std::is_pointer_v<std::decay_t<F>> && std::is_invocable_r_v<R, F&, Args...>>>
     Delegate(F&& callable)  // NOLINT: implicit so lambdas convert
         : _call(std::forward<F>(callable)), _target(NextLambdaId()) {}
 

@@ -103,9 +103,8 @@ std::vector<LogLine> LogCapture::Lines() const {
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
     std::lock_guard lock(_recorder->mutex);
-    return std::any_of(_recorder->lines.begin(), _recorder->lines.end(), [&](const LogLine& l) {
-        return l.level == level && l.message.find(text) != std::string::npos;
-    });
+    return std::any_of(_recorder->lines.begin(), _recorder->lines.end(),
+                       [&](const LogLine& l) { return l.level == level && l.message.find(text) != std::string::npos; });
 }
 
 int LogCapture::Count(LogLevel level) const {

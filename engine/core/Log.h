@@ -75,7 +75,7 @@ private:
 }  // namespace Engine
 
 /// Contract check: asserts in debug builds; in release logs an error naming the rule and runs `onFail`.
-#define VORN_CHECK(cond, message, onFail)                                         \
+#define VORN_CHECK(cond, message, onFail)                                        \
     do {                                                                         \
         if (!(cond)) {                                                           \
             ::Engine::Detail::CheckFailed(#cond, (message), __FILE__, __LINE__); \

@@ -31,6 +31,6 @@ private:
 namespace Detail {
 /// The live object in the slot, or null when the generation moved on.
 Object* LookUpObject(std::uint32_t slot, std::uint32_t generation);
-}
+}  // namespace Detail
 
 }  // namespace Engine

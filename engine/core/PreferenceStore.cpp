@@ -90,8 +90,7 @@ bool PreferenceStore::Open() {
     if (Load(error, code)) return true;
     Close();
     if (!IsCorruption(code)) {
-        Log::Error("preferences: cannot open '" + _path.string() + "' (" + error +
-                   "); values are kept in memory only");
+        Log::Error("preferences: cannot open '" + _path.string() + "' (" + error + "); values are kept in memory only");
         _values.clear();
         return false;
     }
@@ -147,8 +146,8 @@ bool PreferenceStore::Load(std::string& error, int& code) {
             ok = false;
         }
         if (!ok)
-            Log::Error("preferences: skipped the unreadable entry '" + key + "' (kind '" + kind + "', value '" +
-                       value + "') in '" + _path.string() + "'; it stays in the file");
+            Log::Error("preferences: skipped the unreadable entry '" + key + "' (kind '" + kind + "', value '" + value +
+                       "') in '" + _path.string() + "'; it stays in the file");
     }
     if (code != SQLITE_DONE) {
         error = Message(_db, code);
@@ -239,8 +238,9 @@ bool PreferenceStore::Save() {
     if (_clearAll && sqlite3_exec(_db, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK)
         return fail("clear");
     {
-        Statement upsert(_db, "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-                              "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
+        Statement upsert(_db,
+                         "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
         Statement remove(_db, "DELETE FROM prefs WHERE key = ?1");
         if (!upsert.Ok() || !remove.Ok()) return fail("prepare");
         for (const std::string& key : _dirty) {

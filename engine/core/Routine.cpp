@@ -17,7 +17,7 @@ constexpr double kTimeEpsilon = 1e-7;
 Runtime::TimeState& Now() { return Runtime::Current().TimeValues(); }
 
 void SetWait(Routine::promise_type& p, Routine::WaitKind kind) {
-    VORN_CHECK(p.state != nullptr, "a routine must be started with StartRoutine before it waits", return);
+    VORN_CHECK(p.state != nullptr, "a routine must be started with StartRoutine before it waits", return );
     p.state->wait = kind;
     p.state->current = Routine::CoHandle::from_promise(p);
     p.state->waitFrame = Now().frameCount;
@@ -86,8 +86,7 @@ RoutineScheduler::~RoutineScheduler() { Clear(); }
 RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
     VORN_CHECK(routine._handle, "StartRoutine needs a routine that was not started yet", return {});
     VORN_CHECK(host.GetSceneObject().ActiveInHierarchy(),
-               "routine couldn't be started because the scene object '" + host.Name() + "' is inactive",
-               return {});
+               "routine couldn't be started because the scene object '" + host.Name() + "' is inactive", return {});
     auto state = std::make_unique<RoutineState>();
     state->id = _nextId++;
     state->root = std::exchange(routine._handle, nullptr);
@@ -141,8 +140,8 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 }
 
 int RoutineScheduler::Count() const {
-    return static_cast<int>(std::count_if(_states.begin(), _states.end(),
-                                          [](auto& s) { return !s->finished && !s->stopped; }));
+    return static_cast<int>(
+        std::count_if(_states.begin(), _states.end(), [](auto& s) { return !s->finished && !s->stopped; }));
 }
 
 void RoutineScheduler::RunFrame() {

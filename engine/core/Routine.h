@@ -40,10 +40,10 @@ struct PredicateWait {
     explicit PredicateWait(std::function<bool()> p) : predicate(std::move(p)) {}
     /// A temporary predicate that owns captures does not compile; name it first.
     template <class F>
-        requires(!std::is_base_of_v<PredicateWait, std::remove_cvref_t<F>> &&
-                 !std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>> &&
-                 std::is_invocable_r_v<bool, std::remove_cvref_t<F>&>)
-    explicit PredicateWait(F&& p) : predicate(std::forward<F>(p)) {
+    requires(!std::is_base_of_v<PredicateWait, std::remove_cvref_t<F>> &&
+             !std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>> &&
+             std::is_invocable_r_v<bool, std::remove_cvref_t<F>&>) explicit PredicateWait(F&& p)
+        : predicate(std::forward<F>(p)) {
         CheckWaitPredicate<F>();
     }
 };

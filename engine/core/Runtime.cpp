@@ -93,7 +93,7 @@ std::uint64_t Runtime::StartCount() { return gStartCount; }
 // ---------------------------------------------------------------- the frame
 
 void Runtime::Step() {
-    VORN_CHECK(!_shutDown, "Step after Shutdown does nothing", return);
+    VORN_CHECK(!_shutDown, "Step after Shutdown does nothing", return );
     if (_time.frameCount == 0) {
         ++gStartCount;  // before the first scene is built, so that its objects see a started runtime
         if (_hasPendingScene) PerformSceneLoad();
@@ -383,10 +383,8 @@ void Runtime::FlushDestroys() {
     for (auto it = _delayedDestroys.begin(); it != _delayedDestroys.end();) {
         if (_time.time + 1e-7 >= it->dueTime) {
             if (Object* o = it->target.Get()) {
-                if (auto* so = dynamic_cast<SceneObject*>(o))
-                    Destroy(*so);
-                else if (auto* c = dynamic_cast<Component*>(o))
-                    Destroy(*c);
+                if (auto* so = dynamic_cast<SceneObject*>(o)) Destroy(*so);
+                else if (auto* c = dynamic_cast<Component*>(o)) Destroy(*c);
             }
             it = _delayedDestroys.erase(it);
         } else {
@@ -400,10 +398,8 @@ void Runtime::FlushDestroys() {
         for (auto& h : batch) {
             Object* o = h.Get();
             if (!o) continue;
-            if (auto* so = dynamic_cast<SceneObject*>(o))
-                DestroyNow(*so);
-            else if (auto* c = dynamic_cast<Component*>(o))
-                DestroyNow(*c);
+            if (auto* so = dynamic_cast<SceneObject*>(o)) DestroyNow(*so);
+            else if (auto* c = dynamic_cast<Component*>(o)) DestroyNow(*c);
         }
     }
 }

@@ -26,13 +26,13 @@ class Object;
 
 /// The phases of a frame that other engine areas hook into, in frame order.
 enum class FramePhase {
-    Input,     ///< first: feed pointer events for this frame
-    Physics,   ///< once per fixed step, after the FixedUpdate hooks: step the world, deliver contacts
-    PreUpdate, ///< once per frame after the fixed steps, before the components' Update: physics interpolation
-    Update,    ///< after the components' Update: per-frame services (outside layer, dispatcher drains)
-    Tween,     ///< after routines and tasks: advance tweens
-    Late,      ///< after the components' LateUpdate: layout and other late work
-    Render,    ///< last, after destroys and scene loads: draw the frame
+    Input,      ///< first: feed pointer events for this frame
+    Physics,    ///< once per fixed step, after the FixedUpdate hooks: step the world, deliver contacts
+    PreUpdate,  ///< once per frame after the fixed steps, before the components' Update: physics interpolation
+    Update,     ///< after the components' Update: per-frame services (outside layer, dispatcher drains)
+    Tween,      ///< after routines and tasks: advance tweens
+    Late,       ///< after the components' LateUpdate: layout and other late work
+    Render,     ///< last, after destroys and scene loads: draw the frame
 };
 
 inline constexpr int kFramePhaseCount = static_cast<int>(FramePhase::Render) + 1;
@@ -59,9 +59,9 @@ struct RuntimeOptions {
 
 /// Settings the game may change at run time; front ends read them.
 struct ApplicationSettings {
-    int targetFrameRate = -1;       ///< frames per second; -1 = the platform default
-    int vSyncCount = 1;             ///< 0 = off, n = wait for n vertical blanks
-    int sleepTimeout = -2;          ///< seconds; kNeverSleep (-1) or kSystemSetting (-2)
+    int targetFrameRate = -1;  ///< frames per second; -1 = the platform default
+    int vSyncCount = 1;        ///< 0 = off, n = wait for n vertical blanks
+    int sleepTimeout = -2;     ///< seconds; kNeverSleep (-1) or kSystemSetting (-2)
     bool multiTouchEnabled = true;
 };
 
@@ -210,7 +210,6 @@ private:
     void RunDestroyHooks(SceneObject& object);
     std::unique_ptr<SceneObject> CloneTree(const SceneObject& original, CloneMap& map) const;
     void CallClonedHooks(SceneObject& copy, const CloneMap& map);
-
 
     RuntimeOptions _options;
     std::unique_ptr<Clock> _clock;

@@ -53,7 +53,7 @@ std::unique_ptr<SceneObject> SceneObject::CreateDetached(std::string name) {
 void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     VORN_CHECK(!_changingActivity,
-               "SetActive on '" + _name + "' while its activation hooks run; change it after they return", return);
+               "SetActive on '" + _name + "' while its activation hooks run; change it after they return", return );
     _activeSelf = active;
     if (!_inScene) return;
     _changingActivity = true;

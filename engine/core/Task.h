@@ -111,10 +111,8 @@ public:
     void Forget() { _state.reset(); }
     /// Runs `callback` when the task completes (at once when it already has).
     void OnCompleted(std::function<void()> callback) {
-        if (_state->done)
-            callback();
-        else
-            _state->continuations.push_back(std::move(callback));
+        if (_state->done) callback();
+        else _state->continuations.push_back(std::move(callback));
     }
 
     struct Awaiter {

@@ -33,10 +33,8 @@ void TaskScheduler::RunFrame() {
                 resume = true;
             }
         }
-        if (resume)
-            w.handle.resume();
-        else
-            keep.push_back(std::move(w));
+        if (resume) w.handle.resume();
+        else keep.push_back(std::move(w));
     }
     // Waiters added while resuming go after the ones kept.
     for (auto& w : _waiters) keep.push_back(std::move(w));

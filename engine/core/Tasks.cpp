@@ -53,10 +53,8 @@ void Detail::ReportUnobserved(std::exception_ptr error) {
         std::lock_guard lock(gHandlerMutex);
         handler = gUnobservedHandler;
     }
-    if (handler)
-        handler(error);
-    else
-        LogUnobserved(error);
+    if (handler) handler(error);
+    else LogUnobserved(error);
 }
 
 void Tasks::SetUnobservedExceptionHandler(std::function<void(std::exception_ptr)> handler) {
@@ -72,9 +70,8 @@ PollAwaiter Tasks::Delay(double seconds, CancellationToken token) {
 
 PollAwaiter Tasks::DelayUnscaled(double seconds, CancellationToken token) {
     double until = Runtime::Current().TimeValues().unscaledTime + seconds;
-    return PollAwaiter(
-        [until] { return Runtime::Current().TimeValues().unscaledTime + kTimeEpsilon >= until; },
-        std::move(token), false);
+    return PollAwaiter([until] { return Runtime::Current().TimeValues().unscaledTime + kTimeEpsilon >= until; },
+                       std::move(token), false);
 }
 
 PollAwaiter Tasks::WaitUntil(std::function<bool()> predicate, CancellationToken token) {

@@ -25,9 +25,9 @@ public:
     /// As above. A temporary predicate that owns captures does not compile (see WaitPredicate.h):
     /// `auto done = [p] { return p->IsDone(); }; co_await Tasks::WaitUntil(done);`
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>> &&
-                 std::is_invocable_r_v<bool, std::remove_cvref_t<F>&>)
-    static PollAwaiter WaitUntil(F&& predicate, CancellationToken token = {}) {
+    requires(!std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>> &&
+             std::is_invocable_r_v<bool, std::remove_cvref_t<F>&>) static PollAwaiter
+        WaitUntil(F&& predicate, CancellationToken token = {}) {
         Detail::CheckWaitPredicate<F>();
         return WaitUntil(std::function<bool()>(std::forward<F>(predicate)), std::move(token));
     }

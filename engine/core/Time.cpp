@@ -15,12 +15,12 @@ double Time::UnscaledTime() { return T().unscaledTime; }
 double Time::RealtimeSinceStartup() { return Runtime::Current().GetClock().Now(); }
 double Time::TimeScale() { return T().timeScale; }
 void Time::SetTimeScale(double scale) {
-    VORN_CHECK(scale >= 0.0, "the time scale cannot be negative", return);
+    VORN_CHECK(scale >= 0.0, "the time scale cannot be negative", return );
     T().timeScale = scale;
 }
 double Time::FixedDeltaTime() { return T().fixedDeltaTime; }
 void Time::SetFixedDeltaTime(double seconds) {
-    VORN_CHECK(seconds > 0.0, "the fixed step must be positive", return);
+    VORN_CHECK(seconds > 0.0, "the fixed step must be positive", return );
     T().fixedDeltaTime = seconds;
 }
 double Time::FixedTime() { return static_cast<double>(T().fixedSteps) * T().fixedDeltaTime; }

@@ -70,7 +70,8 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     if (!_parent && !_owner->IsInScene()) return;
-    auto& list = _parent ? _parent->_children : const_cast<std::vector<std::unique_ptr<SceneObject>>&>(Runtime::Current().Roots());
+    auto& list = _parent ? _parent->_children
+                         : const_cast<std::vector<std::unique_ptr<SceneObject>>&>(Runtime::Current().Roots());
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == _owner; });
     if (it == list.end()) return;
     std::unique_ptr<SceneObject> self = std::move(*it);
@@ -86,10 +87,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent) return;
     SceneObject& self = *_owner;
     VORN_CHECK(!parent || !parent->IsChildOf(*this),
-               "cannot move '" + self.Name() + "' under itself or one of its descendants", return);
-    VORN_CHECK(_parent || self.IsInScene(), "a template's root cannot be moved; instantiate it instead", return);
+               "cannot move '" + self.Name() + "' under itself or one of its descendants", return );
+    VORN_CHECK(_parent || self.IsInScene(), "a template's root cannot be moved; instantiate it instead", return );
     VORN_CHECK(!parent || parent->GetSceneObject().IsInScene() == self.IsInScene(),
-               "cannot move '" + self.Name() + "' between a template and the scene", return);
+               "cannot move '" + self.Name() + "' between a template and the scene", return );
 
     Vector3 worldPosition = Position();
     float worldRotation = WorldRotationZ();
@@ -106,10 +107,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     _parent = parent;
     ++_changeCount;
-    if (parent)
-        parent->_children.push_back(std::move(owned));
-    else
-        Runtime::Current().AttachRoot(std::move(owned));
+    if (parent) parent->_children.push_back(std::move(owned));
+    else Runtime::Current().AttachRoot(std::move(owned));
 
     if (worldPositionStays) {
         SetPosition(worldPosition);
@@ -128,9 +127,7 @@ void Transform::SetPosition(Vector3 world) {
     SetLocalPosition(_parent ? _parent->InverseTransformPoint(world) : world);
 }
 
-float Transform::WorldRotationZ() const {
-    return _parent ? _parent->WorldRotationZ() + _localEuler.z : _localEuler.z;
-}
+float Transform::WorldRotationZ() const { return _parent ? _parent->WorldRotationZ() + _localEuler.z : _localEuler.z; }
 
 void Transform::SetWorldRotationZ(float degrees) {
     Vector3 euler = _localEuler;

@@ -23,26 +23,26 @@ struct Dependencies {};
 /// A compile-time text, so ids can be written into types: `Named<Transform, "ShowParent">`.
 template <std::size_t N>
 struct FixedString {
-  char text[N]{};
-  constexpr FixedString(const char (&s)[N]) { std::copy_n(s, N, text); }
-  constexpr std::string_view View() const { return {text, N - 1}; }
+    char text[N]{};
+    constexpr FixedString(const char (&s)[N]) { std::copy_n(s, N, text); }
+    constexpr std::string_view View() const { return {text, N - 1}; }
 };
 
 /// A dependency bound with an id. Converts to the reference it holds.
 template <class T, FixedString Id>
 struct Named {
-  static constexpr std::string_view kId = Id.View();
-  T& value;
-  operator T&() const { return value; }
-  T* operator->() const { return &value; }
+    static constexpr std::string_view kId = Id.View();
+    T& value;
+    operator T&() const { return value; }
+    T* operator->() const { return &value; }
 };
 
 /// Scene objects receive their services through a construct method. Implement this by
 /// forwarding to it: `void InjectDependencies(DiContainer& c) override { c.Call(*this, &Self::Construct); }`
 class IInjectable {
- public:
-  virtual ~IInjectable() = default;
-  virtual void InjectDependencies(DiContainer& container) = 0;
+public:
+    virtual ~IInjectable() = default;
+    virtual void InjectDependencies(DiContainer& container) = 0;
 };
 
 }  // namespace Engine

@@ -13,76 +13,77 @@ namespace {
 
 // The pointer state of the live runtime; made on first use, dropped when the runtime quits.
 struct InputState {
-  std::vector<PointerEvent> queued;
-  std::vector<ScriptedPointerEvent> script;
-  std::size_t scriptNext = 0;
-  bool isDown = false;
-  bool pressed = false;
-  bool released = false;
-  Vector2 position{};
-  Event<const PointerEvent&> events;
-  Subscription inputHook;
-  Subscription quitHook;
+    std::vector<PointerEvent> queued;
+    std::vector<ScriptedPointerEvent> script;
+    std::size_t scriptNext = 0;
+    bool isDown = false;
+    bool pressed = false;
+    bool released = false;
+    Vector2 position{};
+    Event<const PointerEvent&> events;
+    Subscription inputHook;
+    Subscription quitHook;
 
-  void RunInputPhase() {
-    pressed = released = false;
-    const double now = Time::UnscaledTime();
-    while (scriptNext < script.size() && script[scriptNext].time <= now) queued.push_back(script[scriptNext++].event);
-    // Swapped out: a listener may feed events, which then wait for the next frame.
-    std::vector<PointerEvent> batch;
-    batch.swap(queued);
-    for (const PointerEvent& e : batch) {
-      position = e.position;
-      if (e.phase == PointerPhase::Down) {
-        isDown = pressed = true;
-      } else if (e.phase == PointerPhase::Up) {
-        isDown = false;
-        released = true;
-      }
-      events.Invoke(e);
+    void RunInputPhase() {
+        pressed = released = false;
+        const double now = Time::UnscaledTime();
+        while (scriptNext < script.size() && script[scriptNext].time <= now)
+            queued.push_back(script[scriptNext++].event);
+        // Swapped out: a listener may feed events, which then wait for the next frame.
+        std::vector<PointerEvent> batch;
+        batch.swap(queued);
+        for (const PointerEvent& e : batch) {
+            position = e.position;
+            if (e.phase == PointerPhase::Down) {
+                isDown = pressed = true;
+            } else if (e.phase == PointerPhase::Up) {
+                isDown = false;
+                released = true;
+            }
+            events.Invoke(e);
+        }
     }
-  }
 };
 
 std::unique_ptr<InputState> gState;
 InputState gDetached;  // answers reads when no runtime exists
 
 InputState& State() {
-  if (gState) return *gState;
-  if (!Runtime::Exists()) return gDetached;
-  gState = std::make_unique<InputState>();
-  Runtime& runtime = Runtime::Current();
-  gState->inputHook = runtime.AddFrameHook(FramePhase::Input, [](const FrameTick&) {
-    if (gState) gState->RunInputPhase();
-  });
-  // Raised by Shutdown; the next runtime starts with a released pointer.
-  gState->quitHook = runtime.Quitting().Subscribe([] { gState.reset(); });
-  return *gState;
+    if (gState) return *gState;
+    if (!Runtime::Exists()) return gDetached;
+    gState = std::make_unique<InputState>();
+    Runtime& runtime = Runtime::Current();
+    gState->inputHook = runtime.AddFrameHook(FramePhase::Input, [](const FrameTick&) {
+        if (gState) gState->RunInputPhase();
+    });
+    // Raised by Shutdown; the next runtime starts with a released pointer.
+    gState->quitHook = runtime.Quitting().Subscribe([] { gState.reset(); });
+    return *gState;
 }
 
 }  // namespace
 
 void Input::Feed(PointerPhase phase, Vector2 screenPosition) {
-  if (!Runtime::Exists()) {
-    Log::Error("Input.Feed without a runtime is ignored; create the runtime first");
-    return;
-  }
-  State().queued.push_back({phase, screenPosition});
+    if (!Runtime::Exists()) {
+        Log::Error("Input.Feed without a runtime is ignored; create the runtime first");
+        return;
+    }
+    State().queued.push_back({phase, screenPosition});
 }
 
 void Input::PlayScript(std::vector<ScriptedPointerEvent> events) {
-  if (!Runtime::Exists()) {
-    Log::Error("Input.PlayScript without a runtime is ignored; create the runtime first");
-    return;
-  }
-  InputState& s = State();
-  s.script = std::move(events);
-  s.scriptNext = 0;
+    if (!Runtime::Exists()) {
+        Log::Error("Input.PlayScript without a runtime is ignored; create the runtime first");
+        return;
+    }
+    InputState& s = State();
+    s.script = std::move(events);
+    s.scriptNext = 0;
 }
 
 int Input::PendingScriptEvents() {
-  const InputState& s = State();
-  return static_cast<int>(s.script.size() - s.scriptNext);
+    const InputState& s = State();
+    return static_cast<int>(s.script.size() - s.scriptNext);
 }
 
 bool Input::IsPointerDown() { return State().isDown; }

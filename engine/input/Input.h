@@ -9,11 +9,10 @@
 
 namespace Engine {
 
-
 /// One change of the primary pointer; positions in screen pixels, origin at the bottom left.
 struct PointerEvent {
-  PointerPhase phase;
-  Vector2 position;
+    PointerPhase phase;
+    Vector2 position;
 };
 
 struct ScriptedPointerEvent;
@@ -23,27 +22,27 @@ struct ScriptedPointerEvent;
 /// per-frame flags are set and PointerEvents is raised once per event, in order.
 /// Needs a runtime; its state ends with the runtime.
 class Input {
- public:
-  // feeding
-  /// Queues one event for the next input phase. Main thread.
-  static void Feed(PointerPhase phase, Vector2 screenPosition);
-  /// Plays scripted events: each is fed in the first input phase at or after its time
-  /// (unscaled seconds since the runtime started). Replaces a script still playing.
-  static void PlayScript(std::vector<ScriptedPointerEvent> events);
-  /// Scripted events not fed yet.
-  static int PendingScriptEvents();
+public:
+    // feeding
+    /// Queues one event for the next input phase. Main thread.
+    static void Feed(PointerPhase phase, Vector2 screenPosition);
+    /// Plays scripted events: each is fed in the first input phase at or after its time
+    /// (unscaled seconds since the runtime started). Replaces a script still playing.
+    static void PlayScript(std::vector<ScriptedPointerEvent> events);
+    /// Scripted events not fed yet.
+    static int PendingScriptEvents();
 
-  // state for this frame
-  /// Held down now.
-  static bool IsPointerDown();
-  /// Went down / up during this frame's input phase.
-  static bool WasPressedThisFrame();
-  static bool WasReleasedThisFrame();
-  /// Last known position, in screen pixels.
-  static Vector2 PointerPosition();
+    // state for this frame
+    /// Held down now.
+    static bool IsPointerDown();
+    /// Went down / up during this frame's input phase.
+    static bool WasPressedThisFrame();
+    static bool WasReleasedThisFrame();
+    /// Last known position, in screen pixels.
+    static Vector2 PointerPosition();
 
-  /// Raised in the input phase for each event (the UI's hit-testing listens here).
-  static Event<const PointerEvent&>& PointerEvents();
+    /// Raised in the input phase for each event (the UI's hit-testing listens here).
+    static Event<const PointerEvent&>& PointerEvents();
 };
 
 }  // namespace Engine

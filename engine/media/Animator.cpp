@@ -21,7 +21,8 @@ int Animator::AddState(const std::string& name, float length, bool loop, float s
 void Animator::AddBehaviour(const std::string& stateName, std::shared_ptr<StateMachineBehaviour> behaviour) {
     int i = Find(stateName);
     if (i < 0 || !behaviour) {
-        Log::Error("Animator on '" + Name() + "' has no state '" + stateName + "' for a behaviour; add the state first");
+        Log::Error("Animator on '" + Name() + "' has no state '" + stateName +
+                   "' for a behaviour; add the state first");
         return;
     }
     _states[static_cast<std::size_t>(i)].behaviours.push_back(std::move(behaviour));

@@ -8,7 +8,9 @@
 namespace Engine {
 
 namespace {
-std::uint32_t ReadU32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
+std::uint32_t ReadU32(const unsigned char* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24);
+}
 
 // Seconds of a RIFF/WAVE file from its "fmt " byte rate and its "data" size; 0 when unreadable.
 float WavSeconds(const std::string& path) {

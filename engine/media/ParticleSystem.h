@@ -27,8 +27,14 @@ class ParticleSystem : public Clonable<ParticleSystem> {
 public:
     ParticleSystem() = default;
     ParticleSystem(const ParticleSystem& other)
-        : Clonable(other), _duration(other._duration), _loop(other._loop), _playOnAwake(other._playOnAwake),
-          _unscaled(other._unscaled), _lifetime(other._lifetime), _rate(other._rate), _gravity(other._gravity),
+        : Clonable(other),
+          _duration(other._duration),
+          _loop(other._loop),
+          _playOnAwake(other._playOnAwake),
+          _unscaled(other._unscaled),
+          _lifetime(other._lifetime),
+          _rate(other._rate),
+          _gravity(other._gravity),
           _startSpeed(other._startSpeed) {}
 
     // main settings

@@ -19,7 +19,11 @@ public:
 
     VideoPlayer() = default;
     VideoPlayer(const VideoPlayer& other)
-        : Clonable(other), _source(other._source), _url(other._url), _loop(other._loop), _length(other._length),
+        : Clonable(other),
+          _source(other._source),
+          _url(other._url),
+          _loop(other._loop),
+          _length(other._length),
           _playOnAwake(other._playOnAwake) {}
 
     Source GetSource() const { return _source; }

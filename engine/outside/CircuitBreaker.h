@@ -11,8 +11,8 @@ enum class CircuitState { Closed, Open, HalfOpen };
 
 /// Raised by `CircuitBreaker::Execute` while the circuit is open.
 class BrokenCircuitException : public std::runtime_error {
- public:
-  BrokenCircuitException() : std::runtime_error("The circuit is now open and is not allowing calls.") {}
+public:
+    BrokenCircuitException() : std::runtime_error("The circuit is now open and is not allowing calls.") {}
 };
 
 /// A circuit breaker over any exception type: after the given number of
@@ -21,30 +21,30 @@ class BrokenCircuitException : public std::runtime_error {
 /// Time is the `Scheduler` clock. Thread-safe; the callbacks run on the
 /// thread of the call that changed the state, after the state has changed.
 class CircuitBreaker {
- public:
-  CircuitBreaker(int exceptionsAllowedBeforeBreaking, double durationOfBreakSeconds,
-                 std::function<void(std::exception_ptr error, double breakSeconds)> onBreak = {},
-                 std::function<void()> onReset = {}, std::function<void()> onHalfOpen = {});
+public:
+    CircuitBreaker(int exceptionsAllowedBeforeBreaking, double durationOfBreakSeconds,
+                   std::function<void(std::exception_ptr error, double breakSeconds)> onBreak = {},
+                   std::function<void()> onReset = {}, std::function<void()> onHalfOpen = {});
 
-  /// Runs the action; rethrows its exception after counting it. Throws
-  /// BrokenCircuitException without running it while the circuit is open.
-  void Execute(const std::function<void()>& action);
-  CircuitState State();
+    /// Runs the action; rethrows its exception after counting it. Throws
+    /// BrokenCircuitException without running it while the circuit is open.
+    void Execute(const std::function<void()>& action);
+    CircuitState State();
 
- private:
-  // Moves an open circuit whose break is over to half-open; true when it did.
-  bool EnterHalfOpenIfDue();
+private:
+    // Moves an open circuit whose break is over to half-open; true when it did.
+    bool EnterHalfOpenIfDue();
 
-  int _allowed;
-  double _breakSeconds;
-  std::function<void(std::exception_ptr, double)> _onBreak;
-  std::function<void()> _onReset;
-  std::function<void()> _onHalfOpen;
-  std::mutex _lock;
-  CircuitState _state = CircuitState::Closed;
-  int _consecutiveFailures = 0;
-  double _openedAt = 0;
-  bool _trialRunning = false;
+    int _allowed;
+    double _breakSeconds;
+    std::function<void(std::exception_ptr, double)> _onBreak;
+    std::function<void()> _onReset;
+    std::function<void()> _onHalfOpen;
+    std::mutex _lock;
+    CircuitState _state = CircuitState::Closed;
+    int _consecutiveFailures = 0;
+    double _openedAt = 0;
+    bool _trialRunning = false;
 };
 
 }  // namespace Outside

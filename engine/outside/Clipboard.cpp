@@ -6,15 +6,15 @@ namespace Outside {
 namespace {
 
 std::string& Text() {
-  static std::string text;
-  return text;
+    static std::string text;
+    return text;
 }
 
 }  // namespace
 
 void Clipboard::SetText(const std::string& text) {
-  Journal::Record("Clipboard", "SetText", {text});
-  Text() = text;
+    Journal::Record("Clipboard", "SetText", {text});
+    Text() = text;
 }
 
 std::string Clipboard::GetText() { return Text(); }

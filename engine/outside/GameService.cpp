@@ -14,73 +14,73 @@ constexpr double kSignInDelay = 0.2;
 constexpr double kReportDelay = 0.1;
 
 struct State {
-  SignInStatus Status = SignInStatus::Success;
-  std::string NextFailure;
-  std::string UserName = "Player";
-  bool SignedIn = false;
-  std::vector<ReportedScore> Scores;
-  std::string Shown;
+    SignInStatus Status = SignInStatus::Success;
+    std::string NextFailure;
+    std::string UserName = "Player";
+    bool SignedIn = false;
+    std::vector<ReportedScore> Scores;
+    std::string Shown;
 };
 
 State& S() {
-  static State state;
-  return state;
+    static State state;
+    return state;
 }
 
 void ThrowIfTold() {
-  if (S().NextFailure.empty()) return;
-  throw std::runtime_error(std::exchange(S().NextFailure, {}));
+    if (S().NextFailure.empty()) return;
+    throw std::runtime_error(std::exchange(S().NextFailure, {}));
 }
 
 }  // namespace
 
 std::string ToString(SignInStatus status) {
-  switch (status) {
-    case SignInStatus::Success: return "Success";
-    case SignInStatus::InternalError: return "InternalError";
-    case SignInStatus::Canceled: return "Canceled";
-  }
-  return "";
+    switch (status) {
+        case SignInStatus::Success: return "Success";
+        case SignInStatus::InternalError: return "InternalError";
+        case SignInStatus::Canceled: return "Canceled";
+    }
+    return "";
 }
 
 void GameService::Authenticate(std::function<void(SignInStatus)> onDone) {
-  Journal::Record(kService, "Authenticate");
-  ThrowIfTold();
-  Scheduler::After(kSignInDelay, [onDone = std::move(onDone)] {
-    const SignInStatus status = S().Status;
-    if (status == SignInStatus::Success) S().SignedIn = true;
-    Journal::RecordCallback(kService, "AuthenticateDone", {ToString(status)});
-    if (onDone) onDone(status);
-  });
+    Journal::Record(kService, "Authenticate");
+    ThrowIfTold();
+    Scheduler::After(kSignInDelay, [onDone = std::move(onDone)] {
+        const SignInStatus status = S().Status;
+        if (status == SignInStatus::Success) S().SignedIn = true;
+        Journal::RecordCallback(kService, "AuthenticateDone", {ToString(status)});
+        if (onDone) onDone(status);
+    });
 }
 
 void GameService::AuthenticateLocalUser(std::function<void(bool)> onDone) {
-  Journal::Record(kService, "AuthenticateLocalUser");
-  ThrowIfTold();
-  Scheduler::After(kSignInDelay, [onDone = std::move(onDone)] {
-    const bool success = S().Status == SignInStatus::Success;
-    if (success) S().SignedIn = true;
-    Journal::RecordCallback(kService, "AuthenticateLocalUserDone", {success ? "true" : "false"});
-    if (onDone) onDone(success);
-  });
+    Journal::Record(kService, "AuthenticateLocalUser");
+    ThrowIfTold();
+    Scheduler::After(kSignInDelay, [onDone = std::move(onDone)] {
+        const bool success = S().Status == SignInStatus::Success;
+        if (success) S().SignedIn = true;
+        Journal::RecordCallback(kService, "AuthenticateLocalUserDone", {success ? "true" : "false"});
+        if (onDone) onDone(success);
+    });
 }
 
 bool GameService::IsLocalUserAuthenticated() { return S().SignedIn; }
 std::string GameService::LocalUserName() { return S().SignedIn ? S().UserName : ""; }
 
 void GameService::ReportScore(std::int64_t score, const std::string& leaderboardId, std::function<void(bool)> onDone) {
-  Journal::Record(kService, "ReportScore", {std::to_string(score), leaderboardId});
-  const bool accepted = S().SignedIn;
-  if (accepted) S().Scores.push_back({score, leaderboardId});
-  Scheduler::After(kReportDelay, [accepted, onDone = std::move(onDone)] {
-    Journal::RecordCallback(kService, "ReportScoreDone", {accepted ? "true" : "false"});
-    if (onDone) onDone(accepted);
-  });
+    Journal::Record(kService, "ReportScore", {std::to_string(score), leaderboardId});
+    const bool accepted = S().SignedIn;
+    if (accepted) S().Scores.push_back({score, leaderboardId});
+    Scheduler::After(kReportDelay, [accepted, onDone = std::move(onDone)] {
+        Journal::RecordCallback(kService, "ReportScoreDone", {accepted ? "true" : "false"});
+        if (onDone) onDone(accepted);
+    });
 }
 
 void GameService::ShowLeaderboardUI(const std::string& leaderboardId) {
-  Journal::Record(kService, "ShowLeaderboardUI", {leaderboardId});
-  if (S().SignedIn) S().Shown = leaderboardId;
+    Journal::Record(kService, "ShowLeaderboardUI", {leaderboardId});
+    if (S().SignedIn) S().Shown = leaderboardId;
 }
 
 void GameService::Test::SetSignInStatus(SignInStatus status) { S().Status = status; }

@@ -27,28 +27,28 @@ namespace Outside {
 void Tick(double unscaledDeltaSeconds) { Scheduler::Advance(unscaledDeltaSeconds); }
 
 void ResetAll() {
-  // Native threads first: their answers must not land in the fresh state.
-  NativeBridge::Reset();
-  AdMediation::Reset();
-  EventAnalytics::Reset();
-  AppAnalytics::Reset();
-  RemoteConfig::Reset();
-  PushMessaging::Reset();
-  Installations::Reset();
-  Attribution::Reset();
-  SocialNetwork::Reset();
-  Store::Reset();
-  GameService::Reset();
-  ShareSheet::Reset();
-  ScreenCapture::Reset();
-  ReviewManager::Reset();
-  DebugConsole::Reset();
-  DeviceFacts::Reset();
-  Clipboard::Reset();
-  UrlOpener::Reset();
-  Overlay::Hide();
-  Scheduler::Reset();
-  Journal::Clear();
+    // Native threads first: their answers must not land in the fresh state.
+    NativeBridge::Reset();
+    AdMediation::Reset();
+    EventAnalytics::Reset();
+    AppAnalytics::Reset();
+    RemoteConfig::Reset();
+    PushMessaging::Reset();
+    Installations::Reset();
+    Attribution::Reset();
+    SocialNetwork::Reset();
+    Store::Reset();
+    GameService::Reset();
+    ShareSheet::Reset();
+    ScreenCapture::Reset();
+    ReviewManager::Reset();
+    DebugConsole::Reset();
+    DeviceFacts::Reset();
+    Clipboard::Reset();
+    UrlOpener::Reset();
+    Overlay::Hide();
+    Scheduler::Reset();
+    Journal::Clear();
 }
 
 }  // namespace Outside

@@ -8,13 +8,13 @@ namespace {
 constexpr const char* kService = "PushMessaging";
 
 struct State {
-  Signal<const std::string&> Token;
-  Signal<const PushMessage&> Message;
+    Signal<const std::string&> Token;
+    Signal<const PushMessage&> Message;
 };
 
 State& S() {
-  static State state;
-  return state;
+    static State state;
+    return state;
 }
 
 }  // namespace
@@ -23,13 +23,13 @@ Signal<const std::string&>& PushMessaging::TokenReceived() { return S().Token; }
 Signal<const PushMessage&>& PushMessaging::MessageReceived() { return S().Message; }
 
 void PushMessaging::Test::DeliverToken(const std::string& token) {
-  Journal::RecordCallback(kService, "TokenReceived", {Mask(token)});
-  S().Token.Raise(token);
+    Journal::RecordCallback(kService, "TokenReceived", {Mask(token)});
+    S().Token.Raise(token);
 }
 
 void PushMessaging::Test::DeliverMessage(const PushMessage& message) {
-  Journal::RecordCallback(kService, "MessageReceived", {message.From, message.MessageId, message.Data.ToJson()});
-  S().Message.Raise(message);
+    Journal::RecordCallback(kService, "MessageReceived", {message.From, message.MessageId, message.Data.ToJson()});
+    S().Message.Raise(message);
 }
 
 void PushMessaging::Reset() { S() = State{}; }

@@ -13,60 +13,61 @@ namespace {
 constexpr const char* kService = "RetryForever";
 
 struct Run {
-  double Pause;
-  RetryForever::OnRetry OnRetry;
-  RetryForever::Action Action;
-  PolicyContext Context;
-  CancellationToken Token;
-  std::function<void(const PolicyResult&)> OnDone;
-  std::mutex Lock;
-  bool Finished = false;
-  Scheduler::TaskId Pending = 0;
-  std::uint64_t Registration = 0;
-  PolicyResult Result;
+    double Pause;
+    RetryForever::OnRetry OnRetry;
+    RetryForever::Action Action;
+    PolicyContext Context;
+    CancellationToken Token;
+    std::function<void(const PolicyResult&)> OnDone;
+    std::mutex Lock;
+    bool Finished = false;
+    Scheduler::TaskId Pending = 0;
+    std::uint64_t Registration = 0;
+    PolicyResult Result;
 };
 
 void Finish(const std::shared_ptr<Run>& run) {
-  {
-    std::lock_guard lock(run->Lock);
-    if (run->Finished) return;
-    run->Finished = true;
-  }
-  run->Token.Unregister(run->Registration);
-  Journal::Record(kService, "Done",
-                  {run->Context.OperationKey, run->Result.Succeeded ? "succeeded" : (run->Result.Cancelled ? "cancelled" : "failed"),
-                   std::to_string(run->Result.Attempts)});
-  if (run->OnDone) run->OnDone(run->Result);
+    {
+        std::lock_guard lock(run->Lock);
+        if (run->Finished) return;
+        run->Finished = true;
+    }
+    run->Token.Unregister(run->Registration);
+    Journal::Record(kService, "Done",
+                    {run->Context.OperationKey,
+                     run->Result.Succeeded ? "succeeded" : (run->Result.Cancelled ? "cancelled" : "failed"),
+                     std::to_string(run->Result.Attempts)});
+    if (run->OnDone) run->OnDone(run->Result);
 }
 
 void Attempt(const std::shared_ptr<Run>& run) {
-  {
+    {
+        std::lock_guard lock(run->Lock);
+        if (run->Finished) return;
+        run->Pending = 0;
+    }
+    if (run->Token.IsCancellationRequested()) {
+        run->Result.Cancelled = true;
+        return Finish(run);
+    }
+    ++run->Result.Attempts;
+    Journal::Record(kService, "Attempt", {run->Context.OperationKey, std::to_string(run->Result.Attempts)});
+    try {
+        run->Action(run->Context, run->Token);
+        run->Result.Succeeded = true;
+        run->Result.FinalException = nullptr;
+        return Finish(run);
+    } catch (...) {
+        run->Result.FinalException = std::current_exception();
+    }
+    if (run->Token.IsCancellationRequested()) {
+        run->Result.Cancelled = true;
+        return Finish(run);
+    }
+    if (run->OnRetry) run->OnRetry(run->Result.FinalException, run->Result.Attempts, run->Context);
     std::lock_guard lock(run->Lock);
     if (run->Finished) return;
-    run->Pending = 0;
-  }
-  if (run->Token.IsCancellationRequested()) {
-    run->Result.Cancelled = true;
-    return Finish(run);
-  }
-  ++run->Result.Attempts;
-  Journal::Record(kService, "Attempt", {run->Context.OperationKey, std::to_string(run->Result.Attempts)});
-  try {
-    run->Action(run->Context, run->Token);
-    run->Result.Succeeded = true;
-    run->Result.FinalException = nullptr;
-    return Finish(run);
-  } catch (...) {
-    run->Result.FinalException = std::current_exception();
-  }
-  if (run->Token.IsCancellationRequested()) {
-    run->Result.Cancelled = true;
-    return Finish(run);
-  }
-  if (run->OnRetry) run->OnRetry(run->Result.FinalException, run->Result.Attempts, run->Context);
-  std::lock_guard lock(run->Lock);
-  if (run->Finished) return;
-  run->Pending = Scheduler::After(run->Pause, [run] { Attempt(run); });
+    run->Pending = Scheduler::After(run->Pause, [run] { Attempt(run); });
 }
 
 }  // namespace
@@ -76,26 +77,26 @@ RetryForever::RetryForever(double pauseSeconds, OnRetry onRetry)
 
 void RetryForever::ExecuteAndCapture(Action action, PolicyContext context, CancellationToken token,
                                      std::function<void(const PolicyResult&)> onDone) const {
-  auto run = std::make_shared<Run>();
-  run->Pause = _pauseSeconds;
-  run->OnRetry = _onRetry;
-  run->Action = std::move(action);
-  run->Context = std::move(context);
-  run->Token = token;
-  run->OnDone = std::move(onDone);
-  Journal::Record(kService, "ExecuteAndCapture", {run->Context.OperationKey, NumberText(_pauseSeconds)});
-  // Cancellation cuts a running pause short: the next attempt comes at the
-  // next tick and sees the token.
-  const std::weak_ptr<Run> weak = run;
-  run->Registration = token.Register([weak] {
-    const auto r = weak.lock();
-    if (!r) return;
-    std::lock_guard lock(r->Lock);
-    if (r->Finished || r->Pending == 0) return;
-    Scheduler::Cancel(r->Pending);
-    r->Pending = Scheduler::After(0, [r] { Attempt(r); });
-  });
-  Attempt(run);
+    auto run = std::make_shared<Run>();
+    run->Pause = _pauseSeconds;
+    run->OnRetry = _onRetry;
+    run->Action = std::move(action);
+    run->Context = std::move(context);
+    run->Token = token;
+    run->OnDone = std::move(onDone);
+    Journal::Record(kService, "ExecuteAndCapture", {run->Context.OperationKey, NumberText(_pauseSeconds)});
+    // Cancellation cuts a running pause short: the next attempt comes at the
+    // next tick and sees the token.
+    const std::weak_ptr<Run> weak = run;
+    run->Registration = token.Register([weak] {
+        const auto r = weak.lock();
+        if (!r) return;
+        std::lock_guard lock(r->Lock);
+        if (r->Finished || r->Pending == 0) return;
+        Scheduler::Cancel(r->Pending);
+        r->Pending = Scheduler::After(0, [r] { Attempt(r); });
+    });
+    Attempt(run);
 }
 
 }  // namespace Outside

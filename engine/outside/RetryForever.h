@@ -12,16 +12,16 @@ namespace Outside {
 
 /// Named data travelling with one execution of a policy.
 struct PolicyContext {
-  std::string OperationKey;
-  std::map<std::string, std::any> Items;
+    std::string OperationKey;
+    std::map<std::string, std::any> Items;
 };
 
 /// How one execution of a policy ended; the exception is captured, not raised.
 struct PolicyResult {
-  bool Succeeded = false;
-  bool Cancelled = false;
-  int Attempts = 0;
-  std::exception_ptr FinalException;
+    bool Succeeded = false;
+    bool Cancelled = false;
+    int Attempts = 0;
+    std::exception_ptr FinalException;
 };
 
 /// Retries an action forever, with a fixed pause before each retry, until it
@@ -31,19 +31,19 @@ struct PolicyResult {
 /// clock). Retry policy wrapped around a circuit breaker: call the breaker
 /// inside the action.
 class RetryForever {
- public:
-  using OnRetry = std::function<void(std::exception_ptr error, int retryCount, const PolicyContext& context)>;
-  using Action = std::function<void(const PolicyContext& context, const CancellationToken& token)>;
+public:
+    using OnRetry = std::function<void(std::exception_ptr error, int retryCount, const PolicyContext& context)>;
+    using Action = std::function<void(const PolicyContext& context, const CancellationToken& token)>;
 
-  explicit RetryForever(double pauseSeconds, OnRetry onRetry = {});
+    explicit RetryForever(double pauseSeconds, OnRetry onRetry = {});
 
-  /// `onRetry` runs after each failure, before the pause; `onDone` once, at the end.
-  void ExecuteAndCapture(Action action, PolicyContext context, CancellationToken token,
-                         std::function<void(const PolicyResult&)> onDone = {}) const;
+    /// `onRetry` runs after each failure, before the pause; `onDone` once, at the end.
+    void ExecuteAndCapture(Action action, PolicyContext context, CancellationToken token,
+                           std::function<void(const PolicyResult&)> onDone = {}) const;
 
- private:
-  double _pauseSeconds;
-  OnRetry _onRetry;
+private:
+    double _pauseSeconds;
+    OnRetry _onRetry;
 };
 
 }  // namespace Outside

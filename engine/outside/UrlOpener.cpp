@@ -6,15 +6,15 @@ namespace Outside {
 namespace {
 
 std::vector<std::string>& Opened() {
-  static std::vector<std::string> opened;
-  return opened;
+    static std::vector<std::string> opened;
+    return opened;
 }
 
 }  // namespace
 
 void UrlOpener::OpenUrl(const std::string& url) {
-  Journal::Record("UrlOpener", "OpenUrl", {url});
-  Opened().push_back(url);
+    Journal::Record("UrlOpener", "OpenUrl", {url});
+    Opened().push_back(url);
 }
 
 std::vector<std::string> UrlOpener::OpenedUrls() { return Opened(); }

@@ -5,19 +5,19 @@
 namespace Engine {
 
 class BoxCollider2D : public Clonable<BoxCollider2D, Collider2D> {
- public:
-  BoxCollider2D() = default;
-  BoxCollider2D(const BoxCollider2D&) = default;
+public:
+    BoxCollider2D() = default;
+    BoxCollider2D(const BoxCollider2D&) = default;
 
-  /// Width and height in local units.
-  Vector2 Size() const { return _size; }
-  void SetSize(Vector2 value);
+    /// Width and height in local units.
+    Vector2 Size() const { return _size; }
+    void SetSize(Vector2 value);
 
- protected:
-  void BuildShapes(ShapeSink& sink) const override;
+protected:
+    void BuildShapes(ShapeSink& sink) const override;
 
- private:
-  Vector2 _size{1.0f, 1.0f};
+private:
+    Vector2 _size{1.0f, 1.0f};
 };
 
 }  // namespace Engine

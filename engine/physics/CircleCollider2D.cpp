@@ -3,12 +3,10 @@
 namespace Engine {
 
 void CircleCollider2D::SetRadius(float value) {
-  _radius = value;
-  ShapeChanged();
+    _radius = value;
+    ShapeChanged();
 }
 
-void CircleCollider2D::BuildShapes(ShapeSink& sink) const {
-  sink.Circle({0.0f, 0.0f}, _radius);
-}
+void CircleCollider2D::BuildShapes(ShapeSink& sink) const { sink.Circle({0.0f, 0.0f}, _radius); }
 
 }  // namespace Engine

@@ -5,19 +5,19 @@
 namespace Engine {
 
 class CircleCollider2D : public Clonable<CircleCollider2D, Collider2D> {
- public:
-  CircleCollider2D() = default;
-  CircleCollider2D(const CircleCollider2D&) = default;
+public:
+    CircleCollider2D() = default;
+    CircleCollider2D(const CircleCollider2D&) = default;
 
-  /// Local units; scaled by the larger of the transform's x and y scale.
-  float Radius() const { return _radius; }
-  void SetRadius(float value);
+    /// Local units; scaled by the larger of the transform's x and y scale.
+    float Radius() const { return _radius; }
+    void SetRadius(float value);
 
- protected:
-  void BuildShapes(ShapeSink& sink) const override;
+protected:
+    void BuildShapes(ShapeSink& sink) const override;
 
- private:
-  float _radius = 0.5f;
+private:
+    float _radius = 0.5f;
 };
 
 }  // namespace Engine

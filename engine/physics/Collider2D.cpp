@@ -8,45 +8,46 @@
 
 namespace Engine {
 
-Collider2D::Collider2D(const Collider2D& other) : Component(other), _isTrigger(other._isTrigger), _offset(other._offset) {}
+Collider2D::Collider2D(const Collider2D& other)
+    : Component(other), _isTrigger(other._isTrigger), _offset(other._offset) {}
 
 Collider2D::~Collider2D() {
-  if (_world) _world->Remove(*this);
+    if (_world) _world->Remove(*this);
 }
 
 void Collider2D::Awake() { _world = PhysicsWorld2D::Acquire(); }
 void Collider2D::OnEnable() {
-  if (_world) _world->Add(*this);
+    if (_world) _world->Add(*this);
 }
 void Collider2D::OnDisable() {
-  if (_world) _world->Remove(*this);
+    if (_world) _world->Remove(*this);
 }
 void Collider2D::OnDestroy() {
-  if (_world) _world->Remove(*this);
-  _world.reset();
+    if (_world) _world->Remove(*this);
+    _world.reset();
 }
 
 void Collider2D::ShapeChanged() {
-  _isDirty = true;
-  if (_world && _registryIndex >= 0) _world->Add(*this);
+    _isDirty = true;
+    if (_world && _registryIndex >= 0) _world->Add(*this);
 }
 
 void Collider2D::SetIsTrigger(bool isTrigger) {
-  _isTrigger = isTrigger;
-  for (b2Fixture* f : _fixtures) f->SetSensor(isTrigger);
+    _isTrigger = isTrigger;
+    for (b2Fixture* f : _fixtures) f->SetSensor(isTrigger);
 }
 
 void Collider2D::SetOffset(Vector2 offset) {
-  _offset = offset;
-  ShapeChanged();
+    _offset = offset;
+    ShapeChanged();
 }
 
 Rigidbody2D* Collider2D::AttachedRigidbody() const { return GetSceneObject().GetComponentInParent<Rigidbody2D>(); }
 
 bool Collider2D::OverlapPoint(Vector2 point) const {
-  for (const b2Fixture* f : _fixtures)
-    if (f->TestPoint({point.x, point.y})) return true;
-  return false;
+    for (const b2Fixture* f : _fixtures)
+        if (f->TestPoint({point.x, point.y})) return true;
+    return false;
 }
 
 }  // namespace Engine

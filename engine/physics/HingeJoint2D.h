@@ -6,12 +6,12 @@ namespace Engine {
 
 /// Lets the two bodies turn freely about the shared anchor point.
 class HingeJoint2D : public Clonable<HingeJoint2D, Joint2D> {
- public:
-  HingeJoint2D() = default;
-  HingeJoint2D(const HingeJoint2D&) = default;
+public:
+    HingeJoint2D() = default;
+    HingeJoint2D(const HingeJoint2D&) = default;
 
- protected:
-  b2Joint* Build(const BuildContext& context) override;
+protected:
+    b2Joint* Build(const BuildContext& context) override;
 };
 
 }  // namespace Engine

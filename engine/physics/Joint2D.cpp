@@ -13,45 +13,45 @@ Joint2D::Joint2D(const Joint2D& other)
       _autoConfigureConnectedAnchor(other._autoConfigureConnectedAnchor) {}
 
 Joint2D::~Joint2D() {
-  if (_world) _world->Remove(*this);
+    if (_world) _world->Remove(*this);
 }
 
 void Joint2D::Awake() { _world = PhysicsWorld2D::Acquire(); }
 void Joint2D::OnEnable() {
-  if (_world) _world->Add(*this);
+    if (_world) _world->Add(*this);
 }
 void Joint2D::OnDisable() {
-  if (_world) _world->Remove(*this);
+    if (_world) _world->Remove(*this);
 }
 void Joint2D::OnDestroy() {
-  if (_world) _world->Remove(*this);
-  _world.reset();
+    if (_world) _world->Remove(*this);
+    _world.reset();
 }
 void Joint2D::OnCloned(const CloneMap& map) { _connectedBody = map.Remap(_connectedBody); }
 
 void Joint2D::Changed() {
-  _isDirty = true;
-  if (_world && _registryIndex >= 0) _world->Add(*this);
+    _isDirty = true;
+    if (_world && _registryIndex >= 0) _world->Add(*this);
 }
 
 Rigidbody2D* Joint2D::ConnectedBody() const { return _connectedBody.Get(); }
 
 void Joint2D::SetConnectedBody(Rigidbody2D* body) {
-  _connectedBody = body;
-  Changed();
+    _connectedBody = body;
+    Changed();
 }
 void Joint2D::SetAnchor(Vector2 anchor) {
-  _anchor = anchor;
-  Changed();
+    _anchor = anchor;
+    Changed();
 }
 void Joint2D::SetConnectedAnchor(Vector2 anchor) {
-  _connectedAnchor = anchor;
-  _autoConfigureConnectedAnchor = false;
-  Changed();
+    _connectedAnchor = anchor;
+    _autoConfigureConnectedAnchor = false;
+    Changed();
 }
 void Joint2D::SetAutoConfigureConnectedAnchor(bool value) {
-  _autoConfigureConnectedAnchor = value;
-  Changed();
+    _autoConfigureConnectedAnchor = value;
+    Changed();
 }
 
 }  // namespace Engine

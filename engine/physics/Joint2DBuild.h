@@ -8,11 +8,11 @@
 namespace Engine {
 
 struct Joint2D::BuildContext {
-  b2World& world;
-  b2Body& bodyA;   // the joint's own body
-  b2Body& bodyB;   // the connected body, or the world's ground
-  b2Vec2 anchorA;  // local to bodyA
-  b2Vec2 anchorB;  // local to bodyB
+    b2World& world;
+    b2Body& bodyA;   // the joint's own body
+    b2Body& bodyB;   // the connected body, or the world's ground
+    b2Vec2 anchorA;  // local to bodyA
+    b2Vec2 anchorB;  // local to bodyB
 };
 
 }  // namespace Engine

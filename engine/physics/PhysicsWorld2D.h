@@ -21,67 +21,67 @@ class Rigidbody2D;
 /// with the last one. Each fixed step, after the FixedUpdate hooks:
 ///   build → push moved transforms → step → write poses back → deliver contacts.
 class PhysicsWorld2D {
- public:
-  /// The world of the current runtime, created on first use. Needs a runtime.
-  static std::shared_ptr<PhysicsWorld2D> Acquire();
-  /// The existing world, or null.
-  static PhysicsWorld2D* Current();
+public:
+    /// The world of the current runtime, created on first use. Needs a runtime.
+    static std::shared_ptr<PhysicsWorld2D> Acquire();
+    /// The existing world, or null.
+    static PhysicsWorld2D* Current();
 
-  PhysicsWorld2D();
-  ~PhysicsWorld2D();
-  PhysicsWorld2D(const PhysicsWorld2D&) = delete;
-  PhysicsWorld2D& operator=(const PhysicsWorld2D&) = delete;
+    PhysicsWorld2D();
+    ~PhysicsWorld2D();
+    PhysicsWorld2D(const PhysicsWorld2D&) = delete;
+    PhysicsWorld2D& operator=(const PhysicsWorld2D&) = delete;
 
-  // the step
-  /// One step of `seconds`. Called by the frame loop's physics phase; tests may call it.
-  void Step(float seconds);
-  /// Builds what is pending and pushes moved transforms to their bodies.
-  void SyncTransforms();
-  RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance);
-  void SetGravity(Vector2 gravity);
-  b2World& World() { return *_world; }
-  int BodyCount() const { return static_cast<int>(_bodies.size()); }
+    // the step
+    /// One step of `seconds`. Called by the frame loop's physics phase; tests may call it.
+    void Step(float seconds);
+    /// Builds what is pending and pushes moved transforms to their bodies.
+    void SyncTransforms();
+    RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance);
+    void SetGravity(Vector2 gravity);
+    b2World& World() { return *_world; }
+    int BodyCount() const { return static_cast<int>(_bodies.size()); }
 
-  // registration (component hooks)
-  void Add(Rigidbody2D& body);
-  void Remove(Rigidbody2D& body);
-  void DestroyBody(Rigidbody2D& body);
-  void Add(Collider2D& collider);
-  void Remove(Collider2D& collider);
-  void Add(Joint2D& joint);
-  void Remove(Joint2D& joint);
+    // registration (component hooks)
+    void Add(Rigidbody2D& body);
+    void Remove(Rigidbody2D& body);
+    void DestroyBody(Rigidbody2D& body);
+    void Add(Collider2D& collider);
+    void Remove(Collider2D& collider);
+    void Add(Joint2D& joint);
+    void Remove(Joint2D& joint);
 
- private:
-  class ContactRecorder;
-  class Goodbyes;
-  struct PendingContact;
+private:
+    class ContactRecorder;
+    class Goodbyes;
+    struct PendingContact;
 
-  void BuildPending();
-  void CreateBody(Rigidbody2D& body);
-  void BuildFixtures(Collider2D& collider);
-  void DropFixtures(Collider2D& collider);
-  void BuildJoint(Joint2D& joint);
-  void DropJoint(Joint2D& joint);
-  void WriteBack();
-  void ApplyInterpolation();
-  void DeliverContacts();
-  b2Body& Ground();
+    void BuildPending();
+    void CreateBody(Rigidbody2D& body);
+    void BuildFixtures(Collider2D& collider);
+    void DropFixtures(Collider2D& collider);
+    void BuildJoint(Joint2D& joint);
+    void DropJoint(Joint2D& joint);
+    void WriteBack();
+    void ApplyInterpolation();
+    void DeliverContacts();
+    b2Body& Ground();
 
-  template <class T>
-  static void AddTo(std::vector<T*>& list, T& item);
-  template <class T>
-  static void RemoveFrom(std::vector<T*>& list, T& item);
+    template <class T>
+    static void AddTo(std::vector<T*>& list, T& item);
+    template <class T>
+    static void RemoveFrom(std::vector<T*>& list, T& item);
 
-  std::unique_ptr<b2World> _world;
-  std::unique_ptr<ContactRecorder> _recorder;
-  std::unique_ptr<Goodbyes> _goodbyes;
-  b2Body* _ground = nullptr;
-  std::vector<Rigidbody2D*> _bodies;    // enabled bodies
-  std::vector<Collider2D*> _colliders;  // enabled colliders
-  std::vector<Joint2D*> _joints;        // enabled joints
-  bool _hasPending = true;
-  Subscription _stepHook;
-  Subscription _interpolationHook;
+    std::unique_ptr<b2World> _world;
+    std::unique_ptr<ContactRecorder> _recorder;
+    std::unique_ptr<Goodbyes> _goodbyes;
+    b2Body* _ground = nullptr;
+    std::vector<Rigidbody2D*> _bodies;    // enabled bodies
+    std::vector<Collider2D*> _colliders;  // enabled colliders
+    std::vector<Joint2D*> _joints;        // enabled joints
+    bool _hasPending = true;
+    Subscription _stepHook;
+    Subscription _interpolationHook;
 };
 
 }  // namespace Engine

@@ -9,19 +9,19 @@ namespace Engine {
 /// A simple polygon (convex or not, no holes), in local units and either winding. Concave
 /// outlines and outlines with more corners than a physics polygon holds become triangles.
 class PolygonCollider2D : public Clonable<PolygonCollider2D, Collider2D> {
- public:
-  PolygonCollider2D() = default;
-  PolygonCollider2D(const PolygonCollider2D&) = default;
+public:
+    PolygonCollider2D() = default;
+    PolygonCollider2D(const PolygonCollider2D&) = default;
 
-  const std::vector<Vector2>& Points() const { return _points; }
-  /// Fewer than three points make no shape.
-  void SetPoints(std::vector<Vector2> points);
+    const std::vector<Vector2>& Points() const { return _points; }
+    /// Fewer than three points make no shape.
+    void SetPoints(std::vector<Vector2> points);
 
- protected:
-  void BuildShapes(ShapeSink& sink) const override;
+protected:
+    void BuildShapes(ShapeSink& sink) const override;
 
- private:
-  std::vector<Vector2> _points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+private:
+    std::vector<Vector2> _points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
 };
 
 }  // namespace Engine

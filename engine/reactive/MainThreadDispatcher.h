@@ -9,20 +9,20 @@ namespace Engine {
 /// Set up by Initialize or by the first use of a stream below (or of BatchFrame); it ends with
 /// the runtime. Main thread only.
 class MainThreadDispatcher {
- public:
-  /// Needs a runtime; does nothing when already set up for it.
-  static void Initialize();
-  static bool IsInitialized();
+public:
+    /// Needs a runtime; does nothing when already set up for it.
+    static void Initialize();
+    static bool IsInitialized();
 
-  /// true when the application goes to the background, false when it comes back.
-  static Observable<bool> OnApplicationPauseAsObservable();
-  /// false when the application loses the focus, true when it gets it back (Runtime::Focused).
-  static Observable<bool> OnApplicationFocusAsObservable();
-  /// Once, when the runtime shuts down (after the components' quit hooks).
-  static Observable<Unit> OnApplicationQuitAsObservable();
+    /// true when the application goes to the background, false when it comes back.
+    static Observable<bool> OnApplicationPauseAsObservable();
+    /// false when the application loses the focus, true when it gets it back (Runtime::Focused).
+    static Observable<bool> OnApplicationFocusAsObservable();
+    /// Once, when the runtime shuts down (after the components' quit hooks).
+    static Observable<Unit> OnApplicationQuitAsObservable();
 
-  /// The same as Runtime::SetFocused (which front ends call); kept for callers that report here.
-  static void NotifyFocus(bool hasFocus);
+    /// The same as Runtime::SetFocused (which front ends call); kept for callers that report here.
+    static void NotifyFocus(bool hasFocus);
 };
 
 }  // namespace Engine

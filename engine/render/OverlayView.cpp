@@ -98,10 +98,8 @@ bool OverlayView::Click(Vector2 point, int width, int height) {
     auto state = Outside::Overlay::Current();
     if (!state) return false;
     if (state->Kind == Outside::OverlayKind::PurchaseConfirm) {
-        if (ConfirmButton(width, height).Contains(point))
-            Outside::Store::ConfirmShownPurchase();
-        else if (DeclineButton(width, height).Contains(point))
-            Outside::Store::DeclineShownPurchase();
+        if (ConfirmButton(width, height).Contains(point)) Outside::Store::ConfirmShownPurchase();
+        else if (DeclineButton(width, height).Contains(point)) Outside::Store::DeclineShownPurchase();
     } else if (CloseButton(width, height).Contains(point)) {
         Outside::AdMediation::CloseShowingAd();
     }

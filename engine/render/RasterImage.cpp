@@ -31,7 +31,8 @@ struct Source {
     std::uint32_t rb, ga, inverse;
     Source(Rgba8 c, unsigned a)
         : rb((static_cast<std::uint32_t>(c.r) | static_cast<std::uint32_t>(c.b) << 16) * a),
-          ga((static_cast<std::uint32_t>(c.g) | 255u << 16) * a), inverse(255u - a) {}
+          ga((static_cast<std::uint32_t>(c.g) | 255u << 16) * a),
+          inverse(255u - a) {}
 };
 
 // Source over destination for two 8-bit lanes at a time, rounded as x × y / 255.

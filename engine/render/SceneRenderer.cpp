@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Camera.h"
 #include "engine/media/MeshFilter.h"
 #include "engine/media/MeshRenderer.h"
@@ -22,7 +23,6 @@
 #include "engine/render/TextRasterizer.h"
 #include "engine/render/UiPainter.h"
 #include "engine/ui/Canvas.h"
-#include "engine/core/Screen.h"
 
 namespace Engine {
 
@@ -158,10 +158,8 @@ void SceneRenderer::DrawWorld(const WorldView& view) {
             closed = false;
         }
         std::vector<Vector2> pixels = toPixels(at, local, offset);
-        if (outline || !closed)
-            _frame.StrokePolyline(pixels, kOutlinePixels, closed, colour);
-        else
-            _frame.FillPolygon(pixels, colour);
+        if (outline || !closed) _frame.StrokePolyline(pixels, kOutlinePixels, closed, colour);
+        else _frame.FillPolygon(pixels, colour);
     };
 
     // A sprite's picture: its look's shape over the sprite's rectangle, turned with its object.
@@ -220,12 +218,14 @@ void SceneRenderer::DrawWorld(const WorldView& view) {
             auto* r = dynamic_cast<const Renderer*>(c.get());
             if (r && r->IsEnabled() && !r->IsDestroyMarked()) {
                 picture = r;
-                items.push_back({Canvas::SortingLayerIndex(r->SortingLayerName()), r->SortingOrder(), sequence++, &o, r});
+                items.push_back(
+                    {Canvas::SortingLayerIndex(r->SortingLayerName()), r->SortingOrder(), sequence++, &o, r});
             }
         }
         if (!picture)
             for (const auto& c : o.Components())
-                if (auto* col = dynamic_cast<const Collider2D*>(c.get()); col && col->IsEnabled() && !col->IsDestroyMarked())
+                if (auto* col = dynamic_cast<const Collider2D*>(c.get());
+                    col && col->IsEnabled() && !col->IsDestroyMarked())
                     items.push_back({Canvas::SortingLayerIndex("Default"), 0, sequence++, &o, col});
         const Transform& t = o.GetTransform();
         for (int i = 0; i < t.ChildCount(); ++i) self(self, t.GetChild(i).GetSceneObject());
@@ -243,7 +243,8 @@ void SceneRenderer::DrawWorld(const WorldView& view) {
             drawCollider(at, *col, ColliderColour(*col));
         } else if (auto* sr = dynamic_cast<const SpriteRenderer*>(item.what)) {
             if (!sr->GetSprite()) continue;
-            Rgba8 colour = Rgba8::From(SpriteLook::Tinted(SpriteLook::ForName(sr->SpriteName()).colour, sr->GetColor()));
+            Rgba8 colour =
+                Rgba8::From(SpriteLook::Tinted(SpriteLook::ForName(sr->SpriteName()).colour, sr->GetColor()));
             // An object that collides shows its collision shape in the sprite's colour: obstacles
             // are recognisable by their outline, and what is drawn is what hits.
             bool drewShape = false;
@@ -258,7 +259,8 @@ void SceneRenderer::DrawWorld(const WorldView& view) {
             if (!filter || !filter->SharedMesh()) continue;
             const MaterialPtr& m = static_cast<const Renderer*>(item.what)->SharedMaterial();
             auto texture = m ? m->GetTexture("_MainTex") : nullptr;
-            drawMesh(at, *filter->SharedMesh(), Rgba8::From(SpriteLook::ForName(texture ? texture->name : filter->SharedMesh()->Name()).colour));
+            drawMesh(at, *filter->SharedMesh(),
+                     Rgba8::From(SpriteLook::ForName(texture ? texture->name : filter->SharedMesh()->Name()).colour));
         }
     }
 }
@@ -271,9 +273,11 @@ bool SceneRenderer::WritePng(const std::string& path) const {
     // Straight to the file: the outside capture API records its calls, and this is not one.
     std::vector<std::uint8_t> png = Outside::ScreenCapture::EncodeToPng(ToCaptured(_frame));
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (png.empty() || !out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size())) ||
+    if (png.empty() ||
+        !out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size())) ||
         !out.flush()) {
-        Log::Error("the screenshot could not be written to '" + path + "'; check that its folder exists and is writable");
+        Log::Error("the screenshot could not be written to '" + path +
+                   "'; check that its folder exists and is writable");
         return false;
     }
     return true;

@@ -34,14 +34,15 @@ SpriteLook SpriteLook::ForName(std::string_view name) {
     SpriteLook look;
     if (name.empty()) return look;
     std::uint32_t hash = 2166136261u;  // FNV-1a
-    for (char ch : name) hash = (hash ^ static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(ch)))) * 16777619u;
+    for (char ch : name)
+        hash = (hash ^ static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(ch)))) * 16777619u;
     // Words start after a separator or at a capital after a small letter ("RoundIcon", "coin_2"),
     // and count when they begin with a round word: "Balloon" does, "Background" does not.
     for (std::size_t i = 0; i < name.size(); ++i) {
         const auto c = static_cast<unsigned char>(name[i]);
-        const bool starts = std::isalpha(c) &&
-                            (i == 0 || !std::isalpha(static_cast<unsigned char>(name[i - 1])) ||
-                             (std::isupper(c) && std::islower(static_cast<unsigned char>(name[i - 1]))));
+        const bool starts =
+            std::isalpha(c) && (i == 0 || !std::isalpha(static_cast<unsigned char>(name[i - 1])) ||
+                                (std::isupper(c) && std::islower(static_cast<unsigned char>(name[i - 1]))));
         if (!starts) continue;
         for (std::string_view word : kRoundWords) {
             if (name.size() - i < word.size()) continue;

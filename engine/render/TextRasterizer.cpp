@@ -201,8 +201,8 @@ void TextRasterizer::Draw(RasterImage& image, std::string_view text, float x0, f
         for (char32_t ch : line.chars) {
             const Glyph& g = GetGlyph(*face, px, ch);
             if (!g.coverage.empty())
-                image.BlendMask(static_cast<int>(std::lround(x)) + g.left, static_cast<int>(baseline) - g.top,
-                                g.width, g.height, g.coverage.data(), g.width, colour);
+                image.BlendMask(static_cast<int>(std::lround(x)) + g.left, static_cast<int>(baseline) - g.top, g.width,
+                                g.height, g.coverage.data(), g.width, colour);
             x += g.advance;
         }
         top += lineH;

@@ -44,8 +44,8 @@ public:
 
     /// Draws UTF-8 `text` inside the box [x0, x1) × [y0, y1) (pixels from the top-left).
     /// Text outside the box is not clipped, as on the phone.
-    void Draw(RasterImage& image, std::string_view text, float x0, float y0, float x1, float y1,
-              const TextStyle& style, Rgba8 colour);
+    void Draw(RasterImage& image, std::string_view text, float x0, float y0, float x1, float y1, const TextStyle& style,
+              Rgba8 colour);
     /// Width of one line of text in pixels (no wrapping).
     float MeasureLine(std::string_view text, float pixelSize, bool bold);
 

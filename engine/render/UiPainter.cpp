@@ -26,7 +26,8 @@ Color WithControlState(const Graphic& g, Color c) {
         if (s->TargetGraphic() != &g) continue;
         switch (s->CurrentState()) {
             case Selectable::State::Pressed:
-                return {c.r * UiPainter::kPressedShade, c.g * UiPainter::kPressedShade, c.b * UiPainter::kPressedShade, c.a};
+                return {c.r * UiPainter::kPressedShade, c.g * UiPainter::kPressedShade, c.b * UiPainter::kPressedShade,
+                        c.a};
             case Selectable::State::Disabled:
                 return {c.r * UiPainter::kDisabledShade, c.g * UiPainter::kDisabledShade,
                         c.b * UiPainter::kDisabledShade, c.a * UiPainter::kDisabledAlpha};
@@ -47,16 +48,12 @@ void DrawImage(RasterImage& image, const Image& img, float x0, float y0, float x
         if (t <= 0.0f) return;
         switch (img.GetFillMethod()) {
             case Image::FillMethod::Horizontal:
-                if (img.FillOrigin() == 0)
-                    x1 = x0 + (x1 - x0) * t;
-                else
-                    x0 = x1 - (x1 - x0) * t;
+                if (img.FillOrigin() == 0) x1 = x0 + (x1 - x0) * t;
+                else x0 = x1 - (x1 - x0) * t;
                 break;
             case Image::FillMethod::Vertical:  // origin 0 is the bottom, which is the larger row
-                if (img.FillOrigin() == 0)
-                    y0 = y1 - (y1 - y0) * t;
-                else
-                    y1 = y0 + (y1 - y0) * t;
+                if (img.FillOrigin() == 0) y0 = y1 - (y1 - y0) * t;
+                else y1 = y0 + (y1 - y0) * t;
                 break;
             default: {
                 if (t >= 1.0f) break;
@@ -77,8 +74,7 @@ void DrawImage(RasterImage& image, const Image& img, float x0, float y0, float x
     }
     if (look.shape == SpriteLook::Shape::Ellipse)
         image.FillEllipse((x0 + x1) / 2.0f, (y0 + y1) / 2.0f, (x1 - x0) / 2.0f, (y1 - y0) / 2.0f, colour);
-    else
-        image.FillRect(x0, y0, x1, y1, colour);
+    else image.FillRect(x0, y0, x1, y1, colour);
 }
 
 void DrawText(RasterImage& image, TextRasterizer& text, const RichText& rt, float x0, float y0, float x1, float y1) {

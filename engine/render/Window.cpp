@@ -12,10 +12,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/OverlayView.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/core/Screen.h"
 
 namespace Engine {
 
@@ -101,7 +101,7 @@ void Window::Pointer(PointerAction action, float x, float y) {
     }
     if (action == PointerAction::Down) _mouseDown = true;
     if (action == PointerAction::Up) _mouseDown = false;
-    const PointerPhase phase = action == PointerAction::Down ? PointerPhase::Down
+    const PointerPhase phase = action == PointerAction::Down   ? PointerPhase::Down
                                : action == PointerAction::Move ? PointerPhase::Move
                                                                : PointerPhase::Up;
     Input::Feed(phase, {x, static_cast<float>(h) - y});
@@ -165,8 +165,8 @@ void Window::Present(const SceneRenderer& renderer) {
     SDL_Renderer* r = AsRenderer(_renderer);
     if (!_texture || _textureWidth != frame.Width() || _textureHeight != frame.Height()) {
         if (_texture) SDL_DestroyTexture(AsTexture(_texture));
-        _texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frame.Width(),
-                                     frame.Height());
+        _texture =
+            SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frame.Width(), frame.Height());
         _textureWidth = frame.Width();
         _textureHeight = frame.Height();
         SDL_RenderSetLogicalSize(r, frame.Width(), frame.Height());

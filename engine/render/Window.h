@@ -14,8 +14,8 @@ class SceneRenderer;
 /// The portrait game window on SDL2: shows each frame of the software renderer, keeps its aspect
 /// when resized (the picture is letterboxed while the size settles), paces the loop to the target
 /// frame rate on the runtime's clock (give the runtime a RealClock), feeds the left mouse button
-/// to Engine::Input as the finger (screen pixels from the bottom-left), raises the pause hooks on minimise and focus loss, and asks the runtime to quit when
-/// closed. Main thread only; one at a time.
+/// to Engine::Input as the finger (screen pixels from the bottom-left), raises the pause hooks on minimise and focus
+/// loss, and asks the runtime to quit when closed. Main thread only; one at a time.
 class Window {
 public:
     /// Frames per second when the game sets no target frame rate.

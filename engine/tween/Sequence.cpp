@@ -45,22 +45,46 @@ SequencePtr Sequence::InsertCallback(float atSeconds, std::function<void()> call
     return Self();
 }
 
-SequencePtr Sequence::SetDelay(float seconds) { Tween::SetDelay(seconds); return Self(); }
-SequencePtr Sequence::SetLoops(int loops, LoopType type) { Tween::SetLoops(loops, type); return Self(); }
-SequencePtr Sequence::SetEase(Ease ease) { Tween::SetEase(ease); return Self(); }
-SequencePtr Sequence::SetUpdate(bool isIndependentUpdate) { Tween::SetUpdate(isIndependentUpdate); return Self(); }
+SequencePtr Sequence::SetDelay(float seconds) {
+    Tween::SetDelay(seconds);
+    return Self();
+}
+SequencePtr Sequence::SetLoops(int loops, LoopType type) {
+    Tween::SetLoops(loops, type);
+    return Self();
+}
+SequencePtr Sequence::SetEase(Ease ease) {
+    Tween::SetEase(ease);
+    return Self();
+}
+SequencePtr Sequence::SetUpdate(bool isIndependentUpdate) {
+    Tween::SetUpdate(isIndependentUpdate);
+    return Self();
+}
 SequencePtr Sequence::SetUpdate(UpdateType type, bool isIndependentUpdate) {
     Tween::SetUpdate(type, isIndependentUpdate);
     return Self();
 }
-SequencePtr Sequence::SetTarget(const void* target) { Tween::SetTarget(target); return Self(); }
-SequencePtr Sequence::OnStart(std::function<void()> callback) { Tween::OnStart(std::move(callback)); return Self(); }
-SequencePtr Sequence::OnUpdate(std::function<void()> callback) { Tween::OnUpdate(std::move(callback)); return Self(); }
+SequencePtr Sequence::SetTarget(const void* target) {
+    Tween::SetTarget(target);
+    return Self();
+}
+SequencePtr Sequence::OnStart(std::function<void()> callback) {
+    Tween::OnStart(std::move(callback));
+    return Self();
+}
+SequencePtr Sequence::OnUpdate(std::function<void()> callback) {
+    Tween::OnUpdate(std::move(callback));
+    return Self();
+}
 SequencePtr Sequence::OnComplete(std::function<void()> callback) {
     Tween::OnComplete(std::move(callback));
     return Self();
 }
-SequencePtr Sequence::OnKill(std::function<void()> callback) { Tween::OnKill(std::move(callback)); return Self(); }
+SequencePtr Sequence::OnKill(std::function<void()> callback) {
+    Tween::OnKill(std::move(callback));
+    return Self();
+}
 
 void Sequence::Killed() {
     // Children die with their sequence; copy first, as their kill callbacks may touch this one.

@@ -83,9 +83,7 @@ int Tween::CompletedLoops() const {
     return total >= 0 && loops > total ? total : loops;
 }
 
-double Tween::SpanInSequence() const {
-    return _delay + LoopDuration() * EffectiveLoops();
-}
+double Tween::SpanInSequence() const { return _delay + LoopDuration() * EffectiveLoops(); }
 
 void Tween::Kill(bool complete) {
     if (_killed) return;

@@ -27,9 +27,8 @@ TweenPtr TweenManager::Add(TweenPtr tween) {
 
 void TweenManager::HookIntoRuntime() {
     Runtime& runtime = Runtime::Current();
-    _frameHook = runtime.AddFrameHook(FramePhase::Tween, [this](const FrameTick& tick) {
-        Update(tick.deltaTime, tick.unscaledDeltaTime);
-    });
+    _frameHook = runtime.AddFrameHook(
+        FramePhase::Tween, [this](const FrameTick& tick) { Update(tick.deltaTime, tick.unscaledDeltaTime); });
     // The runtime's objects go with it; so do the tweens that write to them.
     _quitHook = runtime.Quitting().Subscribe([this] {
         KillAll();

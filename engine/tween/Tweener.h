@@ -66,7 +66,9 @@ public:
 
     /// Use Tweens::To or a shortcut; they register the tween with the manager.
     Tweener(Getter getter, Setter setter, T endValue, float duration)
-        : _getter(std::move(getter)), _setter(std::move(setter)), _end(std::move(endValue)),
+        : _getter(std::move(getter)),
+          _setter(std::move(setter)),
+          _end(std::move(endValue)),
           _duration(duration > 0.0f ? duration : 0.0) {}
 
     /// Starts from `value` instead of the value read at the start.
@@ -130,7 +132,9 @@ private:
         return false;
     }
     /// start + n * (end - start), through lerp so any value type works.
-    static T Shift(const T& start, const T& end, int n) { return TweenValue<T>::Lerp(start, end, static_cast<float>(n)); }
+    static T Shift(const T& start, const T& end, int n) {
+        return TweenValue<T>::Lerp(start, end, static_cast<float>(n));
+    }
 
     Getter _getter;
     Setter _setter;

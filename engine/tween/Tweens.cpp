@@ -53,14 +53,15 @@ int Tweens::Kill(const void* target, bool complete) { return TweenManager::Insta
 
 std::shared_ptr<Tweener<Vector3>> Tweens::Move(Transform& t, Vector3 to, float duration) {
     Transform* p = &t;
-    return Make<Vector3>(OwnerOf(t), p, [p] { return p->Position(); }, [p](const Vector3& v) { p->SetPosition(v); },
-                         to, duration);
+    return Make<Vector3>(
+        OwnerOf(t), p, [p] { return p->Position(); }, [p](const Vector3& v) { p->SetPosition(v); }, to, duration);
 }
 
 std::shared_ptr<Tweener<Vector3>> Tweens::LocalMove(Transform& t, Vector3 to, float duration) {
     Transform* p = &t;
-    return Make<Vector3>(OwnerOf(t), p, [p] { return p->LocalPosition(); },
-                         [p](const Vector3& v) { p->SetLocalPosition(v); }, to, duration);
+    return Make<Vector3>(
+        OwnerOf(t), p, [p] { return p->LocalPosition(); }, [p](const Vector3& v) { p->SetLocalPosition(v); }, to,
+        duration);
 }
 
 namespace {
@@ -79,14 +80,20 @@ std::shared_ptr<Tweener<float>> LocalAxis(Transform& t, int axis, float to, floa
 }
 }  // namespace
 
-std::shared_ptr<Tweener<float>> Tweens::LocalMoveX(Transform& t, float to, float duration) { return LocalAxis(t, 0, to, duration); }
-std::shared_ptr<Tweener<float>> Tweens::LocalMoveY(Transform& t, float to, float duration) { return LocalAxis(t, 1, to, duration); }
-std::shared_ptr<Tweener<float>> Tweens::LocalMoveZ(Transform& t, float to, float duration) { return LocalAxis(t, 2, to, duration); }
+std::shared_ptr<Tweener<float>> Tweens::LocalMoveX(Transform& t, float to, float duration) {
+    return LocalAxis(t, 0, to, duration);
+}
+std::shared_ptr<Tweener<float>> Tweens::LocalMoveY(Transform& t, float to, float duration) {
+    return LocalAxis(t, 1, to, duration);
+}
+std::shared_ptr<Tweener<float>> Tweens::LocalMoveZ(Transform& t, float to, float duration) {
+    return LocalAxis(t, 2, to, duration);
+}
 
 std::shared_ptr<Tweener<Vector3>> Tweens::Scale(Transform& t, Vector3 to, float duration) {
     Transform* p = &t;
-    return Make<Vector3>(OwnerOf(t), p, [p] { return p->LocalScale(); },
-                         [p](const Vector3& v) { p->SetLocalScale(v); }, to, duration);
+    return Make<Vector3>(
+        OwnerOf(t), p, [p] { return p->LocalScale(); }, [p](const Vector3& v) { p->SetLocalScale(v); }, to, duration);
 }
 
 std::shared_ptr<Tweener<Vector3>> Tweens::Scale(Transform& t, float to, float duration) {
@@ -95,8 +102,9 @@ std::shared_ptr<Tweener<Vector3>> Tweens::Scale(Transform& t, float to, float du
 
 std::shared_ptr<Tweener<Vector3>> Tweens::LocalRotate(Transform& t, Vector3 to, float duration, RotateMode mode) {
     Transform* p = &t;
-    auto tween = Make<Vector3>(OwnerOf(t), p, [p] { return p->LocalEulerAngles(); },
-                               [p](const Vector3& v) { p->SetLocalEulerAngles(v); }, to, duration);
+    auto tween = Make<Vector3>(
+        OwnerOf(t), p, [p] { return p->LocalEulerAngles(); }, [p](const Vector3& v) { p->SetLocalEulerAngles(v); }, to,
+        duration);
     if (mode == RotateMode::Fast) {
         tween->SetShape([](const Vector3& from, const Vector3& end, float e) {
             Vector3 d{WrapDegrees(end.x - from.x), WrapDegrees(end.y - from.y), WrapDegrees(end.z - from.z)};
@@ -126,54 +134,68 @@ std::shared_ptr<Tweener<Vector3>> Tweens::PunchScale(Transform& t, Vector3 punch
 
 std::shared_ptr<Tweener<Vector2>> Tweens::AnchorPos(RectTransform& r, Vector2 to, float duration) {
     RectTransform* p = &r;
-    return Make<Vector2>(r, p, [p] { return p->AnchoredPosition(); },
-                         [p](const Vector2& v) { p->SetAnchoredPosition(v); }, to, duration);
+    return Make<Vector2>(
+        r, p, [p] { return p->AnchoredPosition(); }, [p](const Vector2& v) { p->SetAnchoredPosition(v); }, to,
+        duration);
 }
 
 std::shared_ptr<Tweener<float>> Tweens::AnchorPosX(RectTransform& r, float to, float duration) {
     RectTransform* p = &r;
-    return Make<float>(r, p, [p] { return p->AnchoredPosition().x; },
-                       [p](const float& x) { p->SetAnchoredPosition({x, p->AnchoredPosition().y}); }, to, duration);
+    return Make<float>(
+        r, p, [p] { return p->AnchoredPosition().x; },
+        [p](const float& x) {
+            p->SetAnchoredPosition({x, p->AnchoredPosition().y});
+        },
+        to, duration);
 }
 
 std::shared_ptr<Tweener<float>> Tweens::AnchorPosY(RectTransform& r, float to, float duration) {
     RectTransform* p = &r;
-    return Make<float>(r, p, [p] { return p->AnchoredPosition().y; },
-                       [p](const float& y) { p->SetAnchoredPosition({p->AnchoredPosition().x, y}); }, to, duration);
+    return Make<float>(
+        r, p, [p] { return p->AnchoredPosition().y; },
+        [p](const float& y) {
+            p->SetAnchoredPosition({p->AnchoredPosition().x, y});
+        },
+        to, duration);
 }
 
 std::shared_ptr<Tweener<Vector3>> Tweens::AnchorPos3D(RectTransform& r, Vector3 to, float duration) {
     RectTransform* p = &r;
-    return Make<Vector3>(r, p, [p] { return p->AnchoredPosition3D(); },
-                         [p](const Vector3& v) { p->SetAnchoredPosition3D(v); }, to, duration);
+    return Make<Vector3>(
+        r, p, [p] { return p->AnchoredPosition3D(); }, [p](const Vector3& v) { p->SetAnchoredPosition3D(v); }, to,
+        duration);
 }
 
 std::shared_ptr<Tweener<Vector2>> Tweens::SizeDelta(RectTransform& r, Vector2 to, float duration) {
     RectTransform* p = &r;
-    return Make<Vector2>(r, p, [p] { return p->SizeDelta(); }, [p](const Vector2& v) { p->SetSizeDelta(v); }, to,
-                         duration);
+    return Make<Vector2>(
+        r, p, [p] { return p->SizeDelta(); }, [p](const Vector2& v) { p->SetSizeDelta(v); }, to, duration);
 }
 
 std::shared_ptr<Tweener<float>> Tweens::Fade(CanvasGroup& g, float to, float duration) {
     CanvasGroup* p = &g;
-    return Make<float>(g, p, [p] { return p->Alpha(); }, [p](const float& a) { p->SetAlpha(a); }, to, duration);
+    return Make<float>(
+        g, p, [p] { return p->Alpha(); }, [p](const float& a) { p->SetAlpha(a); }, to, duration);
 }
 
 namespace {
 template <class T>
 std::shared_ptr<Tweener<float>> FadeColor(T& owner, float to, float duration) {
     T* p = &owner;
-    return Make<float>(owner, p, [p] { return p->GetColor().a; },
-                       [p](const float& a) {
-                           Color c = p->GetColor();
-                           c.a = a;
-                           p->SetColor(c);
-                       },
-                       to, duration);
+    return Make<float>(
+        owner, p, [p] { return p->GetColor().a; },
+        [p](const float& a) {
+            Color c = p->GetColor();
+            c.a = a;
+            p->SetColor(c);
+        },
+        to, duration);
 }
 }  // namespace
 
-std::shared_ptr<Tweener<float>> Tweens::Fade(Graphic& g, float to, float duration) { return FadeColor(g, to, duration); }
+std::shared_ptr<Tweener<float>> Tweens::Fade(Graphic& g, float to, float duration) {
+    return FadeColor(g, to, duration);
+}
 
 std::shared_ptr<Tweener<float>> Tweens::Fade(SpriteRenderer& s, float to, float duration) {
     return FadeColor(s, to, duration);
@@ -181,18 +203,20 @@ std::shared_ptr<Tweener<float>> Tweens::Fade(SpriteRenderer& s, float to, float 
 
 std::shared_ptr<Tweener<Color>> Tweens::ColorTo(SpriteRenderer& s, Color to, float duration) {
     SpriteRenderer* p = &s;
-    return Make<Color>(s, p, [p] { return p->GetColor(); }, [p](const Color& c) { p->SetColor(c); }, to, duration);
+    return Make<Color>(
+        s, p, [p] { return p->GetColor(); }, [p](const Color& c) { p->SetColor(c); }, to, duration);
 }
 
 std::shared_ptr<Tweener<Color>> Tweens::ColorTo(Graphic& g, Color to, float duration) {
     Graphic* p = &g;
-    return Make<Color>(g, p, [p] { return p->GetColor(); }, [p](const Color& c) { p->SetColor(c); }, to, duration);
+    return Make<Color>(
+        g, p, [p] { return p->GetColor(); }, [p](const Color& c) { p->SetColor(c); }, to, duration);
 }
 
 std::shared_ptr<Tweener<float>> Tweens::FillAmount(Image& image, float to, float duration) {
     Image* p = &image;
-    return Make<float>(image, p, [p] { return p->FillAmount(); }, [p](const float& f) { p->SetFillAmount(f); }, to,
-                       duration);
+    return Make<float>(
+        image, p, [p] { return p->FillAmount(); }, [p](const float& f) { p->SetFillAmount(f); }, to, duration);
 }
 
 }  // namespace Engine

@@ -32,8 +32,8 @@ class Tweens {
 public:
     /// Any value through a getter and a setter.
     template <class T>
-    static std::shared_ptr<Tweener<T>> To(std::function<T()> getter, std::function<void(const T&)> setter,
-                                          T endValue, float duration) {
+    static std::shared_ptr<Tweener<T>> To(std::function<T()> getter, std::function<void(const T&)> setter, T endValue,
+                                          float duration) {
         auto t = std::make_shared<Tweener<T>>(std::move(getter), std::move(setter), std::move(endValue), duration);
         TweenManager::Instance().Add(t);
         return t;
@@ -58,8 +58,8 @@ public:
                                                          RotateMode mode = RotateMode::Fast);
     /// Adds `punch` to the scale and shakes back to where it was: `vibrato` swings, each smaller;
     /// `elasticity` 0..1 is how far a swing goes back past the start.
-    static std::shared_ptr<Tweener<Vector3>> PunchScale(Transform& t, Vector3 punch, float duration,
-                                                        int vibrato = 10, float elasticity = 1.0f);
+    static std::shared_ptr<Tweener<Vector3>> PunchScale(Transform& t, Vector3 punch, float duration, int vibrato = 10,
+                                                        float elasticity = 1.0f);
 
     // UI
     static std::shared_ptr<Tweener<Vector2>> AnchorPos(RectTransform& r, Vector2 to, float duration);

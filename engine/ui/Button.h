@@ -7,7 +7,9 @@
 namespace Engine {
 
 /// A control that raises OnClick when clicked while interactable.
-class Button : public Clonable<Button, Selectable>, public IPointerDownHandler, public IPointerUpHandler,
+class Button : public Clonable<Button, Selectable>,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
                public IPointerClickHandler {
 public:
     Button() = default;

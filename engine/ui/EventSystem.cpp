@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/core/Runtime.h"
-#include "engine/input/Input.h"
 
 namespace Engine {
 
@@ -16,9 +16,9 @@ struct PointerState {
     bool down = false;
     Vector2 pressPosition;
     Vector2 lastPosition;
-    Handle<SceneObject> pressed;      // topmost hit at the press
-    Handle<Component> downHandler;    // received OnPointerDown
-    Handle<Component> clickHandler;   // would receive the click
+    Handle<SceneObject> pressed;     // topmost hit at the press
+    Handle<Component> downHandler;   // received OnPointerDown
+    Handle<Component> clickHandler;  // would receive the click
     Handle<Component> dragHandler;
     bool dragging = false;
 };
@@ -35,7 +35,8 @@ Component* AsComponent(T* handler) {
 
 template <class T>
 T* EventSystem::FindHandler(SceneObject* from) {
-    for (SceneObject* o = from; o; o = o->GetTransform().Parent() ? &o->GetTransform().Parent()->GetSceneObject() : nullptr) {
+    for (SceneObject* o = from; o;
+         o = o->GetTransform().Parent() ? &o->GetTransform().Parent()->GetSceneObject() : nullptr) {
         for (const auto& c : o->Components()) {
             if (c->IsDestroyMarked() || !c->IsActiveAndEnabled()) continue;
             if (auto* h = dynamic_cast<T*>(c.get())) return h;
@@ -117,7 +118,8 @@ void EventSystem::ProcessPointer(Vector2 screenPoint, PointerPhase phase) {
             SceneObject* top = TopmostAt(screenPoint);
             data.currentObject = top;
             if (auto* up = dynamic_cast<IPointerUpHandler*>(s.downHandler.Get())) up->OnPointerUp(data);
-            if (auto* drag = dynamic_cast<IDragHandler*>(s.dragHandler.Get()); drag && s.dragging) drag->OnEndDrag(data);
+            if (auto* drag = dynamic_cast<IDragHandler*>(s.dragHandler.Get()); drag && s.dragging)
+                drag->OnEndDrag(data);
             // A click needs the release over the same handler and no drag in between.
             Component* click = s.clickHandler.Get();
             if (click && !s.dragging && top && AsComponent(FindHandler<IPointerClickHandler>(top)) == click) {
@@ -145,8 +147,8 @@ std::unique_ptr<InputConnection> gInputConnection;
 void EventSystem::ConnectInput() {
     if (gInputConnection || !Runtime::Exists()) return;
     gInputConnection = std::make_unique<InputConnection>();
-    gInputConnection->pointer = Input::PointerEvents().Subscribe(
-        [](const PointerEvent& e) { ProcessPointer(e.position, e.phase); });
+    gInputConnection->pointer =
+        Input::PointerEvents().Subscribe([](const PointerEvent& e) { ProcessPointer(e.position, e.phase); });
     // The input area's state ends with the runtime; so does this connection.
     gInputConnection->quit = Runtime::Current().Quitting().Subscribe([] {
         gInputConnection.reset();

@@ -8,8 +8,11 @@ namespace Engine {
 
 /// Forwards the pointer events of its object to listeners: the way a touch area binds press,
 /// drag and release handlers without a component of its own.
-class EventTrigger : public Clonable<EventTrigger>, public IPointerDownHandler, public IPointerUpHandler,
-                     public IPointerClickHandler, public IDragHandler {
+class EventTrigger : public Clonable<EventTrigger>,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler,
+                     public IDragHandler {
 public:
     EventTrigger() = default;
     EventTrigger(const EventTrigger&) = default;

@@ -2,8 +2,8 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/ui/Material.h"
 #include "engine/core/Rect.h"
+#include "engine/ui/Material.h"
 
 namespace Engine {
 

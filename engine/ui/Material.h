@@ -28,7 +28,9 @@ public:
     Color GetColor(const std::string& property, Color fallback = Color::White()) const;
     void SetVector(const std::string& property, Vector3 value) { _vectors[property] = value; }
     Vector3 GetVector(const std::string& property) const;
-    void SetTexture(const std::string& property, std::shared_ptr<const Texture> texture) { _textures[property] = std::move(texture); }
+    void SetTexture(const std::string& property, std::shared_ptr<const Texture> texture) {
+        _textures[property] = std::move(texture);
+    }
     std::shared_ptr<const Texture> GetTexture(const std::string& property) const;
     bool HasProperty(const std::string& property) const;
 

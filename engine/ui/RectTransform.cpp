@@ -113,13 +113,9 @@ void RectTransform::SetSizeDelta(Vector2 size) {
     Push();
 }
 
-Vector2 RectTransform::OffsetMin() const {
-    return AnchoredPosition() - Mul(_sizeDelta, _pivot);
-}
+Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - Mul(_sizeDelta, _pivot); }
 
-Vector2 RectTransform::OffsetMax() const {
-    return AnchoredPosition() + Mul(_sizeDelta, Vector2{1.0f, 1.0f} - _pivot);
-}
+Vector2 RectTransform::OffsetMax() const { return AnchoredPosition() + Mul(_sizeDelta, Vector2{1.0f, 1.0f} - _pivot); }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 offset = v - OffsetMin();

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Rect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
-#include "engine/core/Rect.h"
 
 namespace Engine {
 

@@ -59,7 +59,8 @@ void RecyclingListView::InitListView(int count, ItemProvider provider) {
     ScrollRect* s = GetScrollRect();
     RectTransform* content = s ? s->Content() : nullptr;
     if (!content) {
-        Log::Error("RecyclingListView on '" + Name() + "' has no scroll view content; set a ScrollRect with content first");
+        Log::Error("RecyclingListView on '" + Name() +
+                   "' has no scroll view content; set a ScrollRect with content first");
         return;
     }
     _provider = std::move(provider);

@@ -81,7 +81,9 @@ void RichText::SetOutlineColor(Color color) { FontMaterial()->SetColor(kOutlineC
 float RichText::OutlineWidth() const { return MaterialFloat(kOutlineWidth); }
 void RichText::SetOutlineWidth(float width) { FontMaterial()->SetFloat(kOutlineWidth, width); }
 
-bool RichText::UnderlayEnabled() const { return _sharedMaterial && _sharedMaterial->IsKeywordEnabled(kUnderlayKeyword); }
+bool RichText::UnderlayEnabled() const {
+    return _sharedMaterial && _sharedMaterial->IsKeywordEnabled(kUnderlayKeyword);
+}
 Color RichText::UnderlayColor() const {
     return _sharedMaterial ? _sharedMaterial->GetColor(kUnderlayColor, Color::Black()) : Color::Black();
 }

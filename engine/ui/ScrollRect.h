@@ -1,15 +1,13 @@
 #pragma once
 
 #include "engine/core/Handle.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/PointerHandlers.h"
-#include "engine/core/Rect.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIEvent.h"
 
 namespace Engine {
-
-
 
 /// A viewport onto a larger content rectangle that the pointer drags. Positions are normalised:
 /// vertical 1 shows the content's top, 0 its bottom; horizontal 0 its left, 1 its right.
@@ -18,8 +16,11 @@ class ScrollRect : public Clonable<ScrollRect>, public IDragHandler {
 public:
     ScrollRect() = default;
     ScrollRect(const ScrollRect& other)
-        : Clonable(other), _content(other._content), _viewport(other._viewport),
-          _horizontal(other._horizontal), _vertical(other._vertical) {}
+        : Clonable(other),
+          _content(other._content),
+          _viewport(other._viewport),
+          _horizontal(other._horizontal),
+          _vertical(other._vertical) {}
 
     RectTransform* Content() const { return _content.Get(); }
     void SetContent(RectTransform* content) { _content = content; }

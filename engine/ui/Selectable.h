@@ -6,8 +6,6 @@
 
 namespace Engine {
 
-
-
 /// Base of the controls (button, toggle, slider): the interactable flag and the graphic that
 /// shows the control's state.
 class Selectable : public Component {

@@ -7,8 +7,6 @@
 
 namespace Engine {
 
-
-
 /// A value in [MinValue, MaxValue] shown by a fill rectangle (stretched from the start to the
 /// value) and a handle rectangle (placed at the value), both optional.
 class Slider : public Clonable<Slider, Selectable> {
@@ -17,8 +15,13 @@ public:
 
     Slider() = default;
     Slider(const Slider& other)
-        : Clonable(other), _min(other._min), _max(other._max), _value(other._value),
-          _wholeNumbers(other._wholeNumbers), _direction(other._direction), _fill(other._fill),
+        : Clonable(other),
+          _min(other._min),
+          _max(other._max),
+          _value(other._value),
+          _wholeNumbers(other._wholeNumbers),
+          _direction(other._direction),
+          _fill(other._fill),
           _handle(other._handle) {}
 
     float MinValue() const { return _min; }

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Vector2.h"
 #include "engine/core/Rect.h"
+#include "engine/core/Vector2.h"
 
 namespace Engine {
 

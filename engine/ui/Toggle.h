@@ -8,8 +8,6 @@
 
 namespace Engine {
 
-
-
 /// An on/off control: a click flips it; OnValueChanged gets the new state. The optional check
 /// graphic is enabled exactly while the toggle is on.
 class Toggle : public Clonable<Toggle, Selectable>, public IPointerClickHandler {

@@ -16,7 +16,8 @@ public:
     /// Approx(r, s); the last element when none does. Throws std::invalid_argument on an empty sequence.
     template <std::ranges::forward_range R, class Selector>
     static std::pair<std::ranges::range_value_t<R>, int> GetRandomWithProbability(
-        const R& enumerable, const Selector& probabilitySelector, std::optional<float> probabilitiesSum = std::nullopt) {
+        const R& enumerable, const Selector& probabilitySelector,
+        std::optional<float> probabilitiesSum = std::nullopt) {
         const auto n = std::ranges::distance(enumerable);
         if (n == 0) throw std::invalid_argument("Enumerable count must be greater than zero");
         float total = 0.0f;

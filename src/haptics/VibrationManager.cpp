@@ -95,8 +95,7 @@ void VibrationManager::ForceVibrate(const VibrationType& type) {
     LastVibrationDuration = type.TotalDuration;
     if (_HapticAvailable)
         Outside::NativeBridge::CallStatic(NativeClass, "Vibrate", {type.Pattern, type.Amplitude, std::int32_t{-1}});
-    else
-        Outside::NativeBridge::CallStatic(NativeClass, "Vibrate", {type.Pattern, std::int32_t{-1}});
+    else Outside::NativeBridge::CallStatic(NativeClass, "Vibrate", {type.Pattern, std::int32_t{-1}});
 }
 
 void VibrationManager::Merge(const VibrationType& type, float factor) {
@@ -138,7 +137,8 @@ Engine::Routine VibrationManager::LateVibration() {
 
 bool VibrationManager::IsLateVibrationRunning() {
     // A routine whose host went (a new runtime) is gone with it.
-    return LateVibrationCoroutine && _routineHost && Engine::Runtime::Current().Routines().IsRunning(LateVibrationCoroutine);
+    return LateVibrationCoroutine && _routineHost &&
+           Engine::Runtime::Current().Routines().IsRunning(LateVibrationCoroutine);
 }
 
 Engine::Component& VibrationManager::RoutineHost() {

@@ -4,7 +4,8 @@ namespace Telm::Zintor {
 
 namespace {
 constexpr std::int64_t L = Vibrations::LightDuration, M = Vibrations::MediumDuration, H = Vibrations::HeavyDuration;
-constexpr std::int32_t LA = Vibrations::LightAmplitude, MA = Vibrations::MediumAmplitude, HA = Vibrations::HeavyAmplitude;
+constexpr std::int32_t LA = Vibrations::LightAmplitude, MA = Vibrations::MediumAmplitude,
+                       HA = Vibrations::HeavyAmplitude;
 
 VibrationType Make(std::vector<std::int64_t> pattern, std::vector<std::int32_t> amplitude, float additionRate,
                    float totalDuration) {

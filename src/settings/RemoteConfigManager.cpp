@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::string_view kEntrySeparator = "\xC6\x92";  // U+0192 "ƒ"
+constexpr std::string_view kEntrySeparator = "\xC6\x92";      // U+0192 "ƒ"
 constexpr std::string_view kValueSeparator = "\xE2\x88\xAB";  // U+222B "∫"
 
 std::map<std::string, std::string>& Store() {
@@ -92,7 +92,7 @@ float PKWRemoteConfigManager::GetFloatValue(const std::string& key, float defaul
     double value = 0;
     using VESTRA::Internal::Utils::NumberStyle;
     return VESTRA::Internal::Utils::TryParseDouble(it->second, NumberStyle::Any, value) ? static_cast<float>(value)
-                                                                                         : defaultValue;
+                                                                                        : defaultValue;
 }
 
 bool PKWRemoteConfigManager::GetBoolValue(const std::string& key, bool defaultValue) {

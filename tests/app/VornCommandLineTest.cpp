@@ -42,14 +42,12 @@ TEST(VornCommandLineTest, BadOptionsFailWithAClearMessage) {
         const char* args;
         const char* message;
     };
-    for (const Case& c : {Case{"--bogus", "unknown option '--bogus'"},
-                          Case{"--seconds", "--seconds needs a value"},
-                          Case{"--seconds -1", "--seconds needs a number"},
-                          Case{"--frames 1.5", "--frames needs a whole number"},
-                          Case{"--seed x", "--seed needs a whole number"},
-                          Case{"--log-level loud", "--log-level needs"},
-                          Case{"--frames 3 --seconds 1", "cannot be used together"},
-                          Case{"--input /nonexistent/script.txt", "cannot read the input script"}}) {
+    for (const Case& c :
+         {Case{"--bogus", "unknown option '--bogus'"}, Case{"--seconds", "--seconds needs a value"},
+          Case{"--seconds -1", "--seconds needs a number"}, Case{"--frames 1.5", "--frames needs a whole number"},
+          Case{"--seed x", "--seed needs a whole number"}, Case{"--log-level loud", "--log-level needs"},
+          Case{"--frames 3 --seconds 1", "cannot be used together"},
+          Case{"--input /nonexistent/script.txt", "cannot read the input script"}}) {
         RunResult run = RunVorn(c.args);
         EXPECT_NE(run.status, 0) << c.args;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << " printed: " << run.output;

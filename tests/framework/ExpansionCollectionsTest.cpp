@@ -24,8 +24,8 @@ TEST_F(ExpansionCollectionsTest, GuardsOnIndex) {
         bool expected;
     };
     const Case cases[] = {
-        {&list, -1, false}, {&list, 3, false}, {nullptr, 0, false}, {&list, 1, false},
-        {&list, 0, true},   {&list, 2, true},
+        {&list, -1, false}, {&list, 3, false}, {nullptr, 0, false},
+        {&list, 1, false},  {&list, 0, true},  {&list, 2, true},
     };
     for (const auto& c : cases) EXPECT_EQ(IsOnIndex(c.list, c.index), c.expected) << c.index;
 
@@ -142,7 +142,11 @@ TEST_F(ExpansionCollectionsTest, SyncListReplacesAddsAndTrims) {
     std::vector<std::string> views = {"a", "b", "c", "d"};
     std::vector<int> replaced;
     SyncList<std::string, int>(
-        views, {10}, [&](std::string& own, const int& target) { own = std::to_string(target); replaced.push_back(target); },
+        views, {10},
+        [&](std::string& own, const int& target) {
+            own = std::to_string(target);
+            replaced.push_back(target);
+        },
         [&](const int&) { FAIL() << "nothing to add"; });
     EXPECT_EQ(replaced, std::vector<int>{10});
     EXPECT_EQ(views, std::vector<std::string>{"10"});
@@ -198,7 +202,7 @@ TEST_F(ExpansionCollectionsTest, NumbersAsText) {
         int expected;
     };
     const Case cases[] = {
-        {250, 10, true, "f", 275}, {5, 50, false, "r", 2}, {5, 50, false, "c", 3}, {7, 50, false, "r", 4},
+        {250, 10, true, "f", 275}, {5, 50, false, "r", 2},  {5, 50, false, "c", 3},   {7, 50, false, "r", 4},
         {5, 50, false, "f", 2},    {5, 50, false, "x", -1}, {-5, 50, false, "f", -3}, {100, 0, true, "c", 100},
         {3, 33, true, "c", 4},     {1, 50, true, "r", 2},
     };

@@ -14,8 +14,9 @@ TEST(ExpansionDateTimeTest, StandardTextRoundTripAndMismatches) {
     const DateTime parsed = ToStandardDateTime("2024-02-29 07:08:09");
     EXPECT_EQ(parsed, DateTime(2024, 2, 29, 7, 8, 9));
     EXPECT_EQ(parsed.Kind(), DateTimeKind::Unspecified);
-    for (const char* text : {"2024-02-30 10:00:00", "2024-05-01 10:00:00 ", " 2024-05-01 10:00:00", "2024-5-01 10:00:00",
-                             "2024-05-01T10:00:00", "2024-05-01 24:00:00", "2023-02-29 10:00:00", ""})
+    for (const char* text :
+         {"2024-02-30 10:00:00", "2024-05-01 10:00:00 ", " 2024-05-01 10:00:00", "2024-5-01 10:00:00",
+          "2024-05-01T10:00:00", "2024-05-01 24:00:00", "2023-02-29 10:00:00", ""})
         EXPECT_EQ(ToStandardDateTime(text), DateTime::MinValue()) << '"' << text << '"';
 }
 
@@ -69,10 +70,8 @@ TEST(ExpansionDateTimeTest, TimestampsRoundDownAndIgnoreKind) {
         std::int64_t seconds;
     };
     const Case cases[] = {
-        {DateTime(1970, 1, 1, 0, 0, 0, 500), 0},
-        {DateTime(1969, 12, 31, 23, 59, 59, 500), -1},
-        {DateTime(1970, 1, 1, 0, 0, 1), 1},
-        {DateTime(2025, 3, 7, 14, 5, 9, 0, DateTimeKind::Local), 1741356309},
+        {DateTime(1970, 1, 1, 0, 0, 0, 500), 0}, {DateTime(1969, 12, 31, 23, 59, 59, 500), -1},
+        {DateTime(1970, 1, 1, 0, 0, 1), 1},      {DateTime(2025, 3, 7, 14, 5, 9, 0, DateTimeKind::Local), 1741356309},
         {DateTime(1, 1, 1), -62135596800},
     };
     for (const auto& c : cases) EXPECT_EQ(ToTimestamp(c.time), c.seconds) << c.seconds;
@@ -108,12 +107,8 @@ TEST(ExpansionDateTimeTest, DurationTexts) {
         const char* text;
     };
     const Case dateFormat[] = {
-        {TimeSpan::FromSeconds(65), "1M5S"},
-        {TimeSpan(5, 7, 0), "5H7M"},
-        {TimeSpan(50, 0, 0), "2D2H"},
-        {TimeSpan::FromSeconds(-90), "-1M-30S"},
-        {TimeSpan(), "0M0S"},
-        {TimeSpan(0, 59, 59), "59M59S"},
+        {TimeSpan::FromSeconds(65), "1M5S"},     {TimeSpan(5, 7, 0), "5H7M"}, {TimeSpan(50, 0, 0), "2D2H"},
+        {TimeSpan::FromSeconds(-90), "-1M-30S"}, {TimeSpan(), "0M0S"},        {TimeSpan(0, 59, 59), "59M59S"},
         {TimeSpan(23, 59, 0), "23H59M"},
     };
     for (const auto& c : dateFormat) EXPECT_EQ(DateFormat(c.span), c.text) << c.text;
@@ -125,17 +120,12 @@ TEST(ExpansionDateTimeTest, DurationTexts) {
         const char* standTime3;
     };
     const SecondsCase cases[] = {
-        {0, "00:00:00", "0M 0S", "00:00"},
-        {-5, "00:00:00", "0M -5S", "00:-05"},
-        {3725, "01:02:05", "1H 2M", "62:05"},
-        {360000, "100:00:00", "4D 4H", "6000:00"},
-        {86400, "24:00:00", "1D 0H", "1440:00"},
-        {3600, "01:00:00", "1H 0M", "60:00"},
-        {90061, "25:01:01", "1D 1H", "1501:01"},
-        {125, "00:02:05", "2M 5S", "02:05"},
+        {0, "00:00:00", "0M 0S", "00:00"},       {-5, "00:00:00", "0M -5S", "00:-05"},
+        {3725, "01:02:05", "1H 2M", "62:05"},    {360000, "100:00:00", "4D 4H", "6000:00"},
+        {86400, "24:00:00", "1D 0H", "1440:00"}, {3600, "01:00:00", "1H 0M", "60:00"},
+        {90061, "25:01:01", "1D 1H", "1501:01"}, {125, "00:02:05", "2M 5S", "02:05"},
         {2.5, "00:00:02", "0M 2S", "00:02"},  // ties go to the even neighbour
-        {3.5, "00:00:04", "0M 4S", "00:04"},
-        {59.4, "00:00:59", "0M 59S", "00:59"},
+        {3.5, "00:00:04", "0M 4S", "00:04"},     {59.4, "00:00:59", "0M 59S", "00:59"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SecondsToStandTime(c.seconds), c.standTime) << c.seconds;

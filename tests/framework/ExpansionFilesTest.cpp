@@ -60,7 +60,8 @@ TEST_F(ExpansionFilesTest, DeserializeJsonSkipsBadMembersAndNulls) {
 }
 
 TEST_F(ExpansionFilesTest, Base64RoundTripsAndRefusesBadText) {
-    for (const std::string& text : std::vector<std::string>{"", "a", "ab", "abc", "abcd", "气球 ☂ ok", std::string("\0x", 2)})
+    for (const std::string& text :
+         std::vector<std::string>{"", "a", "ab", "abc", "abcd", "气球 ☂ ok", std::string("\0x", 2)})
         EXPECT_EQ(Expansion::Base64Decode(Expansion::Base64Encode(text)), text) << text;
     EXPECT_EQ(Expansion::Base64Encode("气球"), "5rCU55CD");
     EXPECT_EQ(Expansion::Base64Encode("ab"), "YWI=");

@@ -97,8 +97,8 @@ TEST_F(ExpansionUITest, AnimatorClips) {
     EXPECT_FALSE(Expansion::GetClip(animator, "Missing").has_value());
 
     bool shown = false, hidden = false;
-    auto play = Expansion::PlayAnimator(animator, Expansion::GetClip(animator, "Show"), [&] { shown = true; },
-                                        [&] { hidden = true; });
+    auto play = Expansion::PlayAnimator(
+        animator, Expansion::GetClip(animator, "Show"), [&] { shown = true; }, [&] { hidden = true; });
     EXPECT_TRUE(shown);
     EXPECT_FALSE(play.IsCompleted());
     Runtime().RunFor(0.6);
@@ -111,8 +111,8 @@ TEST_F(ExpansionUITest, AnimatorClips) {
 
     Engine::CancellationTokenSource cancel;
     hidden = false;
-    auto stopped = Expansion::PlayAnimator(animator, Expansion::GetClip(animator, "Show"), nullptr,
-                                           [&] { hidden = true; }, true, cancel.Token());
+    auto stopped = Expansion::PlayAnimator(
+        animator, Expansion::GetClip(animator, "Show"), nullptr, [&] { hidden = true; }, true, cancel.Token());
     cancel.Cancel();
     Runtime().RunFrames(2);
     EXPECT_TRUE(stopped.IsCanceled());
@@ -125,13 +125,15 @@ TEST_F(ExpansionUITest, TwoDimensionalMoveWithTheDefaultOffset) {
     auto& content = Rect("content", &scroll.GetTransform());
     scroll.SetContent(&content);
     bool done = false;
-    Expansion::Move(scroll, [] { return Vector2(500, -300); }, [] { return Vector2(1000, 1000); },
-                    [] { return Vector2(200, 800); }, Vector2{}, 2000.0f, [&] { done = true; });
+    Expansion::Move(
+        scroll, [] { return Vector2(500, -300); }, [] { return Vector2(1000, 1000); }, [] { return Vector2(200, 800); },
+        Vector2{}, 2000.0f, [&] { done = true; });
     Runtime().RunFor(1.0);
     EXPECT_TRUE(done);
     EXPECT_EQ(content.AnchoredPosition(), Vector2(-400, 200)) << "offset (100, 100); y limited by total − view";
 
-    Expansion::Move_NoTween(scroll, [] { return 50.0f; }, [] { return 1000.0f; }, [] { return 200.0f; }, false);
+    Expansion::Move_NoTween(
+        scroll, [] { return 50.0f; }, [] { return 1000.0f; }, [] { return 200.0f; }, false);
     Runtime().RunFrames(2);
     EXPECT_EQ(content.AnchoredPosition(), Vector2(-400, 0)) << "never below 0";
 }

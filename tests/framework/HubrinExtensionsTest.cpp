@@ -46,12 +46,10 @@ TEST(IComparableExtensionsTest, IsBetweenBoundsAndFlags) {
         bool aInclusive, bInclusive, expected;
     };
     const Case cases[] = {
-        {5, 10, 0, true, true, true},     {5, 0, 10, true, true, true},
-        {10, 10, 0, false, true, false},  {0, 10, 0, false, true, true},
-        {10, 0, 10, true, false, false},  {0, 0, 10, false, true, false},
-        {0, 0, 10, true, true, true},     {11, 0, 10, true, true, false},
-        {-1, 0, 10, true, true, false},   {NAN, 0, 10, true, true, false},
-        {5, 5, 5, true, true, true},      {5, 5, 5, false, true, false},
+        {5, 10, 0, true, true, true},    {5, 0, 10, true, true, true},    {10, 10, 0, false, true, false},
+        {0, 10, 0, false, true, true},   {10, 0, 10, true, false, false}, {0, 0, 10, false, true, false},
+        {0, 0, 10, true, true, true},    {11, 0, 10, true, true, false},  {-1, 0, 10, true, true, false},
+        {NAN, 0, 10, true, true, false}, {5, 5, 5, true, true, true},     {5, 5, 5, false, true, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IComparableExtensions::IsBetween(c.value, c.a, c.b, c.aInclusive, c.bInclusive), c.expected)
@@ -93,17 +91,30 @@ TEST_F(WeightedPickTest, GivenSumAndSelectorCalls) {
     // A given sum smaller than the weights' stops the walk early; larger falls through to the last.
     const std::vector<float> weights = {1, 1};
     for (int i = 0; i < 50; ++i) {
-        EXPECT_EQ(IEnumerableExtensions::GetRandomWithProbability(weights, [](float w) { return w; }, 0.5f).second, 0);
-        EXPECT_LE(IEnumerableExtensions::GetRandomWithProbability(weights, [](float w) { return w; }, 10.0f).second, 1);
+        EXPECT_EQ(IEnumerableExtensions::GetRandomWithProbability(
+                      weights, [](float w) { return w; }, 0.5f)
+                      .second,
+                  0);
+        EXPECT_LE(IEnumerableExtensions::GetRandomWithProbability(
+                      weights, [](float w) { return w; }, 10.0f)
+                      .second,
+                  1);
     }
     int calls = 0;
-    IEnumerableExtensions::GetRandomWithProbability(weights, [&](float w) { ++calls; return w; }, 2.0f);
+    IEnumerableExtensions::GetRandomWithProbability(
+        weights,
+        [&](float w) {
+            ++calls;
+            return w;
+        },
+        2.0f);
     EXPECT_LE(calls, 2) << "with a sum given the selector runs only during the walk";
 }
 
 TEST_F(WeightedPickTest, PopRemovesThePickKeepingOrder) {
     std::vector<std::string> list = {"a", "b", "c"};
-    const auto [value, index] = IListExtensions::PopRandomWithProbability(list, [](const std::string&) { return 1.0f; });
+    const auto [value, index] =
+        IListExtensions::PopRandomWithProbability(list, [](const std::string&) { return 1.0f; });
     ASSERT_EQ(list.size(), 2u);
     std::vector<std::string> expected = {"a", "b", "c"};
     EXPECT_EQ(expected[static_cast<size_t>(index)], value);

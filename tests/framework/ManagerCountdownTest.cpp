@@ -33,9 +33,7 @@ TEST_F(ManagerCountdownTest, RemainingSecondsDecideUpdateAndCompletion) {
         bool stillRunning;
     };
     const Case cases[] = {
-        {3, {"u:3"}, true},
-        {0, {"u:0", "c:done"}, false},
-        {-4, {"c:done"}, false},  // below 0: no update callback
+        {3, {"u:3"}, true}, {0, {"u:0", "c:done"}, false}, {-4, {"c:done"}, false},  // below 0: no update callback
     };
     for (const Case& c : cases) {
         calls.clear();
@@ -81,7 +79,8 @@ TEST_F(ManagerCountdownTest, SubscribeUpdateAppliesTheStatusAndRefreshesAtOnce) 
     EXPECT_EQ(calls, (std::vector<std::string>{"a:9"}));
     calls.clear();
     manager->SubscribeUpdate("x", b, ButtonListenerStatus::Add);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a:9", "b:9"})) << "every callback hears the value, the new one included";
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:9", "b:9"}))
+        << "every callback hears the value, the new one included";
     calls.clear();
     manager->SubscribeUpdate("x", a);  // no status: removes
     EXPECT_EQ(calls, (std::vector<std::string>{"b:9"}));
@@ -102,8 +101,12 @@ TEST_F(ManagerCountdownTest, ListenerStatusTable) {
         std::vector<std::string> expected;  // calls after the list [a, b, a] has the status applied with a
     };
     const Case cases[] = {
-        {S::None, {"a", "b", "a"}},   {S::Add, {"a", "b", "a", "a"}}, {S::Remove, {"a", "b"}},
-        {S::Clear, {}},               {S::RemoveAdd, {"a", "b", "a"}}, {S::ClearAdd, {"a"}},
+        {S::None, {"a", "b", "a"}},
+        {S::Add, {"a", "b", "a", "a"}},
+        {S::Remove, {"a", "b"}},
+        {S::Clear, {}},
+        {S::RemoveAdd, {"a", "b", "a"}},
+        {S::ClearAdd, {"a"}},
         {static_cast<S>(9), {"a", "b", "a"}},
     };
     for (const Case& c : cases) {

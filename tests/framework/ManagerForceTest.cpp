@@ -31,9 +31,7 @@ protected:
         };
         return info;
     }
-    void Finish(ForceInfo* info, int frames) {
-        _pending.push_back({info, Runtime().TimeValues().frameCount + frames});
-    }
+    void Finish(ForceInfo* info, int frames) { _pending.push_back({info, Runtime().TimeValues().frameCount + frames}); }
     /// Steps frames, completing the actions whose frame has come.
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -126,7 +124,7 @@ TEST_F(ManagerForceTest, TriggersAndNotDestoryEntries) {
 
 TEST_F(ManagerForceTest, AFailingActionFailsItsRunButDoesNotBlockTheQueue) {
     auto failing = Entry("failing", 5);
-    failing->Action = [] () -> bool { throw std::runtime_error("broken action"); };
+    failing->Action = []() -> bool { throw std::runtime_error("broken action"); };
     force.Add(failing);
     force.Add(Entry("after", 1));
     auto run = force.Update(ForceTrigger::MainHub);

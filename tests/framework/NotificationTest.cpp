@@ -53,9 +53,8 @@ TEST(NotificationTest, ListenersHearTheChangeFromTheRootDownOncePerNode) {
     Notification& leaf = badges.Find("root/shop/daily");
     std::vector<std::string> heard;
     for (Notification* n : {&badges.Root(), &badges.Find("root/shop"), &leaf})
-        n->AddOnUpdateValue([&heard](Notification& node) {
-            heard.push_back(node.Key() + "=" + std::to_string(node.Number()));
-        });
+        n->AddOnUpdateValue(
+            [&heard](Notification& node) { heard.push_back(node.Key() + "=" + std::to_string(node.Number())); });
     leaf.SetValue(4);
     EXPECT_EQ(heard, (std::vector<std::string>{"root=4", "shop=4", "daily=4"}));
 }

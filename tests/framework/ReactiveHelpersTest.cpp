@@ -102,7 +102,8 @@ TEST_F(UniRxAssistantTest, FiltersPassOnlyTheirValues) {
 
     Engine::Subject<std::shared_ptr<int>> values;
     int seen = 0;
-    auto c = UniRxAssistant::WhereNotNull(values.AsObservable()).Subscribe([&](const std::shared_ptr<int>&) { ++seen; });
+    auto c =
+        UniRxAssistant::WhereNotNull(values.AsObservable()).Subscribe([&](const std::shared_ptr<int>&) { ++seen; });
     values.OnNext(nullptr);
     values.OnNext(std::make_shared<int>(1));
     EXPECT_EQ(seen, 1);

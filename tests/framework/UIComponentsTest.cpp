@@ -140,7 +140,8 @@ TEST_F(UIComponentsTest, FlipMirrorsAboutTheRectCentreAndFlattens) {
 TEST_F(UIComponentsTest, ColouredButtonStatesAndLockClicks) {
     Engine::LogCapture log;
     auto atlas = std::make_shared<Manager_Atlas>();
-    atlas->Init(Engine::SpriteAtlas("Ui", {Engine::Sprite::Named("Ui_btn_gray_small"), Engine::Sprite::Named("Ui_btn_red")}));
+    atlas->Init(
+        Engine::SpriteAtlas("Ui", {Engine::Sprite::Named("Ui_btn_gray_small"), Engine::Sprite::Named("Ui_btn_red")}));
     Manager_Holder::Add(atlas);
 
     auto& label = Text("label");

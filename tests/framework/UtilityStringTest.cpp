@@ -33,7 +33,10 @@ TEST(UtilityStringTest, GroupsWithNarrowNoBreakSpace) {
 TEST(UtilityStringTest, DeviceCultureDoesNotMatter) {
     for (const char* locale : {"de_DE.UTF-8", "en_US.UTF-8", "fr_FR.UTF-8"}) {
         std::setlocale(LC_ALL, locale);
-        EXPECT_EQ(Utility_String::IntToStringWithHalfSpaces(1000), "1\xE2\x80\xAF" "000") << locale;
+        EXPECT_EQ(Utility_String::IntToStringWithHalfSpaces(1000),
+                  "1\xE2\x80\xAF"
+                  "000")
+            << locale;
     }
     std::setlocale(LC_ALL, "C");
 }

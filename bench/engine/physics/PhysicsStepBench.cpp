@@ -21,91 +21,92 @@ constexpr int kSteps = 600;
 constexpr float kStep = 0.02f;
 
 struct Wall {
-  float x, y, halfWidth, halfHeight;
+    float x, y, halfWidth, halfHeight;
 };
 constexpr Wall kWalls[] = {{0, -0.5f, 10, 0.5f}, {-10.5f, 10, 0.5f, 10.5f}, {10.5f, 10, 0.5f, 10.5f}};
 
 // Ten columns, twenty rows, alternating boxes and circles, slightly staggered.
 void BodyPlace(int i, float& x, float& y, bool& isCircle) {
-  x = -6.75f + static_cast<float>(i % 10) * 1.5f + (i / 10 % 2 ? 0.25f : 0.0f);
-  y = 2.0f + static_cast<float>(i / 10) * 1.2f;
-  isCircle = i % 2 == 0;
+    x = -6.75f + static_cast<float>(i % 10) * 1.5f + (i / 10 % 2 ? 0.25f : 0.0f);
+    y = 2.0f + static_cast<float>(i / 10) * 1.2f;
+    isCircle = i % 2 == 0;
 }
 
 void BareBox2D(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto world = std::make_unique<b2World>(b2Vec2(0.0f, -9.81f));
-    for (const Wall& w : kWalls) {
-      b2BodyDef def;
-      def.position = {w.x, w.y};
-      b2Body* body = world->CreateBody(&def);
-      b2PolygonShape box;
-      box.SetAsBox(w.halfWidth, w.halfHeight);
-      b2FixtureDef fd;
-      fd.shape = &box;
-      fd.friction = Engine::PhysicsSettings2D::kFriction;
-      body->CreateFixture(&fd);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<b2World>(b2Vec2(0.0f, -9.81f));
+        for (const Wall& w : kWalls) {
+            b2BodyDef def;
+            def.position = {w.x, w.y};
+            b2Body* body = world->CreateBody(&def);
+            b2PolygonShape box;
+            box.SetAsBox(w.halfWidth, w.halfHeight);
+            b2FixtureDef fd;
+            fd.shape = &box;
+            fd.friction = Engine::PhysicsSettings2D::kFriction;
+            body->CreateFixture(&fd);
+        }
+        for (int i = 0; i < kBodies; ++i) {
+            float x, y;
+            bool isCircle;
+            BodyPlace(i, x, y, isCircle);
+            b2BodyDef def;
+            def.type = b2_dynamicBody;
+            def.position = {x, y};
+            b2Body* body = world->CreateBody(&def);
+            b2CircleShape circle;
+            circle.m_radius = 0.5f;
+            b2PolygonShape box;
+            box.SetAsBox(0.5f, 0.5f);
+            b2FixtureDef fd;
+            fd.shape = isCircle ? static_cast<b2Shape*>(&circle) : &box;
+            fd.density = 1.0f;
+            fd.friction = Engine::PhysicsSettings2D::kFriction;
+            body->CreateFixture(&fd);
+        }
+        state.ResumeTiming();
+        for (int s = 0; s < kSteps; ++s)
+            world->Step(kStep, Engine::PhysicsSettings2D::kVelocityIterations,
+                        Engine::PhysicsSettings2D::kPositionIterations);
+        benchmark::DoNotOptimize(world->GetBodyList()->GetPosition());
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
     }
-    for (int i = 0; i < kBodies; ++i) {
-      float x, y;
-      bool isCircle;
-      BodyPlace(i, x, y, isCircle);
-      b2BodyDef def;
-      def.type = b2_dynamicBody;
-      def.position = {x, y};
-      b2Body* body = world->CreateBody(&def);
-      b2CircleShape circle;
-      circle.m_radius = 0.5f;
-      b2PolygonShape box;
-      box.SetAsBox(0.5f, 0.5f);
-      b2FixtureDef fd;
-      fd.shape = isCircle ? static_cast<b2Shape*>(&circle) : &box;
-      fd.density = 1.0f;
-      fd.friction = Engine::PhysicsSettings2D::kFriction;
-      body->CreateFixture(&fd);
-    }
-    state.ResumeTiming();
-    for (int s = 0; s < kSteps; ++s)
-      world->Step(kStep, Engine::PhysicsSettings2D::kVelocityIterations, Engine::PhysicsSettings2D::kPositionIterations);
-    benchmark::DoNotOptimize(world->GetBodyList()->GetPosition());
-    state.PauseTiming();
-    world.reset();
-    state.ResumeTiming();
-  }
 }
 
 void EngineLayer(benchmark::State& state) {
-  const auto dataDir = std::filesystem::temp_directory_path() / "vorn-bench-physics";
-  std::filesystem::create_directories(dataDir);
-  for (auto _ : state) {
-    state.PauseTiming();
-    Engine::RuntimeOptions options;
-    options.clock = std::make_unique<Engine::VirtualClock>(kStep);  // one fixed step per frame
-    options.dataDirectory = dataDir;
-    auto runtime = std::make_unique<Engine::Runtime>(std::move(options));
-    for (const Wall& w : kWalls) {
-      Engine::SceneObject& o = Engine::SceneObject::Create("wall");
-      o.GetTransform().SetPosition({w.x, w.y, 0.0f});
-      o.AddComponent<Engine::BoxCollider2D>().SetSize({w.halfWidth * 2, w.halfHeight * 2});
+    const auto dataDir = std::filesystem::temp_directory_path() / "vorn-bench-physics";
+    std::filesystem::create_directories(dataDir);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Engine::RuntimeOptions options;
+        options.clock = std::make_unique<Engine::VirtualClock>(kStep);  // one fixed step per frame
+        options.dataDirectory = dataDir;
+        auto runtime = std::make_unique<Engine::Runtime>(std::move(options));
+        for (const Wall& w : kWalls) {
+            Engine::SceneObject& o = Engine::SceneObject::Create("wall");
+            o.GetTransform().SetPosition({w.x, w.y, 0.0f});
+            o.AddComponent<Engine::BoxCollider2D>().SetSize({w.halfWidth * 2, w.halfHeight * 2});
+        }
+        for (int i = 0; i < kBodies; ++i) {
+            float x, y;
+            bool isCircle;
+            BodyPlace(i, x, y, isCircle);
+            Engine::SceneObject& o = Engine::SceneObject::Create("body");
+            o.GetTransform().SetPosition({x, y, 0.0f});
+            o.AddComponent<Engine::Rigidbody2D>();
+            if (isCircle) o.AddComponent<Engine::CircleCollider2D>().SetRadius(0.5f);
+            else o.AddComponent<Engine::BoxCollider2D>();
+        }
+        state.ResumeTiming();
+        runtime->RunFrames(kSteps);
+        state.PauseTiming();
+        runtime.reset();
+        state.ResumeTiming();
     }
-    for (int i = 0; i < kBodies; ++i) {
-      float x, y;
-      bool isCircle;
-      BodyPlace(i, x, y, isCircle);
-      Engine::SceneObject& o = Engine::SceneObject::Create("body");
-      o.GetTransform().SetPosition({x, y, 0.0f});
-      o.AddComponent<Engine::Rigidbody2D>();
-      if (isCircle) o.AddComponent<Engine::CircleCollider2D>().SetRadius(0.5f);
-      else o.AddComponent<Engine::BoxCollider2D>();
-    }
-    state.ResumeTiming();
-    runtime->RunFrames(kSteps);
-    state.PauseTiming();
-    runtime.reset();
-    state.ResumeTiming();
-  }
-  std::filesystem::remove_all(dataDir);
+    std::filesystem::remove_all(dataDir);
 }
 
 }  // namespace

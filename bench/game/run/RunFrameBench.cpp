@@ -1,8 +1,8 @@
 // One frame of a busy stage through the whole engine: the run's composition on the virtual clock,
 // the stage with the most obstacle bodies spawned above the balloon with every obstacle behaviour
 // activated, and the protector dragged back and forth through them.
-#include "Project/Scripts/Configs/Provider_Stages.h"
 #include <benchmark/benchmark.h>
+#include "Project/Scripts/Configs/Provider_Stages.h"
 
 #include <cstdlib>
 
@@ -17,7 +17,8 @@ const Vorn::Stages::BaseStage* BusiestStage(const Vorn::Configs::Provider_Stages
     *bodies = 0;
     for (const auto* stage : stages.Stages()) {
         if (!stage) continue;
-        const int n = static_cast<int>(stage->GetSceneObject().GetComponentsInChildren<Engine::Rigidbody2D>(true).size());
+        const int n =
+            static_cast<int>(stage->GetSceneObject().GetComponentsInChildren<Engine::Rigidbody2D>(true).size());
         if (n > *bodies) {
             *bodies = n;
             best = stage;
@@ -63,7 +64,11 @@ void BM_BusyStageFrame(benchmark::State& state) {
     SROptions::IsImmune = false;
     run.Close();
 }
-BENCHMARK(BM_BusyStageFrame)->Unit(benchmark::kMicrosecond)->Iterations(600)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BusyStageFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(600)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

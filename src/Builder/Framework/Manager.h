@@ -1,6 +1,6 @@
 #pragma once
-#include "Builder/Framework/Singleton.h"
 #include "Builder/Framework/ManagerCheck.h"
+#include "Builder/Framework/Singleton.h"
 
 namespace Framework {
 

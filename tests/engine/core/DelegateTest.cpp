@@ -76,8 +76,8 @@ TEST_F(DelegateTest, SafeWhileRaised) {
     Delegate<void()> second = [&] { calls.push_back(2); };
     Delegate<void()> first = [&] {
         calls.push_back(1);
-        ev.Remove(second);                       // removed during the raise: still called this time
-        ev.Add([&] { calls.push_back(3); });     // added during the raise: called from the next
+        ev.Remove(second);                    // removed during the raise: still called this time
+        ev.Add([&] { calls.push_back(3); });  // added during the raise: called from the next
     };
     ev += first;
     ev += second;

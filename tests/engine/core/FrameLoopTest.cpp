@@ -63,8 +63,8 @@ TEST_F(FrameLoopTest, FixedStepsFollowScaledTime) {
              {1.0 / 60.0, 1.0, 60, 50},  // one second
              {1.0 / 60.0, 0.0, 60, 0},   // frozen game time
              {1.0 / 60.0, 2.0, 60, 100},
-             {0.05, 1.0, 20, 50},        // slow frames catch up with 2 or 3 steps
-             {1.0, 1.0, 3, 48},          // catch-up capped at the maximum frame time (1/3 s)
+             {0.05, 1.0, 20, 50},  // slow frames catch up with 2 or 3 steps
+             {1.0, 1.0, 3, 48},    // catch-up capped at the maximum frame time (1/3 s)
          }) {
         Start(c.frameSeconds);
         Time::SetTimeScale(c.timeScale);
@@ -90,11 +90,11 @@ TEST_F(FrameLoopTest, PhasesRunInFrameOrder) {
     std::vector<std::string> order;
     std::vector<Subscription> hooks;
     for (auto [phase, name] : std::vector<std::pair<FramePhase, const char*>>{{FramePhase::Render, "render"},
-                                                                             {FramePhase::Late, "late"},
-                                                                             {FramePhase::Tween, "tween"},
-                                                                             {FramePhase::Update, "update"},
-                                                                             {FramePhase::Physics, "physics"},
-                                                                             {FramePhase::Input, "input"}}) {
+                                                                              {FramePhase::Late, "late"},
+                                                                              {FramePhase::Tween, "tween"},
+                                                                              {FramePhase::Update, "update"},
+                                                                              {FramePhase::Physics, "physics"},
+                                                                              {FramePhase::Input, "input"}}) {
         hooks.push_back(runtime->AddFrameHook(phase, [&order, name](const FrameTick&) { order.push_back(name); }));
     }
     Frames(2);  // the second frame has one fixed step
@@ -120,7 +120,8 @@ TEST_F(FrameLoopTest, PreUpdateRunsOncePerFrameAfterEveryFixedStepAndBeforeUpdat
         EXPECT_NEAR(runtime->TimeValues().accumulator, t.frameCount == 1 ? 0.01 : 0.0, 1e-9)
             << "the steps are done: what is left is the interpolation's share";
     }));
-    hooks.push_back(runtime->AddFrameHook(FramePhase::Update, [&](const FrameTick&) { order.push_back("update hook"); }));
+    hooks.push_back(
+        runtime->AddFrameHook(FramePhase::Update, [&](const FrameTick&) { order.push_back("update hook"); }));
     Frames(2);
     const std::vector<std::string> frame = {"pre-update", "update", "update hook"};
     std::vector<std::string> expected = {"physics", "physics"};

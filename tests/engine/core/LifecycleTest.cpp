@@ -236,5 +236,4 @@ TEST_F(LifecycleTest, ReparentingKeepsWorldPositionAndFollowsActivity) {
 struct NoHooks : Component {};
 static_assert(HookProbe::Mask<NoHooks>() == 0);
 static_assert(HookProbe::Mask<Counter>() == HookProbe::kUpdate);
-static_assert(HookProbe::Mask<Recorder>() ==
-              (HookProbe::kFixedUpdate | HookProbe::kUpdate | HookProbe::kLateUpdate));
+static_assert(HookProbe::Mask<Recorder>() == (HookProbe::kFixedUpdate | HookProbe::kUpdate | HookProbe::kLateUpdate));

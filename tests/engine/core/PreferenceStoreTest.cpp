@@ -41,10 +41,17 @@ std::string ReadAll(const fs::path& p) {
 }  // namespace
 
 TEST_F(PreferenceStoreTest, EveryKindRoundTripsThroughTheFile) {
-    const float floats[] = {0.1f, -0.0f, 1.0f / 3.0f, 3.4028235e38f, 1.17549435e-38f, 1.4e-45f, -123456.789f,
+    const float floats[] = {0.1f,
+                            -0.0f,
+                            1.0f / 3.0f,
+                            3.4028235e38f,
+                            1.17549435e-38f,
+                            1.4e-45f,
+                            -123456.789f,
                             std::numeric_limits<float>::infinity()};
     const int ints[] = {0, -1, 2147483647, -2147483647 - 1};
-    const std::string strings[] = {"", "plain", "超出章节索引", "quote ' and \" and \n newline", std::string("a\0b", 3)};
+    const std::string strings[] = {"", "plain", "超出章节索引", "quote ' and \" and \n newline",
+                                   std::string("a\0b", 3)};
     {
         PreferenceStore store(Folder());
         for (std::size_t i = 0; i < std::size(floats); ++i) store.SetFloat("f" + std::to_string(i), floats[i]);

@@ -120,11 +120,13 @@ TEST_F(SceneTest, UnclonableComponentsAreLeftOutWithAnError) {
 
 TEST_F(SceneTest, ResourcesReadTextByNameAndStayInsideTheFolder) {
     std::filesystem::create_directories(dataDir / "assets/Resources/Audio");
-    std::ofstream(dataDir / "assets/Resources/RemoteDefaults.txt") << "a\xC6\x92" "b";
+    std::ofstream(dataDir / "assets/Resources/RemoteDefaults.txt") << "a\xC6\x92"
+                                                                      "b";
     std::ofstream(dataDir / "assets/Resources/Audio/pop.wav") << "RIFF";
     std::ofstream(dataDir / "secret.txt") << "outside";
 
-    EXPECT_EQ(Resources::LoadText("RemoteDefaults"), std::optional<std::string>("a\xC6\x92" "b"));
+    EXPECT_EQ(Resources::LoadText("RemoteDefaults"), std::optional<std::string>("a\xC6\x92"
+                                                                                "b"));
     ASSERT_TRUE(Resources::FindFile("Audio/pop"));
     EXPECT_EQ(Resources::FindFile("Audio/pop")->filename(), "pop.wav");
     for (const char* bad : {"Missing", "", "../../secret", "/etc/passwd", "Audio/../../../secret"})

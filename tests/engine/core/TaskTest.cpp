@@ -121,9 +121,7 @@ TEST_F(TaskTest, LifetimeTokenIsCancelledWhenTheObjectIsDestroyed) {
 TEST_F(TaskTest, UnobservedExceptionsAreLoggedCancellationsAreNot) {
     LogCapture log;
     Fails().Forget();
-    {
-        Task<> dropped = Fails();
-    }
+    { Task<> dropped = Fails(); }
     CancellationTokenSource source;
     bool c = false;
     [](CancellationToken token, bool&) -> Task<> { co_await Tasks::Delay(5.0, token); }(source.Token(), c).Forget();

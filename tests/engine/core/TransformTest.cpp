@@ -21,17 +21,42 @@ TEST_F(TransformTest, ChangeCountMovesOnLocalChangesAndParentChangesOnly) {
         bool counts;
     };
     const Case cases[] = {
-        {"local position", [](Transform& t, Transform&, Transform&) { t.SetLocalPosition({1, 2, 3}); }, true},
-        {"same local position", [](Transform& t, Transform&, Transform&) { t.SetLocalPosition(t.LocalPosition()); }, false},
-        {"local rotation", [](Transform& t, Transform&, Transform&) { t.SetLocalEulerAngles({0, 0, 45}); }, true},
-        {"local scale", [](Transform& t, Transform&, Transform&) { t.SetLocalScale({2, 2, 2}); }, true},
-        {"world position", [](Transform& t, Transform&, Transform&) { t.SetPosition({5, 0, 0}); }, true},
+        {"local position",
+         [](Transform& t, Transform&, Transform&) {
+             t.SetLocalPosition({1, 2, 3});
+         },
+         true},
+        {"same local position", [](Transform& t, Transform&, Transform&) { t.SetLocalPosition(t.LocalPosition()); },
+         false},
+        {"local rotation",
+         [](Transform& t, Transform&, Transform&) {
+             t.SetLocalEulerAngles({0, 0, 45});
+         },
+         true},
+        {"local scale",
+         [](Transform& t, Transform&, Transform&) {
+             t.SetLocalScale({2, 2, 2});
+         },
+         true},
+        {"world position",
+         [](Transform& t, Transform&, Transform&) {
+             t.SetPosition({5, 0, 0});
+         },
+         true},
         {"world rotation", [](Transform& t, Transform&, Transform&) { t.SetWorldRotationZ(30.0f); }, true},
-        {"translate", [](Transform& t, Transform&, Transform&) { t.Translate({0, 1, 0}); }, true},
+        {"translate",
+         [](Transform& t, Transform&, Transform&) {
+             t.Translate({0, 1, 0});
+         },
+         true},
         {"new parent", [](Transform& t, Transform&, Transform& o) { t.SetParent(&o); }, true},
         {"same parent", [](Transform& t, Transform& p, Transform&) { t.SetParent(&p); }, false},
         {"to the roots", [](Transform& t, Transform&, Transform&) { t.SetParent(nullptr, false); }, true},
-        {"parent moves", [](Transform&, Transform& p, Transform&) { p.SetLocalPosition({9, 9, 0}); }, false},
+        {"parent moves",
+         [](Transform&, Transform& p, Transform&) {
+             p.SetLocalPosition({9, 9, 0});
+         },
+         false},
         {"sibling order", [](Transform& t, Transform&, Transform&) { t.SetAsFirstSibling(); }, false},
     };
     for (const Case& c : cases) {

@@ -5,11 +5,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
-#include "engine/core/Screen.h"
 #include "tests/engine/core/RuntimeFixture.h"
 
 namespace {
@@ -18,113 +18,117 @@ using namespace Engine;
 
 /// Notes the pointer as components see it in Update.
 class PointerProbe : public Component {
- public:
-  std::vector<std::string> seen;
+public:
+    std::vector<std::string> seen;
 
- protected:
-  void Update() override {
-    const Vector2 p = Input::PointerPosition();
-    const std::string at = std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
-    if (Input::WasPressedThisFrame()) seen.push_back("down " + at + " t" + std::to_string(Time::UnscaledTime()).substr(0, 4));
-    else if (Input::WasReleasedThisFrame()) seen.push_back("up " + at + " t" + std::to_string(Time::UnscaledTime()).substr(0, 4));
-    else if (Input::IsPointerDown() && at != _last) seen.push_back("drag " + at);
-    _last = at;
-  }
+protected:
+    void Update() override {
+        const Vector2 p = Input::PointerPosition();
+        const std::string at = std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
+        if (Input::WasPressedThisFrame())
+            seen.push_back("down " + at + " t" + std::to_string(Time::UnscaledTime()).substr(0, 4));
+        else if (Input::WasReleasedThisFrame())
+            seen.push_back("up " + at + " t" + std::to_string(Time::UnscaledTime()).substr(0, 4));
+        else if (Input::IsPointerDown() && at != _last) seen.push_back("drag " + at);
+        _last = at;
+    }
 
- private:
-  std::string _last;
+private:
+    std::string _last;
 };
 
 using InputTest = RuntimeFixture;
 
 TEST_F(InputTest, ScriptLinesDriveThePointerAtTheirTimes) {
-  Start(0.1);
-  auto& probe = SceneObject::Create("probe").AddComponent<PointerProbe>();
-  LogCapture log;
-  auto events = InputScript::Parse(
-      "# a drag\n"
-      "0.25 down 100 200\n"
-      "0.45, move, 120, 260\n"
-      "\n"
-      "0.30 move 110 230\n"  // out of order: sorted by time
-      "0.5 sideways 1 2\n"
-      "0.65 up 120 260\n");
-  ASSERT_EQ(events.size(), 4u);
-  EXPECT_EQ(log.Count(LogLevel::Error), 1);
-  EXPECT_NE(log.Lines().back().message.find("line 6"), std::string::npos);
+    Start(0.1);
+    auto& probe = SceneObject::Create("probe").AddComponent<PointerProbe>();
+    LogCapture log;
+    auto events = InputScript::Parse(
+        "# a drag\n"
+        "0.25 down 100 200\n"
+        "0.45, move, 120, 260\n"
+        "\n"
+        "0.30 move 110 230\n"  // out of order: sorted by time
+        "0.5 sideways 1 2\n"
+        "0.65 up 120 260\n");
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_NE(log.Lines().back().message.find("line 6"), std::string::npos);
 
-  Input::PlayScript(events);
-  std::vector<PointerEvent> raised;
-  auto sub = Input::PointerEvents().Subscribe([&](const PointerEvent& e) { raised.push_back(e); });
-  Frames(10);
+    Input::PlayScript(events);
+    std::vector<PointerEvent> raised;
+    auto sub = Input::PointerEvents().Subscribe([&](const PointerEvent& e) { raised.push_back(e); });
+    Frames(10);
 
-  // Frames at 0.1 s: the down (0.25) and the first move (0.30) both land in the frame at 0.3.
-  EXPECT_EQ(probe.seen, (std::vector<std::string>{"down 110,230 t0.30", "drag 120,260", "up 120,260 t0.70"}))
-      << ::testing::PrintToString(probe.seen);
-  ASSERT_EQ(raised.size(), 4u);
-  EXPECT_EQ(raised[0].phase, PointerPhase::Down);
-  EXPECT_EQ(raised[0].position, (Vector2{100, 200}));
-  EXPECT_EQ(raised[1].position, (Vector2{110, 230}));
-  EXPECT_EQ(raised[3].phase, PointerPhase::Up);
-  EXPECT_EQ(Input::PendingScriptEvents(), 0);
-  EXPECT_FALSE(Input::IsPointerDown());
+    // Frames at 0.1 s: the down (0.25) and the first move (0.30) both land in the frame at 0.3.
+    EXPECT_EQ(probe.seen, (std::vector<std::string>{"down 110,230 t0.30", "drag 120,260", "up 120,260 t0.70"}))
+        << ::testing::PrintToString(probe.seen);
+    ASSERT_EQ(raised.size(), 4u);
+    EXPECT_EQ(raised[0].phase, PointerPhase::Down);
+    EXPECT_EQ(raised[0].position, (Vector2{100, 200}));
+    EXPECT_EQ(raised[1].position, (Vector2{110, 230}));
+    EXPECT_EQ(raised[3].phase, PointerPhase::Up);
+    EXPECT_EQ(Input::PendingScriptEvents(), 0);
+    EXPECT_FALSE(Input::IsPointerDown());
 }
 
 TEST_F(InputTest, FedEventsTakeEffectAtTheNextInputPhase) {
-  Input::Feed(PointerPhase::Down, {10, 20});
-  EXPECT_FALSE(Input::IsPointerDown());
-  Frames(1);
-  EXPECT_TRUE(Input::IsPointerDown());
-  EXPECT_TRUE(Input::WasPressedThisFrame());
-  Frames(1);
-  EXPECT_FALSE(Input::WasPressedThisFrame());
-  EXPECT_TRUE(Input::IsPointerDown());
-  Input::Feed(PointerPhase::Up, {10, 20});
-  Frames(1);
-  EXPECT_TRUE(Input::WasReleasedThisFrame());
+    Input::Feed(PointerPhase::Down, {10, 20});
+    EXPECT_FALSE(Input::IsPointerDown());
+    Frames(1);
+    EXPECT_TRUE(Input::IsPointerDown());
+    EXPECT_TRUE(Input::WasPressedThisFrame());
+    Frames(1);
+    EXPECT_FALSE(Input::WasPressedThisFrame());
+    EXPECT_TRUE(Input::IsPointerDown());
+    Input::Feed(PointerPhase::Up, {10, 20});
+    Frames(1);
+    EXPECT_TRUE(Input::WasReleasedThisFrame());
 
-  Input::Feed(PointerPhase::Down, {1, 1});
-  Start();  // a new runtime starts released
-  Frames(1);
-  EXPECT_FALSE(Input::IsPointerDown());
+    Input::Feed(PointerPhase::Down, {1, 1});
+    Start();  // a new runtime starts released
+    Frames(1);
+    EXPECT_FALSE(Input::IsPointerDown());
 }
 
 TEST_F(InputTest, UnreadableScriptIsLoggedAndEmpty) {
-  LogCapture log;
-  EXPECT_TRUE(InputScript::Load(dataDir / "missing.txt").empty());
-  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    LogCapture log;
+    EXPECT_TRUE(InputScript::Load(dataDir / "missing.txt").empty());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
 TEST_F(InputTest, OrthographicCameraConvertsBetweenScreenAndWorld) {
-  Screen::SetSize(540, 960);
-  SceneObject& o = SceneObject::Create("Main Camera");
-  o.SetTag("MainCamera");
-  o.GetTransform().SetPosition({2.0f, 10.0f, -10.0f});
-  auto& camera = o.AddComponent<Camera>();
-  camera.SetOrthographicSize(8.0f);  // 16 units tall, 9 wide
-  ASSERT_EQ(Camera::Main(), &camera);
+    Screen::SetSize(540, 960);
+    SceneObject& o = SceneObject::Create("Main Camera");
+    o.SetTag("MainCamera");
+    o.GetTransform().SetPosition({2.0f, 10.0f, -10.0f});
+    auto& camera = o.AddComponent<Camera>();
+    camera.SetOrthographicSize(8.0f);  // 16 units tall, 9 wide
+    ASSERT_EQ(Camera::Main(), &camera);
 
-  struct Case {
-    Vector3 screen;
-    Vector2 world;
-  };
-  const Case cases[] = {{{270, 480, 0}, {2.0f, 10.0f}}, {{0, 0, 0}, {-2.5f, 2.0f}}, {{540, 960, 0}, {6.5f, 18.0f}},
-                        {{135, 720, 0}, {-0.25f, 14.0f}}};
-  for (const auto& c : cases) {
-    const Vector3 w = camera.ScreenToWorldPoint(c.screen);
-    EXPECT_NEAR(w.x, c.world.x, 1e-4f);
-    EXPECT_NEAR(w.y, c.world.y, 1e-4f);
-    const Vector3 back = camera.WorldToScreenPoint(w);
-    EXPECT_NEAR(back.x, c.screen.x, 1e-2f);
-    EXPECT_NEAR(back.y, c.screen.y, 1e-2f);
-  }
-  const Vector3 v = camera.WorldToViewportPoint({2.0f, 18.0f, 0.0f});
-  EXPECT_NEAR(v.x, 0.5f, 1e-5f);
-  EXPECT_NEAR(v.y, 1.0f, 1e-5f);
-  EXPECT_NEAR(v.z, 10.0f, 1e-5f);
+    struct Case {
+        Vector3 screen;
+        Vector2 world;
+    };
+    const Case cases[] = {{{270, 480, 0}, {2.0f, 10.0f}},
+                          {{0, 0, 0}, {-2.5f, 2.0f}},
+                          {{540, 960, 0}, {6.5f, 18.0f}},
+                          {{135, 720, 0}, {-0.25f, 14.0f}}};
+    for (const auto& c : cases) {
+        const Vector3 w = camera.ScreenToWorldPoint(c.screen);
+        EXPECT_NEAR(w.x, c.world.x, 1e-4f);
+        EXPECT_NEAR(w.y, c.world.y, 1e-4f);
+        const Vector3 back = camera.WorldToScreenPoint(w);
+        EXPECT_NEAR(back.x, c.screen.x, 1e-2f);
+        EXPECT_NEAR(back.y, c.screen.y, 1e-2f);
+    }
+    const Vector3 v = camera.WorldToViewportPoint({2.0f, 18.0f, 0.0f});
+    EXPECT_NEAR(v.x, 0.5f, 1e-5f);
+    EXPECT_NEAR(v.y, 1.0f, 1e-5f);
+    EXPECT_NEAR(v.z, 10.0f, 1e-5f);
 
-  o.SetActive(false);
-  EXPECT_EQ(Camera::Main(), nullptr);
+    o.SetActive(false);
+    EXPECT_EQ(Camera::Main(), nullptr);
 }
 
 }  // namespace

@@ -26,93 +26,94 @@ constexpr const char* kTerms = R"json({
 })json";
 
 class Label : public Component, public ILocalizationTarget {
- public:
-  std::vector<std::string> shown;
-  void SetLocalizedText(const std::string& text) override { shown.push_back(text); }
+public:
+    std::vector<std::string> shown;
+    void SetLocalizedText(const std::string& text) override { shown.push_back(text); }
 };
 
 class LocalizationTest : public RuntimeFixture {
- protected:
-  void SetUp() override {
-    RuntimeFixture::SetUp();
-    ASSERT_TRUE(Localization::LoadText(kTerms));
-    ASSERT_TRUE(Localization::SetCurrentLanguage("English"));
-  }
+protected:
+    void SetUp() override {
+        RuntimeFixture::SetUp();
+        ASSERT_TRUE(Localization::LoadText(kTerms));
+        ASSERT_TRUE(Localization::SetCurrentLanguage("English"));
+    }
 };
 
 TEST_F(LocalizationTest, LooksUpTermsWithNamedParametersAndSwitchesLanguage) {
-  struct Case {
-    const char* language;
-    const char* term;
-    TranslationParameters parameters;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {"English", "rate_now", {}, "Rate now"},
-      {"English", "score_x_points", {{"0", "1 200"}}, "Score 1 200 points"},
-      {"English", "league", {{"NAME", "Gold"}, {"PERCENT", "10"}}, "Gold league, top 10%"},
-      {"English", "league", {{"NAME", "Gold"}}, "Gold league, top {[PERCENT]}%"},
-      {"zh-CN", "score_x_points", {{"0", "5"}}, "得到 5 分"},
-      {"Chinese (Simplified)", "league", {{"NAME", "黄金"}, {"PERCENT", "3"}}, "黄金联赛，前3%"},
-      {"zh-CN", "english_only", {}, "Only here"},  // falls back to the first language
-      {"zh-CN", "missing_term", {}, ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.language) + " " + c.term);
-    ASSERT_TRUE(Localization::SetCurrentLanguage(c.language));
-    EXPECT_EQ(Localization::GetTranslation(c.term, c.parameters), c.expected);
-  }
-  std::string unused;
-  EXPECT_FALSE(Localization::TryGetTranslation("missing_term", unused));
+    struct Case {
+        const char* language;
+        const char* term;
+        TranslationParameters parameters;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"English", "rate_now", {}, "Rate now"},
+        {"English", "score_x_points", {{"0", "1 200"}}, "Score 1 200 points"},
+        {"English", "league", {{"NAME", "Gold"}, {"PERCENT", "10"}}, "Gold league, top 10%"},
+        {"English", "league", {{"NAME", "Gold"}}, "Gold league, top {[PERCENT]}%"},
+        {"zh-CN", "score_x_points", {{"0", "5"}}, "得到 5 分"},
+        {"Chinese (Simplified)", "league", {{"NAME", "黄金"}, {"PERCENT", "3"}}, "黄金联赛，前3%"},
+        {"zh-CN", "english_only", {}, "Only here"},  // falls back to the first language
+        {"zh-CN", "missing_term", {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.term);
+        ASSERT_TRUE(Localization::SetCurrentLanguage(c.language));
+        EXPECT_EQ(Localization::GetTranslation(c.term, c.parameters), c.expected);
+    }
+    std::string unused;
+    EXPECT_FALSE(Localization::TryGetTranslation("missing_term", unused));
 }
 
 TEST_F(LocalizationTest, UnknownLanguageOrBrokenDataChangesNothing) {
-  LogCapture log;
-  int changes = 0;
-  auto sub = Localization::LanguageChanged().Subscribe([&] { ++changes; });
-  EXPECT_FALSE(Localization::SetCurrentLanguage("Klingon"));
-  EXPECT_EQ(Localization::CurrentLanguage(), "English");
-  EXPECT_TRUE(Localization::SetCurrentLanguage("English"));  // no change, no event
-  EXPECT_EQ(changes, 0);
+    LogCapture log;
+    int changes = 0;
+    auto sub = Localization::LanguageChanged().Subscribe([&] { ++changes; });
+    EXPECT_FALSE(Localization::SetCurrentLanguage("Klingon"));
+    EXPECT_EQ(Localization::CurrentLanguage(), "English");
+    EXPECT_TRUE(Localization::SetCurrentLanguage("English"));  // no change, no event
+    EXPECT_EQ(changes, 0);
 
-  EXPECT_FALSE(Localization::LoadText(R"({"Languages": [], "Terms": {"x": {"French": "x"}}})"));
-  EXPECT_FALSE(Localization::LoadText("not json"));
-  EXPECT_FALSE(Localization::LoadFile(dataDir / "nope.json"));
-  EXPECT_EQ(log.Count(LogLevel::Error), 3);
-  EXPECT_EQ(Localization::GetTranslation("rate_now"), "Rate now");
+    EXPECT_FALSE(Localization::LoadText(R"({"Languages": [], "Terms": {"x": {"French": "x"}}})"));
+    EXPECT_FALSE(Localization::LoadText("not json"));
+    EXPECT_FALSE(Localization::LoadFile(dataDir / "nope.json"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 3);
+    EXPECT_EQ(Localization::GetTranslation("rate_now"), "Rate now");
 }
 
 TEST_F(LocalizationTest, LocalizedTextRetranslatesOnLanguageChangeWhileEnabled) {
-  SceneObject& o = SceneObject::Create("label");
-  auto& label = o.AddComponent<Label>();
-  auto& params = o.AddComponent<LocalizationParams>();
-  params.SetParameterValue("NAME", "gold", /*isLocalized=*/true);
-  params.SetParameterValue("PERCENT", "10");
-  auto& text = o.AddComponent<LocalizedText>();
-  text.SetTerm("league");
-  EXPECT_EQ(text.Text(), "Gold league, top 10%");
+    SceneObject& o = SceneObject::Create("label");
+    auto& label = o.AddComponent<Label>();
+    auto& params = o.AddComponent<LocalizationParams>();
+    params.SetParameterValue("NAME", "gold", /*isLocalized=*/true);
+    params.SetParameterValue("PERCENT", "10");
+    auto& text = o.AddComponent<LocalizedText>();
+    text.SetTerm("league");
+    EXPECT_EQ(text.Text(), "Gold league, top 10%");
 
-  Localization::SetCurrentLanguage("zh-CN");
-  EXPECT_EQ(text.Text(), "黄金联赛，前10%");
+    Localization::SetCurrentLanguage("zh-CN");
+    EXPECT_EQ(text.Text(), "黄金联赛，前10%");
 
-  o.SetActive(false);
-  Localization::SetCurrentLanguage("English");
-  EXPECT_EQ(text.Text(), "黄金联赛，前10%");  // not while disabled
-  o.SetActive(true);
-  EXPECT_EQ(text.Text(), "Gold league, top 10%");  // but at once when enabled again
+    o.SetActive(false);
+    Localization::SetCurrentLanguage("English");
+    EXPECT_EQ(text.Text(), "黄金联赛，前10%");  // not while disabled
+    o.SetActive(true);
+    EXPECT_EQ(text.Text(), "Gold league, top 10%");  // but at once when enabled again
 
-  params.SetParameterValue("PERCENT", "5");
-  EXPECT_EQ(label.shown.back(), "Gold league, top 5%");
+    params.SetParameterValue("PERCENT", "5");
+    EXPECT_EQ(label.shown.back(), "Gold league, top 5%");
 }
 
 TEST_F(LocalizationTest, ShippedTermsFileHasEveryLanguageForEveryTerm) {
-  const auto file = std::filesystem::path(VORN_SOURCE_DIR) / "assets" / Localization::kTermsFile;
-  ASSERT_TRUE(Localization::LoadFile(file));
-  const TermTable& table = Localization::Table();
-  EXPECT_GE(table.TermCount(), 42u);
-  for (const char* term : {"attempt", "rate_now", "watch_video", "SET_TEXT_COPY", "Fonts"})
-    for (int i = 0; i < static_cast<int>(table.Languages().size()); ++i)
-      EXPECT_NE(table.Find(term, i), nullptr) << term << " in " << table.Languages()[static_cast<std::size_t>(i)].Name;
+    const auto file = std::filesystem::path(VORN_SOURCE_DIR) / "assets" / Localization::kTermsFile;
+    ASSERT_TRUE(Localization::LoadFile(file));
+    const TermTable& table = Localization::Table();
+    EXPECT_GE(table.TermCount(), 42u);
+    for (const char* term : {"attempt", "rate_now", "watch_video", "SET_TEXT_COPY", "Fonts"})
+        for (int i = 0; i < static_cast<int>(table.Languages().size()); ++i)
+            EXPECT_NE(table.Find(term, i), nullptr)
+                << term << " in " << table.Languages()[static_cast<std::size_t>(i)].Name;
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(AnimatorTest, FiresExitWhenTheStateChangesAndUpdatesWhilePlaying) {
     EXPECT_EQ(recorder->log, std::vector<std::string>{"exit ShowLoading at 0.05"});
     Frames(3);
     EXPECT_EQ(recorder->log.size(), 1u);  // no updates for a state without the behaviour
-    animator->Play("HideLoading");  // the same state again: no exit
+    animator->Play("HideLoading");        // the same state again: no exit
     EXPECT_EQ(recorder->log.size(), 1u);
 }
 

@@ -12,17 +12,17 @@ namespace Outside::Testing {
 
 /// Every test starts from a fresh process state and drives time itself.
 class OutsideTest : public ::testing::Test {
- protected:
-  void SetUp() override { ResetAll(); }
-  void TearDown() override { ResetAll(); }
+protected:
+    void SetUp() override { ResetAll(); }
+    void TearDown() override { ResetAll(); }
 
-  /// Ticks in frame-sized steps, as the engine does.
-  static void RunFor(double seconds, double frame = 1.0 / 60.0) {
-    for (double t = 0; t < seconds - 1e-9; t += frame) Tick(frame);
-  }
+    /// Ticks in frame-sized steps, as the engine does.
+    static void RunFor(double seconds, double frame = 1.0 / 60.0) {
+        for (double t = 0; t < seconds - 1e-9; t += frame) Tick(frame);
+    }
 
-  /// The journal texts of one service, in order.
-  static std::vector<std::string> Texts(const std::string& service) { return Journal::Texts(service); }
+    /// The journal texts of one service, in order.
+    static std::vector<std::string> Texts(const std::string& service) { return Journal::Texts(service); }
 };
 
 }  // namespace Outside::Testing

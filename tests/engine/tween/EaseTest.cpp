@@ -18,8 +18,14 @@ constexpr double c3 = c1 + 1.0;
 double Bounce(double t) {
     const double n = 7.5625, d = 2.75;
     if (t < 1 / d) return n * t * t;
-    if (t < 2 / d) { t -= 1.5 / d; return n * t * t + 0.75; }
-    if (t < 2.5 / d) { t -= 2.25 / d; return n * t * t + 0.9375; }
+    if (t < 2 / d) {
+        t -= 1.5 / d;
+        return n * t * t + 0.75;
+    }
+    if (t < 2.5 / d) {
+        t -= 2.25 / d;
+        return n * t * t + 0.9375;
+    }
     t -= 2.625 / d;
     return n * t * t + 0.984375;
 }
@@ -40,48 +46,57 @@ const EaseCase kCases[] = {
     {"InOutQuad", Ease::InOutQuad, [](double t) { return t < 0.5 ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2) / 2; }},
     {"InCubic", Ease::InCubic, [](double t) { return t * t * t; }},
     {"OutCubic", Ease::OutCubic, [](double t) { return 1 - std::pow(1 - t, 3); }},
-    {"InOutCubic", Ease::InOutCubic, [](double t) { return t < 0.5 ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3) / 2; }},
+    {"InOutCubic", Ease::InOutCubic,
+     [](double t) { return t < 0.5 ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3) / 2; }},
     {"InQuart", Ease::InQuart, [](double t) { return std::pow(t, 4); }},
     {"OutQuart", Ease::OutQuart, [](double t) { return 1 - std::pow(1 - t, 4); }},
-    {"InOutQuart", Ease::InOutQuart, [](double t) { return t < 0.5 ? 8 * std::pow(t, 4) : 1 - std::pow(-2 * t + 2, 4) / 2; }},
+    {"InOutQuart", Ease::InOutQuart,
+     [](double t) { return t < 0.5 ? 8 * std::pow(t, 4) : 1 - std::pow(-2 * t + 2, 4) / 2; }},
     {"InQuint", Ease::InQuint, [](double t) { return std::pow(t, 5); }},
     {"OutQuint", Ease::OutQuint, [](double t) { return 1 - std::pow(1 - t, 5); }},
-    {"InOutQuint", Ease::InOutQuint, [](double t) { return t < 0.5 ? 16 * std::pow(t, 5) : 1 - std::pow(-2 * t + 2, 5) / 2; }},
+    {"InOutQuint", Ease::InOutQuint,
+     [](double t) { return t < 0.5 ? 16 * std::pow(t, 5) : 1 - std::pow(-2 * t + 2, 5) / 2; }},
     {"InExpo", Ease::InExpo, [](double t) { return t == 0 ? 0 : std::pow(2, 10 * t - 10); }},
     {"OutExpo", Ease::OutExpo, [](double t) { return t == 1 ? 1 : 1 - std::pow(2, -10 * t); }},
-    {"InOutExpo", Ease::InOutExpo, [](double t) {
+    {"InOutExpo", Ease::InOutExpo,
+     [](double t) {
          if (t == 0 || t == 1) return t;
          return t < 0.5 ? std::pow(2, 20 * t - 10) / 2 : (2 - std::pow(2, -20 * t + 10)) / 2;
      }},
     {"InCirc", Ease::InCirc, [](double t) { return 1 - std::sqrt(1 - t * t); }},
     {"OutCirc", Ease::OutCirc, [](double t) { return std::sqrt(1 - std::pow(t - 1, 2)); }},
-    {"InOutCirc", Ease::InOutCirc, [](double t) {
-         return t < 0.5 ? (1 - std::sqrt(1 - std::pow(2 * t, 2))) / 2 : (std::sqrt(1 - std::pow(-2 * t + 2, 2)) + 1) / 2;
+    {"InOutCirc", Ease::InOutCirc,
+     [](double t) {
+         return t < 0.5 ? (1 - std::sqrt(1 - std::pow(2 * t, 2))) / 2
+                        : (std::sqrt(1 - std::pow(-2 * t + 2, 2)) + 1) / 2;
      }},
-    {"InElastic", Ease::InElastic, [](double t) {
+    {"InElastic", Ease::InElastic,
+     [](double t) {
          if (t == 0 || t == 1) return t;
          return -std::pow(2, 10 * t - 10) * std::sin((t * 10 - 10.75) * (2 * kPi / 3));
      }},
-    {"OutElastic", Ease::OutElastic, [](double t) {
+    {"OutElastic", Ease::OutElastic,
+     [](double t) {
          if (t == 0 || t == 1) return t;
          return std::pow(2, -10 * t) * std::sin((t * 10 - 0.75) * (2 * kPi / 3)) + 1;
      }},
-    {"InOutElastic", Ease::InOutElastic, [](double t) {
+    {"InOutElastic", Ease::InOutElastic,
+     [](double t) {
          if (t == 0 || t == 1) return t;
          double s = std::sin((20 * t - 11.125) * (2 * kPi / 4.5));
          return t < 0.5 ? -(std::pow(2, 20 * t - 10) * s) / 2 : std::pow(2, -20 * t + 10) * s / 2 + 1;
      }},
     {"InBack", Ease::InBack, [](double t) { return c3 * t * t * t - c1 * t * t; }},
     {"OutBack", Ease::OutBack, [](double t) { return 1 + c3 * std::pow(t - 1, 3) + c1 * std::pow(t - 1, 2); }},
-    {"InOutBack", Ease::InOutBack, [](double t) {
+    {"InOutBack", Ease::InOutBack,
+     [](double t) {
          return t < 0.5 ? (std::pow(2 * t, 2) * ((c2 + 1) * 2 * t - c2)) / 2
                         : (std::pow(2 * t - 2, 2) * ((c2 + 1) * (t * 2 - 2) + c2) + 2) / 2;
      }},
     {"InBounce", Ease::InBounce, [](double t) { return 1 - Bounce(1 - t); }},
     {"OutBounce", Ease::OutBounce, [](double t) { return Bounce(t); }},
-    {"InOutBounce", Ease::InOutBounce, [](double t) {
-         return t < 0.5 ? (1 - Bounce(1 - 2 * t)) / 2 : (1 + Bounce(2 * t - 1)) / 2;
-     }},
+    {"InOutBounce", Ease::InOutBounce,
+     [](double t) { return t < 0.5 ? (1 - Bounce(1 - 2 * t)) / 2 : (1 + Bounce(2 * t - 1)) / 2; }},
 };
 
 TEST(EaseTest, EveryEaseMatchesItsClosedFormAtSampleTimes) {

@@ -20,8 +20,9 @@ protected:
     /// A tween that records its start and complete under `name`, with the clock at that moment.
     TweenPtr Recorded(const std::string& name, float& value, float duration) {
         auto t = FloatTo(value, 1.0f, duration);
-        t->OnStart([this, name] { log.push_back(name + " start"); })
-            ->OnComplete([this, name] { log.push_back(name + " end"); });
+        t->OnStart([this, name] { log.push_back(name + " start"); })->OnComplete([this, name] {
+            log.push_back(name + " end");
+        });
         return t;
     }
     std::function<void()> Note(const std::string& what) {
@@ -37,7 +38,7 @@ protected:
 
 TEST_F(SequenceTest, InsertAndJoinFireCallbacksInTimeOrder) {
     // a: 0..1 (appended); b joins a: 0..0.5; c inserted at 0.25: 0.25..0.75; then notes at 0.6 and 1.0.
-    const std::vector<std::string> expected = {"a start", "b start", "c start", "b end", "at 0.6",
+    const std::vector<std::string> expected = {"a start", "b start", "c start",  "b end", "at 0.6",
                                                "c end",   "a end",   "appended", "done"};
     for (double dt : {0.01, 0.3, 5.0}) {  // small frames, coarse frames, one step past the end
         SCOPED_TRACE(testing::Message() << "step " << dt);
@@ -143,7 +144,10 @@ TEST_F(SequenceTest, UpdateCallbackRunsOnEveryStep) {
 
 TEST_F(SequenceTest, KillingFromACallbackStopsTheRestOfTheStep) {
     auto s = Tweens::NewSequence();
-    s->InsertCallback(0.2f, [&] { log.push_back("kill"); s->Kill(); })->InsertCallback(0.4f, Note("late"));
+    s->InsertCallback(0.2f, [&] {
+         log.push_back("kill");
+         s->Kill();
+     })->InsertCallback(0.4f, Note("late"));
     s->Append(FloatTo(a, 1.0f, 1.0f));
     Step(1, 1.0);
     EXPECT_EQ(log, std::vector<std::string>{"kill"});

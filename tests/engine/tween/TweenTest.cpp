@@ -188,7 +188,12 @@ TEST_F(TweenTest, SpeedBasedDurationFollowsTheDistance) {
 TEST_F(TweenTest, IntegerTweenRoundsEachStep) {
     int place = 7;
     std::vector<int> seen;
-    auto t = Tweens::To<int>([&] { return place; }, [&](const int& v) { place = v; seen.push_back(v); }, 3, 1.0f);
+    auto t = Tweens::To<int>([&] { return place; },
+                             [&](const int& v) {
+                                 place = v;
+                                 seen.push_back(v);
+                             },
+                             3, 1.0f);
     t->SetEase(Ease::Linear);
     Step(10);
     EXPECT_EQ(seen.front(), 7);  // 6.6 rounds to 7

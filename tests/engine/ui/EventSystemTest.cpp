@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
-#include "engine/input/Input.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace Engine {

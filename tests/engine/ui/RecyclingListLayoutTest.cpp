@@ -29,11 +29,11 @@ TEST(RecyclingListLayoutTest, VisibleRangeFollowsTheOffset) {
         int first, last;
     };
     const Case cases[] = {
-        {0.0f, 0, 4},      // 600 high viewport: rows 0..4 (row 4 starts at 580)
-        {145.0f, 1, 5},    // exactly one step down
-        {130.0f, 1, 5},    // row 0's bottom edge at 125 is above the viewport's top
-        {2030.0f, 14, 18}, // row 14 starts exactly at the top
-        {2300.0f, 15, 19}, // row 15's bottom edge at 2300
+        {0.0f, 0, 4},       // 600 high viewport: rows 0..4 (row 4 starts at 580)
+        {145.0f, 1, 5},     // exactly one step down
+        {130.0f, 1, 5},     // row 0's bottom edge at 125 is above the viewport's top
+        {2030.0f, 14, 18},  // row 14 starts exactly at the top
+        {2300.0f, 15, 19},  // row 15's bottom edge at 2300
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offset);

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/core/Screen.h"
 #include "tests/engine/core/RuntimeFixture.h"
 
 /// A runtime with a 540 × 960 screen and a clickable root canvas.

@@ -11,13 +11,12 @@
 
 #include "Project/Scripts/AppEvent/Manager_ThinkingAnalytics.h"
 #include "Project/Scripts/Data/Manager_Save.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/json/Json.h"
 #include "engine/outside/Journal.h"
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/outside/Outside.h"
-#include "settings/RemoteConfigManager.h"
 #include "sdk/Scripts/Ads/VESTRAAds.h"
 #include "sdk/Scripts/Analytics/EventBase.h"
 #include "sdk/Scripts/Core/Bridge_Game_Ads.h"
@@ -27,6 +26,7 @@
 #include "sdk/Scripts/Ravlo/Banner.h"
 #include "sdk/Scripts/Ravlo/Interstitial.h"
 #include "sdk/Scripts/Ravlo/Rewarded.h"
+#include "settings/RemoteConfigManager.h"
 #include "tests/engine/core/RuntimeFixture.h"
 
 /// What the ad stack reported to the game's analytics, as "Call(args)" texts in order, read back
@@ -61,9 +61,9 @@ public:
                 const auto props = Engine::Json::Parse(m.substr(m.find('{')));
                 calls.push_back("AdValue(" + props.value("adNetwork", "") + ")");
             }
-            for (const auto& [event, call] : {std::pair{"video_ads_available", "Available"},
-                                              std::pair{"video_ads_started", "Started"},
-                                              std::pair{"video_ads_watch", "Watch"}}) {
+            for (const auto& [event, call] :
+                 {std::pair{"video_ads_available", "Available"}, std::pair{"video_ads_started", "Started"},
+                  std::pair{"video_ads_watch", "Watch"}}) {
                 if (m.rfind(std::string("[FirebaseHandler] Event name: ") + event + " \n", 0) != 0) continue;
                 calls.push_back(std::string(call) + "(" + Param(m, "ad_type") + "," + Param(m, "placement") + "," +
                                 Param(m, "result") + ")");

@@ -7,9 +7,9 @@
 
 namespace {
 
+using VESTRA::Core::VESTRAAds;
 using Vorn::Advertising::Controller_Advertising;
 using Vorn::Advertising::Up_Check_Connection_Pop;
-using VESTRA::Core::VESTRAAds;
 
 class RewardedGate : public AdStackFixture {
 protected:
@@ -43,7 +43,8 @@ TEST_F(RewardedGate, OfflineShowsTheBannerAndAnswersFalseAtOnce) {
     Outside::AdMediation::Test::FailLoads(kRewardedUnit, -1, {-1009, "No network"});
     StartAds();
     std::vector<bool> answers;
-    gate->TryShowReward("take_gift", [&](bool earned) { answers.push_back(earned); }, "gift");
+    gate->TryShowReward(
+        "take_gift", [&](bool earned) { answers.push_back(earned); }, "gift");
     EXPECT_EQ(answers, std::vector<bool>{false}) << "answered before TryShowReward returned";
     EXPECT_EQ(recorder->Count("Started_On_Ad(take_gift)"), 1);
     EXPECT_TRUE(pop->IsEnabled());
@@ -87,13 +88,16 @@ TEST_F(RewardedGate, ReadyVideoHidesTheBannerAndTheRewardComesOnceInEitherOrder)
         Outside::AdMediation::Test::SetRewardTiming(c.timing);
         pop->Enable();
         std::vector<bool> answers;
-        gate->TryShowReward("level_replay", [&](bool earned) { answers.push_back(earned); }, "continue");
+        gate->TryShowReward(
+            "level_replay", [&](bool earned) { answers.push_back(earned); }, "continue");
         EXPECT_TRUE(answers.empty()) << "the facade answers after the video";
         EXPECT_EQ(Outside::Journal::Count("AdMediation", "ShowRewardedAd"), 1u);
         Advance(4.0);
         EXPECT_EQ(answers, std::vector<bool>{c.earned}) << static_cast<int>(c.timing);
         EXPECT_EQ(recorder->Count("Rewarded_On_Ad(level_replay,Rewarded)"), c.earned ? 1 : 0);
-        EXPECT_EQ(recorder->Count(c.earned ? "Watch(rewarded,level_replay,watched)" : "Watch(rewarded,level_replay,canceled)"), 1);
+        EXPECT_EQ(recorder->Count(c.earned ? "Watch(rewarded,level_replay,watched)"
+                                           : "Watch(rewarded,level_replay,canceled)"),
+                  1);
         EXPECT_FALSE(pop->IsEnabled());
     }
 }
@@ -101,7 +105,8 @@ TEST_F(RewardedGate, ReadyVideoHidesTheBannerAndTheRewardComesOnceInEitherOrder)
 TEST_F(RewardedGate, ClosedEarlyCompletesWithFalseAndClickedWins) {
     StartAds();
     std::vector<bool> answers;
-    gate->TryShowReward("level_replay", [&](bool e) { answers.push_back(e); }, "continue");
+    gate->TryShowReward(
+        "level_replay", [&](bool e) { answers.push_back(e); }, "continue");
     Outside::AdMediation::Test::Click(kRewardedUnit);
     Outside::AdMediation::CloseShowingAd();
     Advance(1.0);
@@ -114,7 +119,8 @@ TEST_F(RewardedGate, FailedDisplayCompletesWithFalseAndRequestsAgain) {
     Outside::AdMediation::Test::FailNextShow(kRewardedUnit);
     const auto loadsBefore = Outside::Journal::Count("AdMediation", "LoadRewardedAd");
     std::vector<bool> answers;
-    gate->TryShowReward("take_gift", [&](bool e) { answers.push_back(e); }, "gift");
+    gate->TryShowReward(
+        "take_gift", [&](bool e) { answers.push_back(e); }, "gift");
     EXPECT_EQ(answers, std::vector<bool>{false});
     Advance(1.0);
     EXPECT_GT(Outside::Journal::Count("AdMediation", "LoadRewardedAd"), loadsBefore);

@@ -82,10 +82,14 @@ TEST(Gate_Interstitial, PlacementListDropsSpacesAndKeepsEmptyPieces) {
         bool listed;
     };
     const Case cases[] = {
-        {"LevelStart, LevelWin", "LevelStart", true}, {"LevelStart, LevelWin", "LevelWin", true},
-        {"LevelStart, LevelWin", "levelstart", false}, {"LevelStart, LevelWin", "GameWin", false},
-        {"", "", true},           {"LevelStart,", "", true},
-        {"LevelStart", "", false}, {"Level Start", "LevelStart", true},
+        {"LevelStart, LevelWin", "LevelStart", true},
+        {"LevelStart, LevelWin", "LevelWin", true},
+        {"LevelStart, LevelWin", "levelstart", false},
+        {"LevelStart, LevelWin", "GameWin", false},
+        {"", "", true},
+        {"LevelStart,", "", true},
+        {"LevelStart", "", false},
+        {"Level Start", "LevelStart", true},
         {"LevelStartX", "LevelStart", false},
     };
     for (const Case& c : cases)

@@ -63,8 +63,8 @@ TEST_F(RavloTest, FifteenSavedKeysOneSlotRuleEach) {
     R::Rewarded::SetRewardedCpm(2.0f);
     int present = 0;
     for (const char* format : {"banner", "interstitial", "rewarded"})
-        for (const char* slot : {"first_session_first", "first_session_last", "last_session_first", "last_session_last",
-                                 "highest"})
+        for (const char* slot :
+             {"first_session_first", "first_session_last", "last_session_first", "last_session_last", "highest"})
             present += Engine::Prefs::HasKey(Cpm(slot, format));
     EXPECT_EQ(present, 15);
     // A first session with CPMs 3, 5, 4.
@@ -99,8 +99,10 @@ TEST_F(RavloTest, DefaultsRecordTheHistoryAndSetNoCeiling) {
     EXPECT_FALSE(Ceiling("unit-r").has_value());
     EXPECT_FLOAT_EQ(Engine::Prefs::GetFloat(Cpm("last_session_last", "interstitial")), 7.0f);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "[RAVLO]: Ravlo is disabled for interstitial, returning..."));
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "[RAVLO]: Ravlo is disabled for interstitial or has mode: Rescan"));
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "[RAVLO]: Ravlo is quitting for rewarded because its mode: Rescan"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Info, "[RAVLO]: Ravlo is disabled for interstitial or has mode: Rescan"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Info, "[RAVLO]: Ravlo is quitting for rewarded because its mode: Rescan"));
 }
 
 TEST_F(RavloTest, UnparsableStepIsLoggedOnceAndFallsBackToTwo) {
@@ -111,7 +113,8 @@ TEST_F(RavloTest, UnparsableStepIsLoggedOnceAndFallsBackToTwo) {
     R::Interstitial::SetInterstitialCeiling("unit", 3.0f);
     EXPECT_EQ(Ceiling("unit"), "6");
     int failures = 0;
-    for (const auto& l : log.Lines()) failures += l.message.find("failed to parse string (abc) into float") != std::string::npos;
+    for (const auto& l : log.Lines())
+        failures += l.message.find("failed to parse string (abc) into float") != std::string::npos;
     EXPECT_EQ(failures, 1);
 }
 

@@ -9,8 +9,9 @@ namespace {
 using Builder::BuildInfoData;
 
 TEST(BuildInfoData, ReadsTheRecordLineByLine) {
-    BuildInfoData data("[BuildInfo]\r\nAppVersion: 1.2.3\n\nBuildNumber: 123 \nno colon here\n BuildDate: x\n"
-                       "IsRetail:  TRUE \nIsUnityDevelopment: false\nUnknown: 1\nProductName: a: b\nBuildNumber: 124\n");
+    BuildInfoData data(
+        "[BuildInfo]\r\nAppVersion: 1.2.3\n\nBuildNumber: 123 \nno colon here\n BuildDate: x\n"
+        "IsRetail:  TRUE \nIsUnityDevelopment: false\nUnknown: 1\nProductName: a: b\nBuildNumber: 124\n");
     EXPECT_EQ(data.AppVersion, "1.2.3");
     EXPECT_EQ(data.BuildNumber, "124") << "a repeated key overwrites";
     EXPECT_FALSE(data.BuildDate.has_value()) << "a key beginning with a blank is no key";

@@ -28,7 +28,9 @@ protected:
         options.assetsDirectory = _dir / "assets";
         return std::make_unique<Engine::Runtime>(std::move(options));
     }
-    void WriteResource(const std::string& text) { std::ofstream(_dir / "assets" / "Resources" / "BuildInfo.txt") << text; }
+    void WriteResource(const std::string& text) {
+        std::ofstream(_dir / "assets" / "Resources" / "BuildInfo.txt") << text;
+    }
 
     std::filesystem::path _dir;
 };

@@ -22,8 +22,9 @@ using Vorn::Configs::Controller_Arcade_Levels;
 using Record = std::shared_ptr<Config_Arcade_Level>;
 
 Record MakeRecord(const std::string& id, int index, float probability = 0.0f) {
-    auto r = std::make_shared<Config_Arcade_Level>(id, index, false, -1, -1, -1, -1, 0, 0, 0, 0, 0, 1, 0, 0, 10, 11, 0, 0,
-                                                   0, 100, 0, 0, std::vector<float>(34, 0.0f), std::nullopt, 1, 0, 0);
+    auto r =
+        std::make_shared<Config_Arcade_Level>(id, index, false, -1, -1, -1, -1, 0, 0, 0, 0, 0, 1, 0, 0, 10, 11, 0, 0, 0,
+                                              100, 0, 0, std::vector<float>(34, 0.0f), std::nullopt, 1, 0, 0);
     r->Probability = probability;
     return r;
 }
@@ -41,8 +42,8 @@ TEST_F(ArcadeRulesTest, ProgressOutsideItsRangeIsCorrectedByItsRule) {
         float progress;
         int rule;
         float expected;
-    } cases[] = {{1.5f, 4, 1.0f}, {1.5f, 2, 0.0f}, {1.5f, 3, 1.0f}, {1.5f, 1, 0.25f}, {1.5f, 7, 1.5f},
-                 {-0.2f, 4, 0.0f}, {0.5f, 2, 0.5f}, {1.0f, 2, 1.0f}};
+    } cases[] = {{1.5f, 4, 1.0f}, {1.5f, 2, 0.0f},  {1.5f, 3, 1.0f}, {1.5f, 1, 0.25f},
+                 {1.5f, 7, 1.5f}, {-0.2f, 4, 0.0f}, {0.5f, 2, 0.5f}, {1.0f, 2, 1.0f}};
     for (const auto& c : cases) {
         auto r = MakeRecord("x", 1);
         r->ProgressMinimum = 0;
@@ -61,8 +62,8 @@ TEST_F(ArcadeRulesTest, ValueInsideItsRangeIsPushedToItsBounds) {
         float progress;
         int rule;
         float expected;
-    } cases[] = {{0.45f, 4, 0.4f}, {0.55f, 4, 0.6f}, {0.5f, 4, 9.0f}, {0.7f, 4, 0.7f}, {0.45f, 1, 9.0f},
-                 {0.45f, 2, 0.4f}, {0.45f, 3, 0.6f}, {0.45f, 0, 0.45f}};
+    } cases[] = {{0.45f, 4, 0.4f}, {0.55f, 4, 0.6f}, {0.5f, 4, 9.0f},  {0.7f, 4, 0.7f},
+                 {0.45f, 1, 9.0f}, {0.45f, 2, 0.4f}, {0.45f, 3, 0.6f}, {0.45f, 0, 0.45f}};
     for (const auto& c : cases) {
         auto r = MakeRecord("x", 1);
         r->ProgressMinimum = 0;
@@ -131,10 +132,10 @@ TEST_F(ArcadeRulesTest, EligibilityByUnlocksAndFinishLimits) {
         int sessions, wins, startsLimit, finishesLimit, starts, finishes;
         bool eligible;
     } cases[] = {
-        {-1, -1, -1, -1, 9, 9, true},  {3, -1, -1, -1, 0, 0, true},  {4, -1, -1, -1, 0, 0, false},
-        {-1, 5, -1, -1, 0, 0, true},   {-1, 6, -1, -1, 0, 0, false}, {-1, -1, 2, -1, 2, 9, true},
-        {-1, -1, 2, -1, 3, 0, false},  {-1, -1, -1, 1, 9, 1, true},  {-1, -1, -1, 1, 0, 2, false},
-        {-1, -1, 2, 1, 3, 1, true},    {-1, -1, 2, 1, 2, 5, true},   {-1, -1, 2, 1, 3, 2, false},
+        {-1, -1, -1, -1, 9, 9, true}, {3, -1, -1, -1, 0, 0, true},  {4, -1, -1, -1, 0, 0, false},
+        {-1, 5, -1, -1, 0, 0, true},  {-1, 6, -1, -1, 0, 0, false}, {-1, -1, 2, -1, 2, 9, true},
+        {-1, -1, 2, -1, 3, 0, false}, {-1, -1, -1, 1, 9, 1, true},  {-1, -1, -1, 1, 0, 2, false},
+        {-1, -1, 2, 1, 3, 1, true},   {-1, -1, 2, 1, 2, 5, true},   {-1, -1, 2, 1, 3, 2, false},
     };
     for (const auto& c : cases) {
         auto r = MakeRecord("x", 1);
@@ -163,7 +164,8 @@ TEST_F(ArcadeRulesTest, OrderFromTheResumePoint) {
 
     auto fresh = Ids(Controller_Arcade_Levels::RestoreConfigsSequence(records, ""));
     ASSERT_EQ(fresh.size(), 5u);
-    EXPECT_EQ(std::vector<std::string>(fresh.begin(), fresh.begin() + 3), (std::vector<std::string>{"one", "two", "three"}));
+    EXPECT_EQ(std::vector<std::string>(fresh.begin(), fresh.begin() + 3),
+              (std::vector<std::string>{"one", "two", "three"}));
     EXPECT_EQ(std::count(fresh.begin(), fresh.end(), "zero"), 0);
 
     // A resume level from the pool: every fixed level follows, and the draw may place it again.
@@ -201,15 +203,20 @@ protected:
         provider = std::make_unique<Vorn::Configs::Provider_Arcade_Level_Configs>(*parser);
         controller = std::make_unique<Controller_Arcade_Levels>(*provider, level, game);
     }
-    static std::string Row(const std::string& id, int index, bool save, float changeStart = 0, const std::string& extra = "") {
+    static std::string Row(const std::string& id, int index, bool save, float changeStart = 0,
+                           const std::string& extra = "") {
         std::string c = "0";
         for (int i = 1; i < 34; ++i) c += i == 11 ? ",50" : ",0";
-        return "{\"Id\":\"" + id + "\",\"Stages\":\"a\",\"Index\":" + std::to_string(index) + ",\"SaveProgress\":" +
-               (save ? "true" : "false") + ",\"FinishRepeatedStartsCount\":-1,\"FinishRepeatedFinishesCount\":-1," +
+        return "{\"Id\":\"" + id + "\",\"Stages\":\"a\",\"Index\":" + std::to_string(index) +
+               ",\"SaveProgress\":" + (save ? "true" : "false") +
+               ",\"FinishRepeatedStartsCount\":-1,\"FinishRepeatedFinishesCount\":-1," +
                "\"UnlockSessionsCount\":-1,\"UnlockLevelFinishesCount\":-1,\"ProgressStart\":0.25," +
-               "\"ProgressChangeStart\":" + std::to_string(changeStart) + ",\"ProgressChangeWin\":1,\"ProgressChangeLose\":-2," +
-               "\"ProgressMinimum\":-10,\"ProgressMaximum\":10,\"ProgressValueMinimum\":20,\"ProgressValueMaximum\":21," +
-               "\"ProbabilityMinimum\":0,\"ProbabilityMaximum\":100" + extra + ",\"ProbabilityCoefficient\":\"" + c + "\"}";
+               "\"ProgressChangeStart\":" + std::to_string(changeStart) +
+               ",\"ProgressChangeWin\":1,\"ProgressChangeLose\":-2," +
+               "\"ProgressMinimum\":-10,\"ProgressMaximum\":10,\"ProgressValueMinimum\":20,\"ProgressValueMaximum\":"
+               "21," +
+               "\"ProbabilityMinimum\":0,\"ProbabilityMaximum\":100" + extra + ",\"ProbabilityCoefficient\":\"" + c +
+               "\"}";
     }
     std::unique_ptr<StageCatalogueStub> stages;
     Vorn::Configs::Provider_Npc npcs;
@@ -274,12 +281,14 @@ TEST_F(ArcadeControllerTest, OtherModesAndForeignLevelsLeaveTheRecordsAlone) {
     level.currentLevel = std::make_shared<Vorn::Configs::Config_Level>("plain", std::nullopt, false, 1, 0, 0);
     Engine::LogCapture log;
     level.levelStarted.Invoke();
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
-                             "Controller_Arcade_Levels :: OnLevelStartHandler - can't parse level config to arcade level config!"));
+    EXPECT_TRUE(log.Contains(
+        Engine::LogLevel::Error,
+        "Controller_Arcade_Levels :: OnLevelStartHandler - can't parse level config to arcade level config!"));
     level.currentLevel = MakeRecord("ghost", 1);
     level.levelFinished.Invoke(false);
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
-                             "Controller_Arcade_Levels :: OnLevelFinishHandler - can't find saved arcade level config!"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Error,
+                     "Controller_Arcade_Levels :: OnLevelFinishHandler - can't find saved arcade level config!"));
     controller->Dispose();
     level.currentLevel = a;
     level.levelStarted.Invoke();
@@ -287,7 +296,7 @@ TEST_F(ArcadeControllerTest, OtherModesAndForeignLevelsLeaveTheRecordsAlone) {
 }
 
 TEST_F(ArcadeControllerTest, ATableThatCanNeverPlayFailsAtSync) {
-    const std::string locked = Row("a", 1, true, 0, "") ;
+    const std::string locked = Row("a", 1, true, 0, "");
     Settings({{"level_config_arcade", "{\"data\":[" + Row("pool", 0, false) + "]}"}});
     Engine::LogCapture log;
     try {

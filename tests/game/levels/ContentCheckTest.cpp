@@ -99,7 +99,8 @@ TEST_F(ContentCheckTest, PoolsAndGradientsCoverEveryChallengeLevel) {
             const int needed = level->Stages ? static_cast<int>(level->Stages->size()) : level->StageMax();
             EXPECT_GE(level->StageMax(), level->StageMin()) << level->Id();
             EXPECT_GE(level->Stages ? needed : level->StageMin(), 1) << level->Id();
-            EXPECT_LE(needed, stages->CountRandomStageCandidates(static_cast<int>(c), static_cast<int>(l))) << level->Id();
+            EXPECT_LE(needed, stages->CountRandomStageCandidates(static_cast<int>(c), static_cast<int>(l)))
+                << level->Id();
             EXPECT_NE(stages->GetChallengeBgGradient(std::to_string(c) + "_" + std::to_string(l)), nullptr);
             chapterMax = std::max(chapterMax, needed);
         }
@@ -162,10 +163,12 @@ TEST_F(ContentCheckTest, EveryBehaviourAndEnemyComponentIsUsed) {
     std::map<std::string, int> count;
     for (const auto* stage : stages->Stages()) {
         const auto& root = stage->GetSceneObject();
-        count["Behaviour_Obstacle_Velocity"] += root.GetComponentsInChildren<Vorn::Stages::Behaviour_Obstacle_Velocity>(true).size();
+        count["Behaviour_Obstacle_Velocity"] +=
+            root.GetComponentsInChildren<Vorn::Stages::Behaviour_Obstacle_Velocity>(true).size();
         count["Behaviour_Obstacle_Angular_Velocity"] +=
             root.GetComponentsInChildren<Vorn::Stages::Behaviour_Obstacle_Angular_Velocity>(true).size();
-        count["Activator_Obstacle_Behaviour"] += root.GetComponentsInChildren<Vorn::Stages::Activator_Obstacle_Behaviour>(true).size();
+        count["Activator_Obstacle_Behaviour"] +=
+            root.GetComponentsInChildren<Vorn::Stages::Activator_Obstacle_Behaviour>(true).size();
         count["Values_Start"] += root.GetComponentsInChildren<Vorn::Enemy::Values_Start>(true).size();
         count["Repeater"] += root.GetComponentsInChildren<Vorn::Enemy::Repeater>(true).size();
         count["TurnAround"] += root.GetComponentsInChildren<Vorn::Enemy::TurnAround>(true).size();
@@ -179,7 +182,8 @@ TEST_F(ContentCheckTest, EveryBehaviourAndEnemyComponentIsUsed) {
             count["static until activation"] += v->_makeObjectStaticUntilActivation;
             count["StaticObstacle"] += v->CompareTag("StaticObstacle");
         }
-        for (const auto* v : root.GetComponentsInChildren<Vorn::Enemy::Values_Start>(true)) count["locked"] += v->locked;
+        for (const auto* v : root.GetComponentsInChildren<Vorn::Enemy::Values_Start>(true))
+            count["locked"] += v->locked;
     }
     for (const auto& [name, n] : count) EXPECT_GT(n, 0) << name << " is used by no stage";
     EXPECT_EQ(count.size(), 15u);
@@ -213,7 +217,8 @@ TEST_F(ContentCheckTest, CataloguesOfItemsAndPalettes) {
     std::set<std::string> ids;
     for (const auto& item : items._items) {
         EXPECT_TRUE(ids.insert(item->Id()).second) << "id used twice: " << item->Id();
-        leagues += std::dynamic_pointer_cast<Vorn::Items::Skins::BalloonItems::League_Balloon_For_Leaderboard>(item) != nullptr;
+        leagues += std::dynamic_pointer_cast<Vorn::Items::Skins::BalloonItems::League_Balloon_For_Leaderboard>(item) !=
+                   nullptr;
     }
     EXPECT_EQ(leagues, 5);  // one per league multiplier of "ranking_leaderboard"
     std::set<std::string> kinds;

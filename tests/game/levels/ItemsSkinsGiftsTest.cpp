@@ -25,12 +25,13 @@ using Vorn::Items::Provider_Items;
 
 std::string Row(const std::string& kind, const std::string& id, const std::string& extra = "") {
     const bool protector = kind.find("Protector") != std::string::npos;
-    return "{\"kind\":\"" + kind + "\",\"_id\":\"" + id + "\"," + (protector ? "\"_prefab\":\"p\"" : "\"_sprite\":\"s\"") +
-           extra + "}";
+    return "{\"kind\":\"" + kind + "\",\"_id\":\"" + id + "\"," +
+           (protector ? "\"_prefab\":\"p\"" : "\"_sprite\":\"s\"") + extra + "}";
 }
 
 std::string Catalogue(const std::vector<std::string>& rows) {
-    std::string out = "{\"_items\":[" + Row("Default_Balloon", "balloon_0") + "," + Row("Default_Protector", "protector_0");
+    std::string out =
+        "{\"_items\":[" + Row("Default_Balloon", "balloon_0") + "," + Row("Default_Protector", "protector_0");
     for (const auto& r : rows) out += "," + r;
     return out + "]}";
 }
@@ -59,8 +60,8 @@ protected:
 
 TEST_F(SkinsTest, ANewRecordOwnsTheFreeSkinsAndWearsTheStartingOnes) {
     User().Customizations = Vorn::Data::UserData::DefaultCustomizations();
-    Build({Row("Premium_Balloon", "balloon_1"), Row("Premium_Protector", "protector_1"), Row("Default_Balloon", "balloon_2"),
-           Row("Reward_Balloon_For", "balloon_3")});
+    Build({Row("Premium_Balloon", "balloon_1"), Row("Premium_Protector", "protector_1"),
+           Row("Default_Balloon", "balloon_2"), Row("Reward_Balloon_For", "balloon_3")});
     std::set<std::string> owned(User().ItemsIds.begin(), User().ItemsIds.end());
     EXPECT_EQ(owned, (std::set<std::string>{"balloon_0", "protector_0", "balloon_1", "protector_1", "balloon_2"}));
     EXPECT_EQ(skins->CurrentBalloonSkin()->Id(), "balloon_0");
@@ -163,16 +164,19 @@ TEST_F(SkinsTest, CatalogueRulesAndOwnedItems) {
     Engine::LogCapture log;
     items->GiveItem("gift");
     items->GiveItem("gift");
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "[Controller_Items]::GiveItem - User already have item with id gift"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Error, "[Controller_Items]::GiveItem - User already have item with id gift"));
     EXPECT_EQ(std::count(User().ItemsIds.begin(), User().ItemsIds.end(), "gift"), 1);
     items->GiveItem("nothing");
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "[Controller_Items]::GiveItem - Items provider don't have item with id nothing"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                             "[Controller_Items]::GiveItem - Items provider don't have item with id nothing"));
     EXPECT_EQ(items->GetAnyAvailableItemToGift(), nullptr);  // "dup" (premium) and "gift" are owned
     items->TakeAwayItem("gift");
     EXPECT_EQ(items->GetAnyAvailableItemToGift()->Id(), "gift");
     items->TakeAwayItem("gift");
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
-                             "[Controller_Items]::TakeAwayItem - User don't have item with id gift, we can't take away this"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Error,
+                     "[Controller_Items]::TakeAwayItem - User don't have item with id gift, we can't take away this"));
     EXPECT_THROW(Provider_Items::FromText("{\"_items\":[" + Row("Premium_Balloon", "balloon_0") + "]}", "items.json"),
                  Vorn::Configs::Config_Error);
 }
@@ -192,11 +196,22 @@ public:
     }
     const std::vector<Vorn::Configs::Config_Chapter>& GetChallengeConfig_AllChapter() const override { return all; }
     const Vorn::Configs::Config_Chapter& GetChallengeConfig_Chapter(int) const override { return chapter; }
-    std::shared_ptr<Vorn::Configs::Config_Level> GetChallengeConfig_Level(const Vorn::Configs::Config_Chapter&, int) const override { return nullptr; }
-    std::shared_ptr<Vorn::Configs::Config_Level> GetChallengeConfig_Level(const std::string&) const override { return nullptr; }
-    std::shared_ptr<Vorn::Configs::Config_Level> GetSeasonConfig_Level(const std::string&) const override { return nullptr; }
-    std::shared_ptr<Vorn::Configs::Config_Level> GetSpaceConfig_Level(const std::string&) const override { return nullptr; }
-    std::shared_ptr<Vorn::Configs::Config_Level> GetLastNeededLevel(Vorn::Game::GameMode) const override { return nullptr; }
+    std::shared_ptr<Vorn::Configs::Config_Level> GetChallengeConfig_Level(const Vorn::Configs::Config_Chapter&,
+                                                                          int) const override {
+        return nullptr;
+    }
+    std::shared_ptr<Vorn::Configs::Config_Level> GetChallengeConfig_Level(const std::string&) const override {
+        return nullptr;
+    }
+    std::shared_ptr<Vorn::Configs::Config_Level> GetSeasonConfig_Level(const std::string&) const override {
+        return nullptr;
+    }
+    std::shared_ptr<Vorn::Configs::Config_Level> GetSpaceConfig_Level(const std::string&) const override {
+        return nullptr;
+    }
+    std::shared_ptr<Vorn::Configs::Config_Level> GetLastNeededLevel(Vorn::Game::GameMode) const override {
+        return nullptr;
+    }
     Vorn::Configs::Config_Chapter chapter;
     std::vector<Vorn::Configs::Config_Chapter> all;
 };

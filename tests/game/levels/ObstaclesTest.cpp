@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "LevelsFixture.h"
+#include "Project/Scripts/Configs/Config_Error.h"
 #include "Project/Scripts/Enemy/Destroyer.h"
 #include "Project/Scripts/Enemy/GoUp.h"
 #include "Project/Scripts/Enemy/Randomizer.h"
@@ -16,7 +17,6 @@
 #include "Project/Scripts/Stages/Stage.h"
 #include "StageCatalogueStub.h"
 #include "engine/core/Log.h"
-#include "Project/Scripts/Configs/Config_Error.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -60,7 +60,9 @@ TEST_F(ObstaclesTest, StageHeightsOfBothForms) {
     const struct {
         const char* form;
         float y, scale, cameraSize, waitUntil, back;
-    } cases[] = {{"OldStage", 20, 20, 7, 33, 40}, {"OldStage", 55, 15, 6.667f, 63.333f, 30}, {"Stage", 20, 20, 7, 33, 40},
+    } cases[] = {{"OldStage", 20, 20, 7, 33, 40},
+                 {"OldStage", 55, 15, 6.667f, 63.333f, 30},
+                 {"Stage", 20, 20, 7, 33, 40},
                  {"Stage", 80, 10, 7, 13, 20}};
     for (const auto& c : cases) {
         camera->GetComponent<Engine::Camera>()->SetOrthographicSize(c.cameraSize);
@@ -327,7 +329,7 @@ TEST_F(ObstaclesTest, KillZonesRemoveOnlyPiecesLeavingPastThem) {
         const char* tag;
         bool destroyed;
     } cases[] = {{-5, -3, -6, 0, "Enemy", true}, {-5, -7, 6, 0, "Enemy", false}, {5, 3, 6, 0, "Enemy", true},
-                 {5, 7, -6, 0, "Enemy", false}, {-5, -3, -6, 0, "Wall", true}, {-5, -3, -6, 0, "Untagged", false}};
+                 {5, 7, -6, 0, "Enemy", false},  {-5, -3, -6, 0, "Wall", true},  {-5, -3, -6, 0, "Untagged", false}};
     for (const auto& c : cases) {
         auto& zone = SceneObject::Create("zone");
         zone.GetTransform().SetPosition({c.zoneX, 30, 0});
@@ -386,12 +388,16 @@ TEST_F(ObstaclesTest, StageFileErrorsNameTheFileObjectAndField) {
         {"{\"id\":\"s\"}", {"f.json", "\"height\""}},
         {"{\"id\":\"s\",\"height\":5,\"objects\":[{\"name\":\"a\",\"components\":[{\"type\":\"GoUpp\"}]}]}",
          {"object \"a\"", "GoUpp"}},
-        {"{\"id\":\"s\",\"height\":5,\"objects\":[{\"name\":\"a\",\"colour\":\"#fff\"}]}", {"object \"a\"", "\"colour\""}},
-        {"{\"id\":\"s\",\"height\":5,\"objects\":[{\"name\":\"a\",\"components\":[{\"type\":\"Behaviour_Obstacle_Velocity\"}]}]}",
+        {"{\"id\":\"s\",\"height\":5,\"objects\":[{\"name\":\"a\",\"colour\":\"#fff\"}]}",
+         {"object \"a\"", "\"colour\""}},
+        {"{\"id\":\"s\",\"height\":5,\"objects\":[{\"name\":\"a\",\"components\":[{\"type\":\"Behaviour_Obstacle_"
+         "Velocity\"}]}]}",
          {"object \"a\"", "needs a body"}},
-        {"{\"id\":\"s\",\"height\":5,\"objects\":[{\"name\":\"a\",\"components\":[{\"type\":\"TurnAround\",\"rotAroundObj\":\"b\"}]}]}",
+        {"{\"id\":\"s\",\"height\":5,\"objects\":[{\"name\":\"a\",\"components\":[{\"type\":\"TurnAround\","
+         "\"rotAroundObj\":\"b\"}]}]}",
          {"object \"a\"", "\"rotAroundObj\"", "no object \"b\""}},
-        {"{\"id\":\"s\",\"height\":5,\"objects\":[{\"name\":\"a\",\"body\":{},\"components\":[{\"type\":\"Values_Start\",\"velocity\":1}]}]}",
+        {"{\"id\":\"s\",\"height\":5,\"objects\":[{\"name\":\"a\",\"body\":{},\"components\":[{\"type\":\"Values_"
+         "Start\",\"velocity\":1}]}]}",
          {"object \"a\"", "\"velocity\""}},
         {"not json", {"f.json", "not JSON"}},
     };
@@ -401,7 +407,8 @@ TEST_F(ObstaclesTest, StageFileErrorsNameTheFileObjectAndField) {
             Vorn::Stages::Loader_Stage_Templates::LoadStageFromText(c.text, "f.json");
             ADD_FAILURE() << c.text;
         } catch (const Vorn::Configs::Config_Error& e) {
-            for (const auto& part : c.expected) EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+            for (const auto& part : c.expected)
+                EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
         }
     }
 }

@@ -45,8 +45,12 @@ protected:
             "palettes.json");
         colors = std::make_unique<Controller_Stages_Colors>(palettesConfig, game, level, arcade);
     }
-    static int GroupOf(const Palette_Stage_Color& p) { return static_cast<int>(p.BackgroundColor.r * 255.0f / 16.0f + 0.5f); }
-    static int IndexOf(const Palette_Stage_Color& p) { return static_cast<int>(p.BackgroundColor.g * 255.0f / 16.0f + 0.5f); }
+    static int GroupOf(const Palette_Stage_Color& p) {
+        return static_cast<int>(p.BackgroundColor.r * 255.0f / 16.0f + 0.5f);
+    }
+    static int IndexOf(const Palette_Stage_Color& p) {
+        return static_cast<int>(p.BackgroundColor.g * 255.0f / 16.0f + 0.5f);
+    }
     Palette_Stage_Color Ask(bool restart = false) {
         Palette_Stage_Color p;
         EXPECT_TRUE(colors->TryGetCurrentColorPalette(p, restart));
@@ -90,12 +94,14 @@ TEST_F(PalettesTest, TheFirstAndTheShortArcadeLevelsKeepTheirColours) {
     Settings({{"pallets_pattern_show", "true"}});
     Build(3, 2);
     Palette_Stage_Color p;
-    arcade.current = std::make_shared<Vorn::Configs::Config_Level>("level_arcade_classic_01", std::nullopt, false, 1, 0, 0);
+    arcade.current =
+        std::make_shared<Vorn::Configs::Config_Level>("level_arcade_classic_01", std::nullopt, false, 1, 0, 0);
     level.levelNumber = 1;
     EXPECT_FALSE(colors->TryGetCurrentColorPalette(p, false));
     level.levelNumber = 2;  // the same level played later in the game is coloured
     EXPECT_TRUE(colors->TryGetCurrentColorPalette(p, false));
-    arcade.current = std::make_shared<Vorn::Configs::Config_Level>("level_arcade_classic_short", std::nullopt, false, 1, 0, 0);
+    arcade.current =
+        std::make_shared<Vorn::Configs::Config_Level>("level_arcade_classic_short", std::nullopt, false, 1, 0, 0);
     for (int n : {1, 3, 7}) {
         level.levelNumber = n;
         EXPECT_FALSE(colors->TryGetCurrentColorPalette(p, false));
@@ -132,9 +138,9 @@ TEST_F(PalettesTest, ChallengeStagesWalkTheirGroups) {
 
 TEST_F(PalettesTest, AGroupWithOnePaletteIsRefusedByName) {
     try {
-        Config_Stages_Colors_Palettes::FromText(
-            "{\"ArcadeColorPalettesGroups\":" + Groups(2, 2) + ",\"ChallengeColorPalettesGroups\":" + Groups(1, 1) + "}",
-            "palettes.json");
+        Config_Stages_Colors_Palettes::FromText("{\"ArcadeColorPalettesGroups\":" + Groups(2, 2) +
+                                                    ",\"ChallengeColorPalettesGroups\":" + Groups(1, 1) + "}",
+                                                "palettes.json");
         ADD_FAILURE();
     } catch (const Vorn::Configs::Config_Error& e) {
         const std::string what = e.what();

@@ -28,13 +28,15 @@ std::string Coefficients(const std::string& first = "0") {
 std::string ArcadeRow(const std::string& id, int index) {
     return "{\"Id\":\"" + id + "\",\"Stages\":\"a\",\"Index\":" + std::to_string(index) +
            ",\"FinishRepeatedStartsCount\":-1,\"FinishRepeatedFinishesCount\":-1,\"UnlockSessionsCount\":-1,"
-           "\"UnlockLevelFinishesCount\":-1,\"ProbabilityCoefficient\":\"" + Coefficients() + "\"}";
+           "\"UnlockLevelFinishesCount\":-1,\"ProbabilityCoefficient\":\"" +
+           Coefficients() + "\"}";
 }
 
-std::string LevelRow(const std::string& id, const std::string& repeated, const std::string& stages = "a",
-                     int count = 0, int min = 0, int max = 0) {
-    return "{\"Id\":\"" + id + "\",\"Repeated\":\"" + repeated + "\",\"Stages\":\"" + stages + "\",\"StageCount\":" +
-           std::to_string(count) + ",\"StageMin\":" + std::to_string(min) + ",\"StageMax\":" + std::to_string(max) + "}";
+std::string LevelRow(const std::string& id, const std::string& repeated, const std::string& stages = "a", int count = 0,
+                     int min = 0, int max = 0) {
+    return "{\"Id\":\"" + id + "\",\"Repeated\":\"" + repeated + "\",\"Stages\":\"" + stages +
+           "\",\"StageCount\":" + std::to_string(count) + ",\"StageMin\":" + std::to_string(min) +
+           ",\"StageMax\":" + std::to_string(max) + "}";
 }
 
 class ParserTest : public LevelsFixture {
@@ -53,7 +55,8 @@ TEST_F(ParserTest, RepeatedIsYesInAnyLetterCase) {
     const struct {
         const char* text;
         bool repeat;
-    } cases[] = {{"yes", true}, {"Yes", true}, {"YES", true}, {"yEs", true}, {"no", false}, {"", false}, {"yes ", false}, {"y", false}};
+    } cases[] = {{"yes", true}, {"Yes", true}, {"YES", true},   {"yEs", true},
+                 {"no", false}, {"", false},   {"yes ", false}, {"y", false}};
     for (const auto& c : cases) {
         auto levels = parser->ParseLevelsConfig("{\"data\":[" + LevelRow("l", c.text) + "]}");
         ASSERT_EQ(levels.size(), 1u);
@@ -65,7 +68,8 @@ TEST_F(ParserTest, StagesTextIgnoresSpacesAndKeepsEmptySlots) {
     const struct {
         const char* text;
         std::vector<std::string> ids;  // "" = empty slot
-    } cases[] = {{"a,b,c", {"a", "b", "c"}}, {" a , b ,c ", {"a", "b", "c"}}, {"a,,c", {"a", "", "c"}}, {"a, x", {"a", ""}}};
+    } cases[] = {
+        {"a,b,c", {"a", "b", "c"}}, {" a , b ,c ", {"a", "b", "c"}}, {"a,,c", {"a", "", "c"}}, {"a, x", {"a", ""}}};
     for (const auto& c : cases) {
         Engine::LogCapture log;
         auto levels = parser->ParseLevelsConfig("{\"data\":[" + LevelRow("l", "no", c.text) + "]}");
@@ -87,7 +91,8 @@ TEST_F(ParserTest, StageCountZeroMeansTheNumberOfStages) {
         int plays;
     } cases[] = {{0, 3}, {2, 2}, {5, 5}};
     for (const auto& c : cases) {
-        auto levels = parser->ParseLevelsConfig("{\"data\":[" + LevelRow("l", "no", "a,b,c", c.stageCount, 2, 4) + "]}");
+        auto levels =
+            parser->ParseLevelsConfig("{\"data\":[" + LevelRow("l", "no", "a,b,c", c.stageCount, 2, 4) + "]}");
         EXPECT_EQ(levels[0]->GetStageCount(), c.plays);
         EXPECT_EQ(levels[0]->GetRandomStage(), std::make_pair(2, 4));
     }
@@ -97,8 +102,8 @@ TEST_F(ParserTest, CoefficientsReadWithAPointWhateverTheLanguage) {
     std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
     std::string text = "1, 0.5,2";
     for (int i = 3; i < 34; ++i) text += ",0";
-    auto levels = parser->ParseArcadeLevelsConfig("{\"data\":[{\"Id\":\"x\",\"Stages\":\"a, b\",\"ProbabilityCoefficient\":\"" +
-                                                  text + "\"}]}");
+    auto levels = parser->ParseArcadeLevelsConfig(
+        "{\"data\":[{\"Id\":\"x\",\"Stages\":\"a, b\",\"ProbabilityCoefficient\":\"" + text + "\"}]}");
     std::setlocale(LC_NUMERIC, "C");
     ASSERT_EQ(levels.size(), 1u);
     EXPECT_FLOAT_EQ(levels[0]->ProbabilityCoefficient[0], 1.0f);
@@ -117,13 +122,19 @@ TEST_F(ParserTest, BrokenTablesNameTheTableRowAndField) {
     } cases[] = {
         {false, "", {"level_x", "not JSON", "empty or missing"}},
         {false, "{\"rows\":[]}", {"level_x", "\"data\""}},
-        {false, "{\"data\":[" + LevelRow("ok", "no") + ",{\"Id\":\"bad\"}]}", {"level_x row 1", "Id \"bad\"", "\"Repeated\""}},
+        {false,
+         "{\"data\":[" + LevelRow("ok", "no") + ",{\"Id\":\"bad\"}]}",
+         {"level_x row 1", "Id \"bad\"", "\"Repeated\""}},
         {false, "{\"data\":[{\"Id\":\"l\",\"Repeated\":\"no\",\"StageCount\":\"two\"}]}", {"row 0", "\"StageCount\""}},
-        {true, "{\"data\":[{\"Id\":\"x\",\"ProbabilityCoefficient\":\"" + Coefficients() + "\"}]}", {"level_x row 0", "\"Stages\""}},
+        {true,
+         "{\"data\":[{\"Id\":\"x\",\"ProbabilityCoefficient\":\"" + Coefficients() + "\"}]}",
+         {"level_x row 0", "\"Stages\""}},
         {true, "{\"data\":[{\"Id\":\"x\",\"Stages\":\"a\"}]}", {"row 0", "\"ProbabilityCoefficient\"", "required"}},
-        {true, "{\"data\":[{\"Id\":\"x\",\"Stages\":\"a\",\"ProbabilityCoefficient\":\"" + Coefficients("zero") + "\"}]}",
+        {true,
+         "{\"data\":[{\"Id\":\"x\",\"Stages\":\"a\",\"ProbabilityCoefficient\":\"" + Coefficients("zero") + "\"}]}",
          {"row 0", "\"ProbabilityCoefficient\"", "\"zero\""}},
-        {true, "{\"data\":[{\"Id\":\"x\",\"Stages\":\"a\",\"ProbabilityCoefficient\":\"1,2,3\"}]}",
+        {true,
+         "{\"data\":[{\"Id\":\"x\",\"Stages\":\"a\",\"ProbabilityCoefficient\":\"1,2,3\"}]}",
          {"\"ProbabilityCoefficient\"", "holds 3", "34"}},
     };
     for (const auto& c : cases) {
@@ -132,7 +143,8 @@ TEST_F(ParserTest, BrokenTablesNameTheTableRowAndField) {
             else parser->ParseLevelsConfig(c.json, "level_x");
             ADD_FAILURE() << "no error for " << c.json;
         } catch (const Config_Error& e) {
-            for (const auto& part : c.expected) EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+            for (const auto& part : c.expected)
+                EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
         }
     }
 }
@@ -150,11 +162,12 @@ protected:
         return std::make_unique<Provider_Level_Configs>(*arcade, *parser, *stages);
     }
     std::unique_ptr<Provider_Level_Configs> BuildDefault() {
-        return Build("{\"data\":[" + LevelRow("c1", "no") + "," + LevelRow("c2", "no") + "," + LevelRow("c3", "no") + "]}",
-                     "{\"data\":[{\"Id\":\"ch1\",\"Levels\":\"c1, c2\"},{\"Id\":\"ch2\",\"Levels\":\"c3,c1\"}]}",
-                     "{\"data\":[" + LevelRow("s0", "no") + "," + LevelRow("s1", "yes") + "," + LevelRow("s2", "no") + "," +
-                         LevelRow("s3", "Yes") + "," + LevelRow("s4", "no") + "]}",
-                     "{\"data\":[" + LevelRow("p0", "yes") + "]}");
+        return Build(
+            "{\"data\":[" + LevelRow("c1", "no") + "," + LevelRow("c2", "no") + "," + LevelRow("c3", "no") + "]}",
+            "{\"data\":[{\"Id\":\"ch1\",\"Levels\":\"c1, c2\"},{\"Id\":\"ch2\",\"Levels\":\"c3,c1\"}]}",
+            "{\"data\":[" + LevelRow("s0", "no") + "," + LevelRow("s1", "yes") + "," + LevelRow("s2", "no") + "," +
+                LevelRow("s3", "Yes") + "," + LevelRow("s4", "no") + "]}",
+            "{\"data\":[" + LevelRow("p0", "yes") + "]}");
     }
     std::unique_ptr<Provider_Arcade_Level_Configs> arcade;
 };
@@ -198,7 +211,8 @@ TEST_F(LevelProviderTest, LookupsByIdAndTheDebugLevel) {
         provider->GetChallengeConfig_Level(std::string("nope"));
         ADD_FAILURE();
     } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(), "Provider_Level_Configs-GetConfig_Level :: Level config not found! Input config id nope");
+        EXPECT_STREQ(e.what(),
+                     "Provider_Level_Configs-GetConfig_Level :: Level config not found! Input config id nope");
     }
     SROptions::CustomLevelEnabled = true;
     SROptions::CustomLevelId = "arc_1";
@@ -220,10 +234,18 @@ TEST_F(LevelProviderTest, TablesThatCannotBePlayedFailWithTheirName) {
     } cases[] = {
         {challenge, chapters, noRepeat, repeatable, {"level_config_season", "\"Repeated\""}},
         {challenge, chapters, repeatable, "{\"data\":[]}", {"level_config_space", "\"Repeated\""}},
-        {challenge, "{\"data\":[{\"Id\":\"ch1\"}]}", repeatable, repeatable, {"chapter_config_challenge row 0", "\"Levels\""}},
+        {challenge,
+         "{\"data\":[{\"Id\":\"ch1\"}]}",
+         repeatable,
+         repeatable,
+         {"chapter_config_challenge row 0", "\"Levels\""}},
         {challenge, chapters, repeatable, "", {"level_config_space", "not JSON"}},
         // The stub's pool holds 10 stages; the level may ask for 12.
-        {challenge, chapters, repeatable, repeatable, {"chapter_config_challenge row 0", "\"c1\"", "needs 12", "holds 10"}},
+        {challenge,
+         chapters,
+         repeatable,
+         repeatable,
+         {"chapter_config_challenge row 0", "\"c1\"", "needs 12", "holds 10"}},
     };
     for (const auto& c : cases) {
         Engine::LogCapture log;
@@ -231,15 +253,17 @@ TEST_F(LevelProviderTest, TablesThatCannotBePlayedFailWithTheirName) {
             Build(c.challenge, c.chapters, c.season, c.space);
             ADD_FAILURE() << "no error";
         } catch (const Config_Error& e) {
-            for (const auto& part : c.expected) EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+            for (const auto& part : c.expected)
+                EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
             EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, c.expected[0]));
         }
     }
 }
 
 TEST_F(LevelProviderTest, ChapterIdsMissingFromTheLevelTableLeaveEmptySlots) {
-    auto provider = Build("{\"data\":[" + LevelRow("c1", "no") + "]}", "{\"data\":[{\"Id\":\"ch1\",\"Levels\":\"c1,zz\"}]}",
-                          "{\"data\":[" + LevelRow("r", "yes") + "]}", "{\"data\":[" + LevelRow("r", "yes") + "]}");
+    auto provider =
+        Build("{\"data\":[" + LevelRow("c1", "no") + "]}", "{\"data\":[{\"Id\":\"ch1\",\"Levels\":\"c1,zz\"}]}",
+              "{\"data\":[" + LevelRow("r", "yes") + "]}", "{\"data\":[" + LevelRow("r", "yes") + "]}");
     const auto& levels = provider->GetChallengeConfig_Chapter(0).Levels;
     ASSERT_EQ(levels.size(), 2u);
     EXPECT_EQ(levels[0]->Id(), "c1");

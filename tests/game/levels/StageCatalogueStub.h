@@ -32,7 +32,9 @@ public:
     std::vector<const Vorn::Stages::BaseStage*> GetRandomStageObject(int counts) const override {
         return std::vector<const Vorn::Stages::BaseStage*>(static_cast<size_t>(counts), _stages.begin()->second);
     }
-    const Vorn::Configs::ChallengeBgGradient* GetChallengeBgGradient(const std::string&) const override { return nullptr; }
+    const Vorn::Configs::ChallengeBgGradient* GetChallengeBgGradient(const std::string&) const override {
+        return nullptr;
+    }
     int CountRandomStageCandidates(int, int) const override { return _poolSize; }
 
 private:

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -37,9 +36,9 @@
 #include "Project/Scripts/Game/Handler_Best_Line.h"
 #include "Project/Scripts/Game/Scene_Run.h"
 #include "Project/Scripts/GameCore/SROptions.h"
+#include "Project/Scripts/Installers/Installer_Configs.h"
 #include "Project/Scripts/Installers/Installer_Game.h"
 #include "Project/Scripts/Installers/Installer_Items.h"
-#include "Project/Scripts/Installers/Installer_Configs.h"
 #include "Project/Scripts/Items/Provider_Items.h"
 #include "Project/Scripts/Items/Skins/View_Protector.h"
 #include "Project/Scripts/Stages/BaseStage.h"
@@ -56,8 +55,8 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Screen.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Tasks.h"
 #include "engine/core/Time.h"
 #include "engine/di/DiContainer.h"
@@ -274,8 +273,8 @@ public:
         ui = &Engine::SceneObject::Create("UIManager").AddComponent<UIManagerDouble>();
         auto& popupObject = Engine::SceneObject::Create("Controller_Popup");
         popup = &popupObject.AddComponent<PopupDouble>();
-        popup->levelReady =
-            &Engine::SceneObject::Create("LevelReadyPopup", &popupObject.GetTransform()).AddComponent<LevelReadyDouble>();
+        popup->levelReady = &Engine::SceneObject::Create("LevelReadyPopup", &popupObject.GetTransform())
+                                 .AddComponent<LevelReadyDouble>();
 
         container = std::make_unique<Engine::DiContainer>();
         auto& c = *container;

@@ -107,7 +107,8 @@ TEST_F(RunParts, AnObstaclePushedByTheProtectorKeepsItsWeight) {
     Engine::Input::Feed(Engine::PointerPhase::Down, {w * 0.5f, h * 0.5f});
     Frames(1);
     Engine::Input::Feed(Engine::PointerPhase::Move, {w * 0.5f + 216.0f, h * 0.5f});
-    ASSERT_TRUE(RunUntil([&] { return Vorn::Controllers::IController_Level::IsCollider; }, 2.0)) << "the protector hit it";
+    ASSERT_TRUE(RunUntil([&] { return Vorn::Controllers::IController_Level::IsCollider; }, 2.0))
+        << "the protector hit it";
     Frames(2);
     EXPECT_FLOAT_EQ(body.Mass(), 2.0f) << "a contact gives the obstacle back its own mass, not none";
     EXPECT_LT(std::abs(body.Velocity().x), 40.0f) << "so a push does not fling it away";

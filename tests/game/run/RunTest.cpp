@@ -27,7 +27,8 @@ TEST_F(RunEndToEnd, NormalRunFromTheFirstTouchToADeathByAnObstacle) {
     EXPECT_TRUE(run.level->IsStarted());
     EXPECT_EQ(ui->homeHidden, 1);
     Frames(2);
-    EXPECT_NEAR(run.cameraController->RigidBody()->Velocity().y, Vorn::Controllers::Controller_Camera::kNormalSpeed, 1e-6);
+    EXPECT_NEAR(run.cameraController->RigidBody()->Velocity().y, Vorn::Controllers::Controller_Camera::kNormalSpeed,
+                1e-6);
     DragProtectorAside();
     Frames(30);
     EXPECT_GT(run.touch->ProtectorView()->GetTransform().Position().x, 1.5f) << "the drag moved the protector aside";
@@ -155,14 +156,16 @@ TEST_F(RunEndToEnd, AChargeClimbsFastWithoutDyingForFiveSecondsOfGameTime) {
     EXPECT_TRUE(run.player->IsStartCharge);
     EXPECT_TRUE(run.player->Charge->ActiveSelf());
     Frames(2);
-    EXPECT_NEAR(run.cameraController->RigidBody()->Velocity().y, Vorn::Controllers::Controller_Camera::kQuickSpeed, 1e-5);
+    EXPECT_NEAR(run.cameraController->RigidBody()->Velocity().y, Vorn::Controllers::Controller_Camera::kQuickSpeed,
+                1e-5);
     DropObstacle(1.5f);
     Frames(60);
     EXPECT_TRUE(ui->gameOver.empty()) << "an obstacle cannot end a charge";
     ASSERT_TRUE(RunUntil([&] { return !run.player->IsStartCharge; }, 6.0));
     EXPECT_NEAR(Engine::Time::GameTime() - start, 5.0, 0.05);
     EXPECT_FALSE(run.player->Charge->ActiveSelf());
-    EXPECT_NEAR(run.cameraController->RigidBody()->Velocity().y, Vorn::Controllers::Controller_Camera::kNormalSpeed, 1e-5);
+    EXPECT_NEAR(run.cameraController->RigidBody()->Velocity().y, Vorn::Controllers::Controller_Camera::kNormalSpeed,
+                1e-5);
 }
 
 TEST_F(RunEndToEnd, ScoreIsTwiceTheHeightClimbedInTheStageTruncated) {
@@ -180,7 +183,8 @@ TEST_F(RunEndToEnd, ScoreIsTwiceTheHeightClimbedInTheStageTruncated) {
     // Three stages: the stage score follows the camera, and passed stages add up.
     ASSERT_TRUE(RunUntil(
         [&] {
-            EXPECT_EQ(run.score->StageScore(), static_cast<int>((CameraY() - stageStart) * 2.0f)) << "at y " << CameraY();
+            EXPECT_EQ(run.score->StageScore(), static_cast<int>((CameraY() - stageStart) * 2.0f))
+                << "at y " << CameraY();
             EXPECT_EQ(run.score->Score(), completedBefore + run.score->StageScore());
             ++checked;
             return run.level->CompletedStagesCount() >= 3;
@@ -240,7 +244,8 @@ TEST_P(ChallengeWin, GrantsTheRewardCountsTheLevelAndAdvancesThePosition) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ChallengeWin,
-                         ::testing::Values(ChallengeCase{"FirstLevel", false}, ChallengeCase{"LastLevelOfChapter", true}),
+                         ::testing::Values(ChallengeCase{"FirstLevel", false},
+                                           ChallengeCase{"LastLevelOfChapter", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunEndToEnd, SeasonAndSpaceRunsDoNotKeepThePreviousRunsProps) {

@@ -88,21 +88,29 @@ TEST_F(ConfigVestraGameTest, TypedReadsOfStoredTexts) {
 TEST_F(ConfigVestraGameTest, OverridesComeFromTheRemoteConfigurationService) {
     using Keys = Config_VESTRA_Game::Keys_Global_Config;
     using Overrides = Config_VESTRA_Game::FirebaseRemoteConfigKeys_Global_Config;
-    EXPECT_EQ(Config().GetIntValueWithOverride(Keys::InterstitialIntervalSeconds, Overrides::InterstitialIntervalSeconds), 30);
+    EXPECT_EQ(
+        Config().GetIntValueWithOverride(Keys::InterstitialIntervalSeconds, Overrides::InterstitialIntervalSeconds),
+        30);
     Outside::RemoteConfig::Test::SetValue("interstitial_interval_seconds", "90");
-    EXPECT_EQ(Config().GetIntValueWithOverride(Keys::InterstitialIntervalSeconds, Overrides::InterstitialIntervalSeconds), 30)
+    EXPECT_EQ(
+        Config().GetIntValueWithOverride(Keys::InterstitialIntervalSeconds, Overrides::InterstitialIntervalSeconds), 30)
         << "the override key is the prefixed one";
     Outside::RemoteConfig::Test::SetValue("mzt_interstitial_interval_seconds", "");
-    EXPECT_EQ(Config().GetIntValueWithOverride(Keys::InterstitialIntervalSeconds, Overrides::InterstitialIntervalSeconds), 30)
+    EXPECT_EQ(
+        Config().GetIntValueWithOverride(Keys::InterstitialIntervalSeconds, Overrides::InterstitialIntervalSeconds), 30)
         << "an empty override leaves the own key";
     Outside::RemoteConfig::Test::SetValue("mzt_interstitial_interval_seconds", "90");
-    EXPECT_EQ(Config().GetIntValueWithOverride(Keys::InterstitialIntervalSeconds, Overrides::InterstitialIntervalSeconds), 90);
+    EXPECT_EQ(
+        Config().GetIntValueWithOverride(Keys::InterstitialIntervalSeconds, Overrides::InterstitialIntervalSeconds),
+        90);
     EXPECT_EQ(Config().GetStringValueWithOverride("rate_us_text", "rate_us_text"), "Please rate us");
     Outside::RemoteConfig::Test::SetValue("optin_where", "x");
     EXPECT_THROW(Config().GetIntValueWithOverride("optin_where", "optin_where"), std::invalid_argument);
     Outside::RemoteConfig::Test::FailReads("offline");
     EXPECT_FALSE(Config().HasOverride("mzt_interstitial_interval_seconds"));
-    EXPECT_EQ(Config().GetIntValueWithOverride(Keys::InterstitialIntervalSeconds, Overrides::InterstitialIntervalSeconds), 30);
+    EXPECT_EQ(
+        Config().GetIntValueWithOverride(Keys::InterstitialIntervalSeconds, Overrides::InterstitialIntervalSeconds),
+        30);
 }
 
 TEST_F(ConfigVestraGameTest, StepbackOverrideIsAnyNumberButMinusOne) {

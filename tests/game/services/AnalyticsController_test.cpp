@@ -111,8 +111,8 @@ TEST_F(AnalyticsControllerTest, AnEventLoggedBeforeTheSuiteIsReadyGoesAfterItsLo
     Frames(10);
     ASSERT_EQ(AppEventNames(), (std::vector<std::string>{"login", "held_event"}));
     const auto held = Outside::AppAnalytics::Test::LoggedEvents()[1];
-    const auto step = std::find_if(held.Parameters.begin(), held.Parameters.end(),
-                                   [](const auto& p) { return p.Name == "step"; });
+    const auto step =
+        std::find_if(held.Parameters.begin(), held.Parameters.end(), [](const auto& p) { return p.Name == "step"; });
     ASSERT_NE(step, held.Parameters.end());
     EXPECT_EQ(step->ValueText(), "early");
     EXPECT_EQ(LinesStartingWith("[打点] held_event, ").size(), 1u);

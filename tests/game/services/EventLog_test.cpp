@@ -40,7 +40,8 @@ TEST_F(EventLogTest, APaidImpressionWritesTwoEntriesAtTheNextFrameAndTellsTheSoc
     Frames(1);
     const auto entries = LinesStartingWith("[FirebaseHandler] Event name: ");
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0].rfind("[FirebaseHandler] Event name: purchase \nParameters:\n\tadUnitIdentifier : unit-1", 0), 0u);
+    EXPECT_EQ(entries[0].rfind("[FirebaseHandler] Event name: purchase \nParameters:\n\tadUnitIdentifier : unit-1", 0),
+              0u);
     EXPECT_EQ(entries[1].rfind("[FirebaseHandler] Event name: ad_impression \n", 0), 0u);
     // Every entry ends with the player's four global parameters.
     for (const auto& entry : entries) {
@@ -159,8 +160,7 @@ TEST_F(LevelAnalyticsTest, ANormalWinRemovesItsMilestoneAndSavesTheRecord) {
     Engine::Event<bool> finished;
     int level = 5;
     GameMode mode = GameMode::Normal;
-    Vorn::Analytics::Handler_Complete_Level_Analytics handler(
-        {&finished, [&] { return level; }, [&] { return mode; }});
+    Vorn::Analytics::Handler_Complete_Level_Analytics handler({&finished, [&] { return level; }, [&] { return mode; }});
     struct Case {
         GameMode mode;
         bool isWin;
@@ -175,7 +175,8 @@ TEST_F(LevelAnalyticsTest, ANormalWinRemovesItsMilestoneAndSavesTheRecord) {
         finished.Invoke(c.isWin);
         EXPECT_EQ(milestones, c.left) << c.level;
     }
-    EXPECT_NE(Engine::Prefs::GetString("data").find("\"CompletedLevelEventsNumbers\": [\n    1\n  ]"), std::string::npos)
+    EXPECT_NE(Engine::Prefs::GetString("data").find("\"CompletedLevelEventsNumbers\": [\n    1\n  ]"),
+              std::string::npos)
         << Engine::Prefs::GetString("data");
     handler.Dispose();
     level = 2;

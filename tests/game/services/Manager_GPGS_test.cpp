@@ -58,7 +58,8 @@ TEST_F(ManagerGPGSTest, WithoutNetworkAtStartTheLeaderboardSignsInLater) {
     Frames(30);
     EXPECT_TRUE(Manager_GPGS::isConnected);
     gpgs.ShowLeaderboard();
-    EXPECT_EQ(Outside::GameService::Test::ShownLeaderboard(), Vorn::Utils::Settings_Game_Services::Current().LeaderboardId);
+    EXPECT_EQ(Outside::GameService::Test::ShownLeaderboard(),
+              Vorn::Utils::Settings_Game_Services::Current().LeaderboardId);
 }
 
 TEST_F(ManagerGPGSTest, SignInErrorsAreLoggedWithTheirBanners) {
@@ -78,15 +79,16 @@ TEST_F(ManagerGPGSTest, SharingWritesTheScreenshotAnewAndEndsTheTextWithTheStore
         Frames(40);
         EXPECT_TRUE(std::filesystem::exists(file));
     }
-    const std::string expected = "I have made 120 score can u pass me? \n" +
-                                 Vorn::Utils::Settings_Game_Services::Current().GameUrl;
+    const std::string expected =
+        "I have made 120 score can u pass me? \n" + Vorn::Utils::Settings_Game_Services::Current().GameUrl;
     EXPECT_EQ(gpgs.share_text, expected);
     const auto requests = Outside::ShareSheet::Test::Requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].Subject, "Vorn");
     EXPECT_EQ(requests[0].Text, expected);
     EXPECT_EQ(requests[0].Files, (std::vector<std::string>{file.string()}));
-    EXPECT_TRUE(_log->Contains(Engine::LogLevel::Info, "Share result: Shared, selected app: standin.share, test: I have made 120"));
+    EXPECT_TRUE(_log->Contains(Engine::LogLevel::Info,
+                               "Share result: Shared, selected app: standin.share, test: I have made 120"));
     EXPECT_EQ(EventLogEntries("share").size(), 2u);
 }
 

@@ -57,8 +57,8 @@ protected:
         return names;
     }
     static void FirstLaunchDaysAgo(int days) {
-        Engine::Prefs::SetString("FirstLoginDateTime",
-                                 KQ::Expansion::ToEpochSecondsStr(KQ::DateTime::UtcNow().AddDays(-days).AddSeconds(-60)));
+        Engine::Prefs::SetString("FirstLoginDateTime", KQ::Expansion::ToEpochSecondsStr(
+                                                           KQ::DateTime::UtcNow().AddDays(-days).AddSeconds(-60)));
     }
     static void LastEntryDaysAgo(int days) {
         Engine::Prefs::SetString("FirstDateTime", KQ::Expansion::ToEpochSecondsStr(KQ::DateTime::Now().AddDays(-days)));
@@ -114,7 +114,8 @@ TEST_F(ManagerThinkingAnalyticsTest, TheDaysSinceTheFirstLaunchPickTheLoginEvent
         FirstLaunchDaysAgo(c.days);
         Launch();
         const auto names = AppNames();
-        EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const auto& n) { return n.rfind("Login_", 0) == 0; }), 1);
+        EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const auto& n) { return n.rfind("Login_", 0) == 0; }),
+                  1);
         EXPECT_EQ(std::count(names.begin(), names.end(), c.event), 1);
         EXPECT_EQ(Last("login")->EventProperties.Find("login_days")->AsInteger(), c.days);
     }
@@ -140,7 +141,9 @@ TEST_F(ManagerThinkingAnalyticsTest, AnUnreadableSavedDateIsReportedAndKept) {
 
 TEST_F(ManagerThinkingAnalyticsTest, QuitTimeReportsAddOnlyThePlayTimeSinceTheLastOne) {
     Launch();
-    const auto played = [] { return Outside::EventAnalytics::Test::UserProperties().Find("total_play_time")->AsInteger(); };
+    const auto played = [] {
+        return Outside::EventAnalytics::Test::UserProperties().Find("total_play_time")->AsInteger();
+    };
     const auto first = played();
     _runtime->SetPaused(true);
     _runtime->SetPaused(false);

@@ -50,7 +50,10 @@ protected:
         _notices.clear();
         _popupsOpened = _popupsHidden = 0;
         _shop.items = {
-            {"gold_pack", "com.vorn.gold500", Outside::ProductType::Consumable, 0.99f,
+            {"gold_pack",
+             "com.vorn.gold500",
+             Outside::ProductType::Consumable,
+             0.99f,
              {{CurrencyType::Gold, 500}, {CurrencyType::Cover, 2}}},
             {"revive_pack", "com.vorn.revive", Outside::ProductType::Consumable, 1.99f, {{CurrencyType::Revive, 5}}},
         };
@@ -161,8 +164,8 @@ TEST_F(PurchaserTest, PurchasesGrantTheRewardsInOrderAndCountTheTotals) {
 TEST_F(PurchaserTest, ATapBeforeTheStoreIsReadyStartsItAndFailsThatTap) {
     Outside::Store::Test::FailInitialisation(Outside::InitializationFailureReason::PurchasingUnavailable);
     Frames(30);
-    EXPECT_TRUE(_log->Contains(Engine::LogLevel::Info,
-                               "OnInitializeFailed InitializationFailureReason:PurchasingUnavailable"));
+    EXPECT_TRUE(
+        _log->Contains(Engine::LogLevel::Info, "OnInitializeFailed InitializationFailureReason:PurchasingUnavailable"));
     EXPECT_EQ(_purchaser->GetProductLocalPrice("com.vorn.gold500"), "");
 
     Outside::Store::Reset();

@@ -80,9 +80,10 @@ TEST_F(RemoteConfigManagerTest, MalformedEntryStopsBeforeCompletionAndNamesTheEn
 }
 
 TEST_F(RemoteConfigManagerTest, TypedReadsFollowTheirRules) {
-    Fill(Text({"text", I, " keep me ", F, "k ", I, " 5", F, "on", I, " ON ", F, "one", I, "1", F, "yes", I, "yes", F, "two", I, "2", F, "comma", I,
-               "1,5", F, "point", I, "1.5", F, "letters", I, "abc", F, "neg", I, "-7", F, "big", I, "2147483648", F,
-               "exp", I, "1e3", F, "paren", I, "(2.5)"}));
+    Fill(Text({"text",       I, " keep me ", F, "k ",      I, " 5",    F, "on",   I, " ON ",  F, "one", I,
+               "1",          F, "yes",       I, "yes",     F, "two",   I, "2",    F, "comma", I, "1,5", F,
+               "point",      I, "1.5",       F, "letters", I, "abc",   F, "neg",  I, "-7",    F, "big", I,
+               "2147483648", F, "exp",       I, "1e3",     F, "paren", I, "(2.5)"}));
 
     // Integers: surrounding white space and a sign are allowed; anything else gives the default.
     EXPECT_EQ(PKWRemoteConfigManager::GetIntValue("k ", 0), 5);
@@ -129,18 +130,38 @@ TEST(RemoteDefaultsResource, HoldsEveryKeyTheGameReads) {
     bool completed = false;
     PKWRemoteConfigManager::Init([&] { completed = true; });
     ASSERT_TRUE(completed);
-    const char* keys[] = {"level_config_arcade", "level_config_challenge", "level_config_season", "level_config_space",
-                          "chapter_config_challenge", "first_interstitial_level", "interstitial_ads_interval",
-                          "interstitial_blocking_time_after_reward", "interstitial_ad_show_after_reward_in_game_finish",
-                          "interstitial_ads_triggers", "pallets_pattern_show", "lose_cost", "continue_count",
-                          "ChallengeTutorialEnabled", "ChallengeTutorialCompleteSessionCount",
-                          "ChallengeTutorialResultSession", "ranking_leaderboard", "win_reward", "gift_timer", "god_mode",
-                          "rate_us_block", "rate_us_show_session", "rate_us_show_level", "rate_us_type",
-                          "rate_us_counting_only_success_levels", "settings_menu_status", "sound_status", "ab_group"};
+    const char* keys[] = {"level_config_arcade",
+                          "level_config_challenge",
+                          "level_config_season",
+                          "level_config_space",
+                          "chapter_config_challenge",
+                          "first_interstitial_level",
+                          "interstitial_ads_interval",
+                          "interstitial_blocking_time_after_reward",
+                          "interstitial_ad_show_after_reward_in_game_finish",
+                          "interstitial_ads_triggers",
+                          "pallets_pattern_show",
+                          "lose_cost",
+                          "continue_count",
+                          "ChallengeTutorialEnabled",
+                          "ChallengeTutorialCompleteSessionCount",
+                          "ChallengeTutorialResultSession",
+                          "ranking_leaderboard",
+                          "win_reward",
+                          "gift_timer",
+                          "god_mode",
+                          "rate_us_block",
+                          "rate_us_show_session",
+                          "rate_us_show_level",
+                          "rate_us_type",
+                          "rate_us_counting_only_success_levels",
+                          "settings_menu_status",
+                          "sound_status",
+                          "ab_group"};
     for (const char* key : keys) EXPECT_TRUE(PKWRemoteConfigManager::Defaults().contains(key)) << key;
     EXPECT_EQ(PKWRemoteConfigManager::Defaults().size(), std::size(keys));
-    for (const char* json : {"level_config_arcade", "level_config_challenge", "level_config_season", "level_config_space",
-                             "chapter_config_challenge", "ranking_leaderboard"})
+    for (const char* json : {"level_config_arcade", "level_config_challenge", "level_config_season",
+                             "level_config_space", "chapter_config_challenge", "ranking_leaderboard"})
         EXPECT_NO_THROW(Engine::Json::Parse(PKWRemoteConfigManager::GetStringValue(json, ""))) << json;
     EXPECT_EQ(PKWRemoteConfigManager::GetIntValue("continue_count", -1), 2);
     EXPECT_EQ(PKWRemoteConfigManager::GetStringValue("ab_group", ""), "default");

@@ -83,7 +83,8 @@ TEST_F(SdkRootTest, NativeMessagesByName) {
     EXPECT_EQ(_log->Count(Engine::LogLevel::Error), 0);
     Outside::NativeBridge::SendMessage("VESTRA", "ATTAuthorizationStatusChanged", "x");
     RunFrames(1);
-    EXPECT_TRUE(_log->Contains(Engine::LogLevel::Error, "[ERROR]VESTRA/ATTAuthorizationStatusChanged: Unable to parse ATT status"));
+    EXPECT_TRUE(_log->Contains(Engine::LogLevel::Error,
+                               "[ERROR]VESTRA/ATTAuthorizationStatusChanged: Unable to parse ATT status"));
     Outside::NativeBridge::SendMessage("VESTRA", "ApplicationDidEnterBackground");
     RunFrames(1);
     EXPECT_TRUE(_log->Contains(Engine::LogLevel::Info, "ApplicationDidEnterBackground"));

@@ -15,7 +15,8 @@
 
 void StartupFixture::SetUp() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    _scratch = std::filesystem::temp_directory_path() / (std::string("vorn_startup_") + test->test_suite_name() + "_" + test->name());
+    _scratch = std::filesystem::temp_directory_path() /
+               (std::string("vorn_startup_") + test->test_suite_name() + "_" + test->name());
     std::filesystem::remove_all(_scratch);
     _dataDir = _scratch / "data";
     std::filesystem::create_directories(_dataDir);
@@ -69,7 +70,8 @@ void StartupFixture::Quit() {
 std::filesystem::path StartupFixture::AssetsWithRemoteDefaults(const std::string& text) {
     const auto assets = _scratch / "assets";
     std::filesystem::remove_all(assets);
-    std::filesystem::copy(std::filesystem::path(VORN_SOURCE_DIR) / "assets", assets, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(std::filesystem::path(VORN_SOURCE_DIR) / "assets", assets,
+                          std::filesystem::copy_options::recursive);
     for (const auto& entry : std::filesystem::directory_iterator(assets / "Resources"))
         if (entry.path().stem() == "RemoteDefaults") std::filesystem::remove(entry.path());
     std::ofstream(assets / "Resources" / "RemoteDefaults.txt") << text;

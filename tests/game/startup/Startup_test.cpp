@@ -7,6 +7,7 @@
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "Project/Scripts/Data/Manager_Save_Load.h"
 #include "Project/Scripts/Installers/SceneContext_Game.h"
+#include "Project/Scripts/Utils/Runner_Coroutine.h"
 #include "StartupFixture.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Prefs.h"
@@ -14,7 +15,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/json/Json.h"
 #include "engine/outside/DeviceFacts.h"
-#include "Project/Scripts/Utils/Runner_Coroutine.h"
 #include "settings/RemoteConfigManager.h"
 
 namespace {
@@ -32,7 +32,8 @@ const std::vector<std::string> kStartupLines = {
     "[INFO]VESTRA/InitAds: <--",
     "[INFO]VESTRA/Init: Initializing Analytics. IsFirstSession: True Sessions: 1",
     "[INFO]VESTRA/Init: User ID: <id>",
-    "[INFO]VESTRA/Init: Initializing Max... BannerUnit:  InterstitialUnit: 3f1c9b2a7d4e5a60 RewardedUnit: 8b2e4d6f1a3c5e70",
+    "[INFO]VESTRA/Init: Initializing Max... BannerUnit:  InterstitialUnit: 3f1c9b2a7d4e5a60 RewardedUnit: "
+    "8b2e4d6f1a3c5e70",
     "[INFO]VESTRA/OnSdkInitComplete: <--",
     "[INFO]VESTRA/MAXSDKInitialized: --> Ads Initialized",
     "[INFO]VESTRA/MAXSDKInitialized: --> Ads Initialized",
@@ -123,8 +124,15 @@ TEST_F(StartupTest, UnreadableSettingsKeepTheLoadingSceneWaitingAndSayWhy) {
         const char* entry;
     };
     const Case cases[] = {
-        {"repeated key", "lose_cost\xE2\x88\xAB" "100\xC6\x92lose_cost\xE2\x88\xAB" "50", "repeats the key \"lose_cost\""},
-        {"no value separator", "lose_cost\xE2\x88\xAB" "100\xC6\x92win_reward", "\"win_reward\" has no value separator"},
+        {"repeated key",
+         "lose_cost\xE2\x88\xAB"
+         "100\xC6\x92lose_cost\xE2\x88\xAB"
+         "50",
+         "repeats the key \"lose_cost\""},
+        {"no value separator",
+         "lose_cost\xE2\x88\xAB"
+         "100\xC6\x92win_reward",
+         "\"win_reward\" has no value separator"},
     };
     for (const auto& c : cases) {
         StartProcess(AssetsWithRemoteDefaults(c.text));
@@ -146,12 +154,14 @@ TEST_F(StartupTest, OfflineStartChecksEverySecondAndStillStartsTheGame) {
     Launch();
     RunFrames(150);  // 2.5 s offline
     EXPECT_EQ(_log->Count(Engine::LogLevel::Warning), 3) << "one \"Not connected...\" per second";
-    EXPECT_TRUE(_log->Contains(Engine::LogLevel::Info, "[INFO]VESTRA/CheckInternetConnection: Checking internet connection..."));
+    EXPECT_TRUE(_log->Contains(Engine::LogLevel::Info,
+                               "[INFO]VESTRA/CheckInternetConnection: Checking internet connection..."));
     EXPECT_TRUE(_log->Contains(Engine::LogLevel::Info, "[INFO]VESTRA/OnGDPRFlowComplete: <-- NeedsConsent: False"))
         << "consent and ads do not wait for the network";
     Outside::DeviceFacts::SetReachability(Outside::NetworkReachability::ReachableViaLocalAreaNetwork);
     RunFrames(120);
-    EXPECT_TRUE(_log->Contains(Engine::LogLevel::Info, "[INFO]VESTRA/CheckInternetConnection: Connected to the internet!"));
+    EXPECT_TRUE(
+        _log->Contains(Engine::LogLevel::Info, "[INFO]VESTRA/CheckInternetConnection: Connected to the internet!"));
     const int warnings = _log->Count(Engine::LogLevel::Warning);
     RunFrames(120);
     EXPECT_EQ(_log->Count(Engine::LogLevel::Warning), warnings) << "the check ended";

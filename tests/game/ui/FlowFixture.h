@@ -26,10 +26,10 @@
 #include "Project/Scripts/Items/IProvider_Items.h"
 #include "Project/Scripts/UI/IGiftScreen.h"
 #include "Project/Scripts/UI/Links_Game_UI.h"
-#include "Project/Scripts/UI/Panel_Arcade_Game.h"
 #include "Project/Scripts/UI/MainMenu.h"
 #include "Project/Scripts/UI/MainScenePanel.h"
 #include "Project/Scripts/UI/Manager_Continue.h"
+#include "Project/Scripts/UI/Panel_Arcade_Game.h"
 #include "Project/Scripts/UI/Screens_Game_UI.h"
 #include "Project/Scripts/UI/UIManager.h"
 #include "engine/core/Log.h"
@@ -86,7 +86,9 @@ public:
     int Score_Score() override { return score; }
     int Score_StageScore() override { return stageScore; }
     void Touch_SetProtectorActive(bool b) override { j.Add("Touch_SetProtectorActive(" + B(b) + ")"); }
-    void Sound_PlayBGM(const std::string& n, float, bool add) override { j.Add("Sound_PlayBGM(" + n + (add ? ",add" : "") + ")"); }
+    void Sound_PlayBGM(const std::string& n, float, bool add) override {
+        j.Add("Sound_PlayBGM(" + n + (add ? ",add" : "") + ")");
+    }
     void Sound_PlaySfx(const std::string& n, float) override { j.Add("Sound_PlaySfx(" + n + ")"); }
     void Sound_StopBgm() override { j.Add("Sound_StopBgm"); }
     void StagesColors_ResetProperties() override { j.Add("StagesColors_ResetProperties"); }
@@ -217,16 +219,26 @@ public:
         }
     }
     std::vector<Vorn::Configs::Config_Chapter> chapters;
-    const std::vector<Vorn::Configs::Config_Chapter>& GetChallengeConfig_AllChapter() const override { return chapters; }
+    const std::vector<Vorn::Configs::Config_Chapter>& GetChallengeConfig_AllChapter() const override {
+        return chapters;
+    }
     const Vorn::Configs::Config_Chapter& GetChallengeConfig_Chapter(int i) const override { return chapters.at(i); }
     std::shared_ptr<Vorn::Configs::Config_Level> GetChallengeConfig_Level(const Vorn::Configs::Config_Chapter& c,
                                                                           int i) const override {
         return c.Levels.at(i);
     }
-    std::shared_ptr<Vorn::Configs::Config_Level> GetChallengeConfig_Level(const std::string&) const override { return nullptr; }
-    std::shared_ptr<Vorn::Configs::Config_Level> GetSeasonConfig_Level(const std::string&) const override { return nullptr; }
-    std::shared_ptr<Vorn::Configs::Config_Level> GetSpaceConfig_Level(const std::string&) const override { return nullptr; }
-    std::shared_ptr<Vorn::Configs::Config_Level> GetLastNeededLevel(Vorn::Game::GameMode) const override { return nullptr; }
+    std::shared_ptr<Vorn::Configs::Config_Level> GetChallengeConfig_Level(const std::string&) const override {
+        return nullptr;
+    }
+    std::shared_ptr<Vorn::Configs::Config_Level> GetSeasonConfig_Level(const std::string&) const override {
+        return nullptr;
+    }
+    std::shared_ptr<Vorn::Configs::Config_Level> GetSpaceConfig_Level(const std::string&) const override {
+        return nullptr;
+    }
+    std::shared_ptr<Vorn::Configs::Config_Level> GetLastNeededLevel(Vorn::Game::GameMode) const override {
+        return nullptr;
+    }
 };
 
 class Fake_Npc : public Vorn::Configs::IProvider_Npc {
@@ -241,7 +253,9 @@ public:
     std::vector<std::shared_ptr<Vorn::Items::Item>> GetAllGiftItems() const override { return {}; }
     std::vector<std::shared_ptr<Vorn::Items::Skins::SkinItem>> GetAllSkinsItem() const override { return {}; }
     std::shared_ptr<Vorn::Items::Item> GetItem(const std::string&) const override { return nullptr; }
-    std::vector<std::shared_ptr<Vorn::Items::Item>> GetItems(const std::vector<std::string>&) const override { return {}; }
+    std::vector<std::shared_ptr<Vorn::Items::Item>> GetItems(const std::vector<std::string>&) const override {
+        return {};
+    }
 };
 
 /// The game interface's screens on the virtual clock, with the ad stack, the save record, the
@@ -304,7 +318,8 @@ protected:
         Advance(1.0);
     }
     void Gold(int amount) {
-        save->AddCurrency(Vorn::Data::CurrencyType::Gold, amount - save->GetCurrency(Vorn::Data::CurrencyType::Gold), "Test");
+        save->AddCurrency(Vorn::Data::CurrencyType::Gold, amount - save->GetCurrency(Vorn::Data::CurrencyType::Gold),
+                          "Test");
     }
     void Seconds(double s) { Advance(s); }
 
@@ -357,10 +372,8 @@ protected:
             const std::string& m = line.message;
             if (auto p = m.find("Try show inter in placement "); p != std::string::npos)
                 j.Add("interstitial " + m.substr(p + 28));
-            else if (m.find("used continue!") != std::string::npos)
-                j.Add("interstitial held: continue used");
-            else if (m.find("Displaying rewarded video...") != std::string::npos)
-                j.Add("rewarded video");
+            else if (m.find("used continue!") != std::string::npos) j.Add("interstitial held: continue used");
+            else if (m.find("Displaying rewarded video...") != std::string::npos) j.Add("rewarded video");
         }
     };
 

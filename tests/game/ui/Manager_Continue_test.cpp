@@ -17,10 +17,9 @@ TEST_F(Manager_Continue_test, CanContinueByCountVideoAndSetting) {
         bool expected;
     };
     const Case cases[] = {
-        {0, true, nullptr, true},  {1, true, nullptr, true},  {2, true, nullptr, false},
-        {0, false, nullptr, true}, {1, false, nullptr, false}, {0, false, "1", false},
-        {0, true, "1", true},      {1, true, "1", false},     {2, true, "3", true},
-        {0, true, "0", false},     {0, true, "x", true},       // unreadable: the default
+        {0, true, nullptr, true},   {1, true, nullptr, true}, {2, true, nullptr, false}, {0, false, nullptr, true},
+        {1, false, nullptr, false}, {0, false, "1", false},   {0, true, "1", true},      {1, true, "1", false},
+        {2, true, "3", true},       {0, true, "0", false},    {0, true, "x", true},  // unreadable: the default
     };
     bool adsStarted = false;
     for (const auto& c : cases) {

@@ -111,8 +111,10 @@ TEST_F(Panel_Arcade_Game_test, TheReviveCountsDownThreeSecondsUnlessTheDisplayIs
 }
 
 TEST_F(Panel_Arcade_Game_test, TheHomeButtonShowsInSeasonAndSpaceOnly) {
-    for (auto [mode, shown] : {std::pair{Vorn::Game::GameMode::Normal, false}, {Vorn::Game::GameMode::Challenge, false},
-                               {Vorn::Game::GameMode::Season, true}, {Vorn::Game::GameMode::Space, true}}) {
+    for (auto [mode, shown] : {std::pair{Vorn::Game::GameMode::Normal, false},
+                               {Vorn::Game::GameMode::Challenge, false},
+                               {Vorn::Game::GameMode::Season, true},
+                               {Vorn::Game::GameMode::Space, true}}) {
         game->mode = mode;
         Hud().Enable();
         EXPECT_EQ(Hud()._homeButton->ActiveSelf(), shown);

@@ -19,13 +19,14 @@
 #include "Project/Scripts/Controllers/IController_Game.h"
 #include "Project/Scripts/Controllers/IController_Level.h"
 #include "Project/Scripts/Controllers/LevelReadyPopup.h"
+#include "Project/Scripts/Data/Controller_Player_Data.h"
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "Project/Scripts/Data/Manager_Save_Load.h"
 #include "Project/Scripts/Game/Scene_Run.h"
 #include "Project/Scripts/GameCore/SROptions.h"
+#include "Project/Scripts/Installers/Installer_Configs.h"
 #include "Project/Scripts/Installers/Installer_Game.h"
 #include "Project/Scripts/Installers/Installer_Items.h"
-#include "Project/Scripts/Installers/Installer_Configs.h"
 #include "Project/Scripts/Installers/Installer_UI.h"
 #include "Project/Scripts/Items/Provider_Items.h"
 #include "Project/Scripts/Items/Skins/View_Protector.h"
@@ -33,9 +34,8 @@
 #include "Project/Scripts/UI/IController_Rate_Us.h"
 #include "Project/Scripts/UI/MainMenu.h"
 #include "Project/Scripts/UI/MainScenePanel.h"
-#include "Project/Scripts/Data/Controller_Player_Data.h"
-#include "engine/media/SpriteRenderer.h"
 #include "Project/Scripts/UI/Manager_Continue.h"
+#include "Project/Scripts/UI/PropItem.h"
 #include "Project/Scripts/UI/Screens_Game_UI.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Resources.h"
@@ -43,10 +43,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/di/DiContainer.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
-#include "Project/Scripts/UI/PropItem.h"
-#include "engine/di/DiContainer.h"
+#include "engine/media/SpriteRenderer.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "sdk/Scripts/Core/VESTRA.h"
@@ -79,7 +79,6 @@ protected:
         Data::Manager_Save::RegisterTemplate();
         PKWRemoteConfigManager::Reset();
         PKWRemoteConfigManager::InitFromText(Engine::Resources::LoadText("RemoteDefaults").value_or(""), nullptr);
-
 
         run = Game::Scene_Run::Build();
         UI::Screens_Game_UI::RegisterPopups(popupConfig);

@@ -6,9 +6,9 @@
 #include "Project/Scripts/Controllers/GameStartPopup.h"
 #include "engine/core/PointerPhase.h"
 #include "engine/core/Screen.h"
-#include "engine/ui/Button.h"
 #include "engine/input/Input.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {

@@ -49,10 +49,10 @@ TEST_F(UIManager_flow, ALossWithAGoldContinueThenADeclinedLossOffersLevelLoseThr
     EXPECT_TRUE(Shown("Flash"));
     EXPECT_FALSE(Shown("Continue")) << "the offer waits for the 1.5 s flash";
     Seconds(0.6);
-    EXPECT_EQ(journal.Only({"Sound_", "Camera_", "Level_", "Player_", "+", "-"}),
-              (Lines{"Sound_StopBgm", "+Flash", "Camera_Stop", "Player_SetActive(1,0)", "Level_SetMaskActive(1)",
-                     "Sound_PlaySfx(sfx_fail)", "Sound_StopBgm", "+Continue", "+Continue.Pay",
-                     "+Continue.Video", "-Flash"}))
+    EXPECT_EQ(
+        journal.Only({"Sound_", "Camera_", "Level_", "Player_", "+", "-"}),
+        (Lines{"Sound_StopBgm", "+Flash", "Camera_Stop", "Player_SetActive(1,0)", "Level_SetMaskActive(1)",
+               "Sound_PlaySfx(sfx_fail)", "Sound_StopBgm", "+Continue", "+Continue.Pay", "+Continue.Video", "-Flash"}))
         << "calls in order, then the screen changes of that frame";
 
     journal.Clear();
@@ -105,8 +105,8 @@ TEST_F(UIManager_flow, AChallengeWinOnAMiddleLevelShowsTheRewardPanelThenLevelWi
     ASSERT_TRUE(links->endGameAction);
     links->endGameAction(true);  // Next
     Frames(2);
-    EXPECT_EQ(journal.Only({"interstitial", "LeaderboardUI", "Game_ResetGame", "+MainMenu", "+GameStartPopup",
-                            "+UnlockCover"}),
+    EXPECT_EQ(journal.Only(
+                  {"interstitial", "LeaderboardUI", "Game_ResetGame", "+MainMenu", "+GameStartPopup", "+UnlockCover"}),
               (Lines{"interstitial LevelWin", "LeaderboardUI_SetBackMainAction",
                      "LeaderboardUI_TryShowLeaderboardScreens", "Game_ResetGame", "+MainMenu", "+GameStartPopup"}));
     EXPECT_NE(ActivePicker(), nullptr) << "Next opens the picker for the next level";

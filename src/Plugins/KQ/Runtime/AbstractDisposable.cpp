@@ -104,8 +104,9 @@ void AbstractDisposable::CopyTo(std::span<Item> array, int arrayIndex) const {
     for (const Item& held : _disposables) {
         if (!held) continue;
         if (at >= array.size())
-            throw ArgumentException("Destination array was not long enough. Check the destination index, length, and the "
-                                    "array's lower bounds.");
+            throw ArgumentException(
+                "Destination array was not long enough. Check the destination index, length, and the "
+                "array's lower bounds.");
         array[at++] = held;
     }
 }

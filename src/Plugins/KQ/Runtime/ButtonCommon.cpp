@@ -26,8 +26,14 @@ constexpr float kOutlineThickness = 0.2f;
 ButtonCommon::ButtonCommon() { _atlas.Value(); }
 
 ButtonCommon::ButtonCommon(const ButtonCommon& other)
-    : Clonable(other), options(other.options), btn(other.btn), img(other.img), txt(other.txt),
-      outline(other.outline), isSmall(other.isSmall), _state(other._state) {
+    : Clonable(other),
+      options(other.options),
+      btn(other.btn),
+      img(other.img),
+      txt(other.txt),
+      outline(other.outline),
+      isSmall(other.isSmall),
+      _state(other._state) {
     _atlas.Value();
 }
 

@@ -26,8 +26,14 @@ void ApplyListenerStatus(std::vector<Callback>& list, const Callback& callback, 
         case ButtonListenerStatus::Add: list.push_back(callback); break;
         case ButtonListenerStatus::Remove: removeLast(); break;
         case ButtonListenerStatus::Clear: list.clear(); break;
-        case ButtonListenerStatus::RemoveAdd: removeLast(); list.push_back(callback); break;
-        case ButtonListenerStatus::ClearAdd: list.clear(); list.push_back(callback); break;
+        case ButtonListenerStatus::RemoveAdd:
+            removeLast();
+            list.push_back(callback);
+            break;
+        case ButtonListenerStatus::ClearAdd:
+            list.clear();
+            list.push_back(callback);
+            break;
         default: break;
     }
 }

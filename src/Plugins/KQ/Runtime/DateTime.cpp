@@ -50,7 +50,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     : _kind(kind) {
     if (!IsValidDate(year, month, day) || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 ||
         second > 59 || millisecond < 0 || millisecond > 999)
-        throw ArgumentOutOfRangeException("date", 0, "Year, month, day, hour, minute, second or millisecond out of range");
+        throw ArgumentOutOfRangeException("date", 0,
+                                          "Year, month, day, hour, minute, second or millisecond out of range");
     _ticks = DaysFromCivil(year, month, day) * TimeSpan::TicksPerDay + hour * TimeSpan::TicksPerHour +
              minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond +
              millisecond * TimeSpan::TicksPerMillisecond;
@@ -72,7 +73,8 @@ constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000LL;
 
 DateTime DateTime::UtcNow() {
     const auto since = std::chrono::system_clock::now().time_since_epoch();
-    const auto ticks = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(since);
+    const auto ticks =
+        std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(since);
     return DateTime(kUnixEpochTicks + ticks.count(), DateTimeKind::Utc);
 }
 
@@ -108,7 +110,8 @@ DateTime DateTime::Add(TimeSpan span) const {
 }
 
 DateTime DateTime::AddSeconds(std::int64_t seconds) const {
-    if (seconds > MaxTicks / TimeSpan::TicksPerSecond || seconds < -MaxTicks / TimeSpan::TicksPerSecond) OutOfRange(seconds);
+    if (seconds > MaxTicks / TimeSpan::TicksPerSecond || seconds < -MaxTicks / TimeSpan::TicksPerSecond)
+        OutOfRange(seconds);
     return Add(TimeSpan(seconds * TimeSpan::TicksPerSecond));
 }
 
@@ -153,7 +156,8 @@ std::optional<DateTime> DateTime::TryParseGeneral(std::string_view text) {
     const auto number = [&](int maxDigits, int& out) {
         const size_t start = i;
         out = 0;
-        while (i < s.size() && IsDigit(s[i]) && static_cast<int>(i - start) < maxDigits) out = out * 10 + (s[i++] - '0');
+        while (i < s.size() && IsDigit(s[i]) && static_cast<int>(i - start) < maxDigits)
+            out = out * 10 + (s[i++] - '0');
         return i > start;
     };
     int a = 0, m = 0, c = 0;

@@ -22,7 +22,8 @@ public:
     /// Throws ArgumentException when the key, or else the value, is already present; the maps stay unchanged.
     void Add(const TKey& key, const TValue& value) {
         if (forwardDict.contains(key)) throw ArgumentException("[Dictionary_Bidirectional]:已经添加了具有相同键的项。");
-        if (reverseDict.contains(value)) throw ArgumentException("[Dictionary_Bidirectional]:已经添加了具有相同值的项。");
+        if (reverseDict.contains(value))
+            throw ArgumentException("[Dictionary_Bidirectional]:已经添加了具有相同值的项。");
         forwardDict.emplace(key, value);
         reverseDict.emplace(value, key);
     }

@@ -23,8 +23,10 @@ public:
 class ArgumentOutOfRangeException : public std::out_of_range {
 public:
     ArgumentOutOfRangeException(std::string paramName, std::int64_t actualValue, const std::string& message)
-        : std::out_of_range(message + " (Parameter '" + paramName + "', actual value " + std::to_string(actualValue) + ")"),
-          ParamName(std::move(paramName)), ActualValue(actualValue) {}
+        : std::out_of_range(message + " (Parameter '" + paramName + "', actual value " + std::to_string(actualValue) +
+                            ")"),
+          ParamName(std::move(paramName)),
+          ActualValue(actualValue) {}
     std::string ParamName;
     std::int64_t ActualValue;
 };

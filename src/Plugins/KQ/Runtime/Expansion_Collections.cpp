@@ -1,11 +1,11 @@
 #include "Plugins/KQ/Runtime/Expansion_Collections.h"
 
+#include <locale.h>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cwctype>
 #include <limits>
-#include <locale.h>
 #include <regex>
 
 namespace KQ::Expansion {
@@ -37,7 +37,8 @@ int RandomWeight(const std::vector<std::int32_t>& weights) {
             throw OverflowException("RandomWeight: the sum of the weights overflows 32 bits");
     }
     // r in [0, sum]: the integer range's upper bound is exclusive.
-    const int upper = sum == std::numeric_limits<std::int32_t>::max() ? static_cast<int>(sum) : static_cast<int>(sum) + 1;
+    const int upper =
+        sum == std::numeric_limits<std::int32_t>::max() ? static_cast<int>(sum) : static_cast<int>(sum) + 1;
     std::int64_t r = Engine::Random::Range(0, upper);
     for (size_t i = 0; i < weights.size(); ++i) {
         if (weights[i] >= r) return static_cast<int>(i);
@@ -115,7 +116,8 @@ std::string ChangeFirst(std::string_view str, bool upper) {
     static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
     char32_t mapped = cp;
     if (utf8 != static_cast<locale_t>(0))
-        mapped = static_cast<char32_t>(upper ? towupper_l(static_cast<wint_t>(cp), utf8) : towlower_l(static_cast<wint_t>(cp), utf8));
+        mapped = static_cast<char32_t>(upper ? towupper_l(static_cast<wint_t>(cp), utf8)
+                                             : towlower_l(static_cast<wint_t>(cp), utf8));
     else if (cp < 0x80)
         mapped = static_cast<char32_t>(upper ? std::toupper(static_cast<int>(cp)) : std::tolower(static_cast<int>(cp)));
     return Encode(mapped) + std::string(str.substr(n));
@@ -164,8 +166,11 @@ std::string FormatUnsigned(std::uint64_t value, std::string_view format) {
     if (format.empty()) return std::to_string(value);
     const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(format[0])));
     char buf[96];
-    if (kind == 'D') std::snprintf(buf, sizeof buf, "%0*llu", Precision(format, 1), static_cast<unsigned long long>(value));
-    else if (kind == 'X') std::snprintf(buf, sizeof buf, format[0] == 'x' ? "%0*llx" : "%0*llX", Precision(format, 1), static_cast<unsigned long long>(value));
+    if (kind == 'D')
+        std::snprintf(buf, sizeof buf, "%0*llu", Precision(format, 1), static_cast<unsigned long long>(value));
+    else if (kind == 'X')
+        std::snprintf(buf, sizeof buf, format[0] == 'x' ? "%0*llx" : "%0*llX", Precision(format, 1),
+                      static_cast<unsigned long long>(value));
     else return FormatFloating(static_cast<double>(value), false, format);
     return buf;
 }
@@ -174,7 +179,8 @@ std::string FormatInteger(std::int64_t value, std::string_view format) {
     if (format.empty()) return std::to_string(value);
     const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(format[0])));
     if (kind == 'D' || kind == 'X') {
-        const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+        const std::uint64_t magnitude =
+            value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
         if (kind == 'X') return FormatUnsigned(static_cast<std::uint64_t>(value), format);
         return (value < 0 ? "-" : "") + FormatUnsigned(magnitude, format);
     }
@@ -195,8 +201,11 @@ std::string FormatFloating(double value, bool single, std::string_view format) {
     throw FormatException("Format specifier '" + std::string(format) + "' is invalid.");
 }
 
-std::string FormatComposite(std::string_view format, const std::vector<std::function<std::string(std::string_view)>>& args) {
-    const auto bad = [&] { return FormatException("Input string '" + std::string(format) + "' was not in a correct format."); };
+std::string FormatComposite(std::string_view format,
+                            const std::vector<std::function<std::string(std::string_view)>>& args) {
+    const auto bad = [&] {
+        return FormatException("Input string '" + std::string(format) + "' was not in a correct format.");
+    };
     std::string out;
     for (size_t i = 0; i < format.size(); ++i) {
         const char c = format[i];
@@ -238,7 +247,9 @@ std::string FormatComposite(std::string_view format, const std::vector<std::func
             throw bad();
         }
         if (index < 0 || index >= static_cast<int>(args.size()))
-            throw FormatException("Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
+            throw FormatException(
+                "Index (zero based) must be greater than or equal to zero and less than the size of the argument "
+                "list.");
         std::string text = args[static_cast<size_t>(index)](spec);
         const size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
         if (text.size() < width) {

@@ -93,7 +93,7 @@ bool IsOnIndex(const std::vector<T, A>& list, int index, T& value) {
 
 /// Runs call with the value when it is not null and not a destroyed engine object.
 template <class T, class F>
-    requires Internal::NotListLike<T>
+requires Internal::NotListLike<T>
 void CheckNoEmpty(const T& value, const F& call) {
     if constexpr (requires { call == nullptr; })
         if (call == nullptr) return;
@@ -114,8 +114,7 @@ void CheckNoEmpty(const std::vector<T, A>& list, const F& call) {
 }
 /// Every element of a sequence that is not null; a destroyed engine object still referenced counts.
 template <std::ranges::input_range R, class F>
-    requires(!Internal::IsVector<std::remove_cvref_t<R>>::value)
-void CheckNoEmpty(R&& source, const F& call) {
+requires(!Internal::IsVector<std::remove_cvref_t<R>>::value) void CheckNoEmpty(R&& source, const F& call) {
     if constexpr (requires { call == nullptr; })
         if (call == nullptr) return;
     for (auto&& e : source)
@@ -163,8 +162,8 @@ int FindIndex(const std::vector<T, A>& self, const F& match) {
 /// Keeps self in step with target: replaceCall for the indices self has, addNewCal
 /// (expected to append to self) for the others, then drops self's surplus.
 template <class T, class U>
-void SyncList(std::vector<T>& self, const std::vector<U>& target,
-              const std::function<void(T&, const U&)>& replaceCall, const std::function<void(const U&)>& addNewCal) {
+void SyncList(std::vector<T>& self, const std::vector<U>& target, const std::function<void(T&, const U&)>& replaceCall,
+              const std::function<void(const U&)>& addNewCal) {
     for (size_t i = 0; i < target.size(); ++i) {
         if (IsOnIndex(self, static_cast<int>(i))) {
             if (replaceCall) replaceCall(self[i], target[i]);
@@ -223,7 +222,7 @@ std::string ListToString(const std::vector<T, A>& self, char16_t split) {
 namespace Internal {
 /// Cuts at every split, empty pieces kept.
 std::vector<std::string_view> Split(std::string_view str, char16_t split);
-}
+}  // namespace Internal
 
 /// Cuts the text at every split (empty pieces kept) and converts each piece; "" gives an empty list.
 template <class T>
@@ -244,15 +243,15 @@ std::vector<T> StringToArray(std::string_view str, char16_t split) {
 /// A sum beyond 32 bits throws OverflowException.
 int RandomWeight(const std::vector<std::int32_t>& weights);
 template <std::ranges::input_range R>
-    requires std::is_same_v<std::ranges::range_value_t<R>, std::int32_t> && (!Internal::IsVector<std::remove_cvref_t<R>>::value)
-int RandomWeight(R&& weights) {
+requires std::is_same_v<std::ranges::range_value_t<R>, std::int32_t> &&
+    (!Internal::IsVector<std::remove_cvref_t<R>>::value) int RandomWeight(R&& weights) {
     return RandomWeight(std::vector<std::int32_t>(std::ranges::begin(weights), std::ranges::end(weights)));
 }
 /// Single-precision weights: r uniform in [0, sum], first i with r <= weight i after subtracting the earlier ones.
 int RandomWeight(const std::vector<float>& weights);
 template <std::ranges::input_range R>
-    requires std::is_same_v<std::ranges::range_value_t<R>, float> && (!Internal::IsVector<std::remove_cvref_t<R>>::value)
-int RandomWeight(R&& weights) {
+requires std::is_same_v < std::ranges::range_value_t<R>,
+float > &&(!Internal::IsVector<std::remove_cvref_t<R>>::value) int RandomWeight(R&& weights) {
     return RandomWeight(std::vector<float>(std::ranges::begin(weights), std::ranges::end(weights)));
 }
 
@@ -276,7 +275,8 @@ std::string ToUpperFirst(std::string_view str);
 std::string ToLowerFirst(std::string_view str);
 
 namespace Internal {
-std::string FormatComposite(std::string_view format, const std::vector<std::function<std::string(std::string_view)>>& args);
+std::string FormatComposite(std::string_view format,
+                            const std::vector<std::function<std::string(std::string_view)>>& args);
 
 template <class T>
 std::function<std::string(std::string_view)> FormatArgument(const T& value);

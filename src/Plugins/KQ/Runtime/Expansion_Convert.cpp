@@ -78,7 +78,9 @@ bool ParseBoolean(std::string_view text) {
 }
 
 char16_t ParseChar(std::string_view text) {
-    const auto bad = [&] { return FormatException("String '" + std::string(text) + "' must be exactly one character long."); };
+    const auto bad = [&] {
+        return FormatException("String '" + std::string(text) + "' must be exactly one character long.");
+    };
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const size_t n = text.size();
     if (n == 1 && p[0] < 0x80) return static_cast<char16_t>(p[0]);
@@ -119,7 +121,8 @@ std::string CharToText(char16_t c) {
 }
 
 void ThrowUnsupportedKind(Classifier_Struct_Data_Type::StructDataType kind) {
-    throw ArgumentOutOfRangeException("type", static_cast<std::int64_t>(kind), "Specified argument was out of the range of valid values.");
+    throw ArgumentOutOfRangeException("type", static_cast<std::int64_t>(kind),
+                                      "Specified argument was out of the range of valid values.");
 }
 
 }  // namespace KQ::Expansion::Internal

@@ -36,7 +36,9 @@ std::string CharToText(char16_t c);
 template <std::integral T>
 T ParseInteger(std::string_view text) {
     const std::string_view s = Trim(text);
-    const auto bad = [&] { return FormatException("The input string '" + std::string(text) + "' was not in a correct format."); };
+    const auto bad = [&] {
+        return FormatException("The input string '" + std::string(text) + "' was not in a correct format.");
+    };
     if (s.empty()) throw bad();
     bool negative = false;
     std::string_view digits = s;
@@ -49,7 +51,9 @@ T ParseInteger(std::string_view text) {
         if (c < '0' || c > '9') throw bad();
     bool overflow = false;
     const std::uint64_t magnitude = ParseUnsignedMagnitude(digits, overflow);
-    const auto tooBig = [&] { return OverflowException("Value '" + std::string(text) + "' was either too large or too small for its kind."); };
+    const auto tooBig = [&] {
+        return OverflowException("Value '" + std::string(text) + "' was either too large or too small for its kind.");
+    };
     if (overflow) throw tooBig();
     if (negative) {
         if (magnitude == 0) return T{0};

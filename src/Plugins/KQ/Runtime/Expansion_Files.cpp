@@ -47,8 +47,8 @@ std::string Base64Encode(const std::string& data) {
     out.reserve((data.size() + 2) / 3 * 4);
     std::size_t i = 0;
     for (; i + 2 < data.size(); i += 3) {
-        const unsigned n = (static_cast<unsigned char>(data[i]) << 16) | (static_cast<unsigned char>(data[i + 1]) << 8) |
-                           static_cast<unsigned char>(data[i + 2]);
+        const unsigned n = (static_cast<unsigned char>(data[i]) << 16) |
+                           (static_cast<unsigned char>(data[i + 1]) << 8) | static_cast<unsigned char>(data[i + 2]);
         out += kAlphabet[(n >> 18) & 63];
         out += kAlphabet[(n >> 12) & 63];
         out += kAlphabet[(n >> 6) & 63];
@@ -119,9 +119,9 @@ void ReplaceDirectory(const std::string& sourcePath, const std::string& destPath
     std::vector<fs::path> folders;
     for (const auto& entry : fs::directory_iterator(sourcePath)) {
         if (entry.is_regular_file())
-            fs::copy_file(entry.path(), fs::path(destPath) / entry.path().filename(), fs::copy_options::overwrite_existing);
-        else if (entry.is_directory())
-            folders.push_back(entry.path());
+            fs::copy_file(entry.path(), fs::path(destPath) / entry.path().filename(),
+                          fs::copy_options::overwrite_existing);
+        else if (entry.is_directory()) folders.push_back(entry.path());
     }
     for (const auto& folder : folders)
         ReplaceDirectory(folder.string(), (fs::path(destPath) / folder.filename()).string());
@@ -135,7 +135,8 @@ std::string DataPath() { return "jar:file:" + Engine::Resources::AssetsDirectory
 
 std::string StreamingAssetsPath() { return DataPath(); }
 
-Engine::Task<> WaitUntilAsync(std::function<Engine::Task<bool>()> factory, Engine::CancellationToken cancellationToken) {
+Engine::Task<> WaitUntilAsync(std::function<Engine::Task<bool>()> factory,
+                              Engine::CancellationToken cancellationToken) {
     while (true) {
         const bool done = co_await factory();
         if (done || cancellationToken.IsCancellationRequested()) co_return;

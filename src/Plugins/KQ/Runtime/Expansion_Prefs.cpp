@@ -10,7 +10,9 @@ std::string ListItemKey(std::string_view key, int index) {
     return "Constants_List" + std::string(key) + std::to_string(index);
 }
 
-std::string ReadText(const std::string& key, const std::string& fallback) { return Engine::Prefs::GetString(key, fallback); }
+std::string ReadText(const std::string& key, const std::string& fallback) {
+    return Engine::Prefs::GetString(key, fallback);
+}
 int ReadInt(const std::string& key, int fallback) { return Engine::Prefs::GetInt(key, fallback); }
 void WriteText(const std::string& key, const std::string& value) { Engine::Prefs::SetString(key, value); }
 void WriteInt(const std::string& key, int value) { Engine::Prefs::SetInt(key, value); }

@@ -61,7 +61,8 @@ template <class T>
 std::vector<T> PreListfGet(std::string_view key) {
     const int count = Internal::ReadInt(Internal::ListCountKey(key), 0);
     std::vector<T> out;
-    for (int i = 0; i < count; ++i) out.push_back(Internal::ConverValue<T>(Internal::ReadText(Internal::ListItemKey(key, i), "")));
+    for (int i = 0; i < count; ++i)
+        out.push_back(Internal::ConverValue<T>(Internal::ReadText(Internal::ListItemKey(key, i), "")));
     return out;
 }
 

@@ -11,10 +11,22 @@
 namespace KQ::Expansion {
 
 enum class AnchorsType : std::int32_t {
-    Top_Left = 0, Top_Center = 1, Top_Right = 2, Top_Stretch = 3,
-    Center_Left = 4, Center_Center = 5, Center_Right = 6, Center_Stretch = 7,
-    Bottom_Left = 8, Bottom_Center = 9, Bottom_Right = 10, Bottom_Stretch = 11,
-    Stretch_Left = 12, Stretch_Center = 13, Stretch_Right = 14, Stretch_Stretch = 15,
+    Top_Left = 0,
+    Top_Center = 1,
+    Top_Right = 2,
+    Top_Stretch = 3,
+    Center_Left = 4,
+    Center_Center = 5,
+    Center_Right = 6,
+    Center_Stretch = 7,
+    Bottom_Left = 8,
+    Bottom_Center = 9,
+    Bottom_Right = 10,
+    Bottom_Stretch = 11,
+    Stretch_Left = 12,
+    Stretch_Center = 13,
+    Stretch_Right = 14,
+    Stretch_Stretch = 15,
 };
 
 /// Replace one coordinate of the world (or local) position, keeping the other two.

@@ -49,10 +49,8 @@ Engine::Task<> PlayAnimator(Engine::Animator& animator, std::optional<Engine::An
     const float length = clip ? clip->length : 0.0f;
     if (speed != 0.0f) {
         const double seconds = length / std::fabs(speed);
-        if (ignoreTimeScale)
-            co_await Engine::Tasks::DelayUnscaled(seconds, token);
-        else
-            co_await Engine::Tasks::Delay(seconds, token);
+        if (ignoreTimeScale) co_await Engine::Tasks::DelayUnscaled(seconds, token);
+        else co_await Engine::Tasks::Delay(seconds, token);
     }
     Engine::Animator* alive = handle.Get();
     if (!alive) co_return;
@@ -75,10 +73,8 @@ Engine::Task<> FinishClip(Engine::Handle<Engine::Animator> handle, double remain
 
 Engine::Task<> PlayWithoutEnable(Engine::Animator& animator, float delay, std::optional<Engine::AnimationClip> clip,
                                  std::function<void()> onComplete) {
-    if (!clip)
-        clip = GetClip(animator, "");
-    else
-        SetProgress(animator, 0.0f, clip);
+    if (!clip) clip = GetClip(animator, "");
+    else SetProgress(animator, 0.0f, clip);
     const float length = clip ? clip->length : 0.0f;
     const std::string name = clip ? clip->name : std::string();
     const Engine::Handle<Engine::Animator> handle(&animator);
@@ -125,27 +121,43 @@ void SetAnchors(RectTransform& rect, AnchorsType type, float x, float y, float w
     const auto offsetMinY = [&](float v) { rect.SetOffsetMin({rect.OffsetMin().x, v}); };
     const auto offsetMaxY = [&](float v) { rect.SetOffsetMax({rect.OffsetMax().x, v}); };
     switch (type) {
-        case AnchorsType::Top_Left: preset({0, 1}, {0, 1}, {0, 1}); size(); position(); break;
+        case AnchorsType::Top_Left:
+            preset({0, 1}, {0, 1}, {0, 1});
+            size();
+            position();
+            break;
         case AnchorsType::Top_Center:
             preset({0.5f, 1}, {0.5f, 1}, {0.5f, 1});
             rect.SetInsetAndSizeFromParentEdge(Edge::Top, 0, height);
             rect.SetSizeWithCurrentAnchors(Axis::Horizontal, width);
             position();
             break;
-        case AnchorsType::Top_Right: preset({1, 1}, {1, 1}, {1, 1}); size(); position(); break;
+        case AnchorsType::Top_Right:
+            preset({1, 1}, {1, 1}, {1, 1});
+            size();
+            position();
+            break;
         case AnchorsType::Top_Stretch:
             preset({0, 1}, {1, 1}, {0.5f, 1});
             rect.SetInsetAndSizeFromParentEdge(Edge::Top, -y, height);
             offsetMinX(x);
             offsetMaxX(-width);
             break;
-        case AnchorsType::Center_Left: preset({0, 0.5f}, {0, 0.5f}, {0, 0.5f}); size(); position(); break;
+        case AnchorsType::Center_Left:
+            preset({0, 0.5f}, {0, 0.5f}, {0, 0.5f});
+            size();
+            position();
+            break;
         case AnchorsType::Center_Center:
             preset({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f});
             rect.SetSizeDelta({width, height});
             position();
             break;
-        case AnchorsType::Center_Right: preset({1, 0.5f}, {1, 0.5f}, {1, 0.5f}); size(); position(); break;
+        case AnchorsType::Center_Right:
+            preset({1, 0.5f}, {1, 0.5f}, {1, 0.5f});
+            size();
+            position();
+            break;
         case AnchorsType::Center_Stretch:
             preset({0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f});
             rect.SetSizeWithCurrentAnchors(Axis::Vertical, height);
@@ -153,14 +165,22 @@ void SetAnchors(RectTransform& rect, AnchorsType type, float x, float y, float w
             offsetMaxX(-width);
             rect.SetAnchoredPosition({rect.AnchoredPosition().x, y});
             break;
-        case AnchorsType::Bottom_Left: preset({0, 0}, {0, 0}, {0, 0}); size(); position(); break;
+        case AnchorsType::Bottom_Left:
+            preset({0, 0}, {0, 0}, {0, 0});
+            size();
+            position();
+            break;
         case AnchorsType::Bottom_Center:
             preset({0.5f, 0}, {0.5f, 0}, {0.5f, 0});
             rect.SetInsetAndSizeFromParentEdge(Edge::Bottom, 0, height);
             rect.SetSizeWithCurrentAnchors(Axis::Horizontal, width);
             position();
             break;
-        case AnchorsType::Bottom_Right: preset({1, 0}, {1, 0}, {1, 0}); size(); position(); break;
+        case AnchorsType::Bottom_Right:
+            preset({1, 0}, {1, 0}, {1, 0});
+            size();
+            position();
+            break;
         case AnchorsType::Bottom_Stretch:
             preset({0, 0}, {1, 0}, {0.5f, 0});
             rect.SetInsetAndSizeFromParentEdge(Edge::Bottom, y, height);
@@ -258,7 +278,8 @@ Engine::Task<> MoveAxis(Engine::Handle<Engine::ScrollRect> scroll, std::function
         if (completed) completed();
         co_return;
     }
-    auto tween = isX ? Engine::Tweens::AnchorPosX(*content, value, speed) : Engine::Tweens::AnchorPosY(*content, value, speed);
+    auto tween =
+        isX ? Engine::Tweens::AnchorPosX(*content, value, speed) : Engine::Tweens::AnchorPosY(*content, value, speed);
     tween->SetSpeedBased();
     if (completed) tween->OnComplete(std::move(completed));
 }
@@ -347,9 +368,9 @@ std::shared_ptr<Engine::ColorGradient> GetGradient(Engine::ColorGradient::Mode m
 
 Engine::SpritePtr ToSprite(const std::shared_ptr<const Engine::Texture>& texture) {
     if (!texture) return nullptr;
-    return Engine::Sprite::Create(texture->name, texture,
-                                  Engine::Rect(0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)),
-                                  {0.0f, 0.0f});
+    return Engine::Sprite::Create(
+        texture->name, texture,
+        Engine::Rect(0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)), {0.0f, 0.0f});
 }
 
 std::shared_ptr<Engine::Texture> ToTexture2D(const Engine::SpritePtr& sprite) {

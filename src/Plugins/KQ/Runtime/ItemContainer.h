@@ -51,8 +51,8 @@ public:
     T* Get(int index) const override {
         int at = -1;
         if (!Check(index, at)) {
-            Engine::Log::Error(std::string("[ItemIcon] GetItem ") + ItemKind<T>::Name() + " 没有对应索引:" +
-                               std::to_string(index));
+            Engine::Log::Error(std::string("[ItemIcon] GetItem ") + ItemKind<T>::Name() +
+                               " 没有对应索引:" + std::to_string(index));
             return nullptr;
         }
         return items[static_cast<std::size_t>(at)].Item.Get();
@@ -61,8 +61,8 @@ public:
     void Set(int index, const std::function<void(T&)>& action) const override {
         int at = -1;
         if (!Check(index, at)) {
-            Engine::Log::Error(std::string("[ItemIcon] SetItem ") + ItemKind<T>::Name() + " 没有对应索引:" +
-                               std::to_string(index));
+            Engine::Log::Error(std::string("[ItemIcon] SetItem ") + ItemKind<T>::Name() +
+                               " 没有对应索引:" + std::to_string(index));
             return;
         }
         if (!action) return;

@@ -16,10 +16,8 @@ std::string WithoutClone(std::string name) {
 void Manager_Atlas::Init(const Engine::SpriteAtlas& atlas) {
     std::vector<Engine::SpritePtr> sprites = atlas.GetSprites();
     const std::string atlasName = WithoutClone(atlas.Name());
-    if (_atlasMap.contains(atlasName))
-        Engine::Log::Warning("[Atlas] 相同图集: " + atlas.Name());
-    else
-        _atlasMap.emplace(atlasName, sprites);
+    if (_atlasMap.contains(atlasName)) Engine::Log::Warning("[Atlas] 相同图集: " + atlas.Name());
+    else _atlasMap.emplace(atlasName, sprites);
     for (const Engine::SpritePtr& sprite : sprites) {
         const std::string name = WithoutClone(sprite->Name());
         if (_spriteMap.contains(name)) {

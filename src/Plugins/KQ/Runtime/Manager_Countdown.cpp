@@ -14,8 +14,8 @@ constexpr double kUpdateInterval = 1.0;  // seconds of real time between update 
 Manager_Countdown::Manager_Countdown(Clock now) : _now(std::move(now)) {
     if (!_now) _now = [] { return Expansion::ToTimestamp(DateTime::UtcNow()); };
     if (Engine::Runtime::Exists()) {
-        _updateDisposable = Engine::Runtime::Current().AddFrameHook(
-            Engine::FramePhase::Update, [this](const Engine::FrameTick& tick) {
+        _updateDisposable =
+            Engine::Runtime::Current().AddFrameHook(Engine::FramePhase::Update, [this](const Engine::FrameTick& tick) {
                 _sinceUpdate += tick.unscaledDeltaTime;
                 if (_sinceUpdate < kUpdateInterval) return;
                 _sinceUpdate -= kUpdateInterval;

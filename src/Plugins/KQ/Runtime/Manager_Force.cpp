@@ -51,16 +51,13 @@ Engine::Task<> Manager_Force::Update(ForceTrigger trigger) {
             _cancel->Cancel();
             continue;
         }
-        if (info->NotDestory)
-            info->IsCompleted = false;
-        else if (std::find(_removes.begin(), _removes.end(), info) == _removes.end())
-            _removes.push_back(info);
+        if (info->NotDestory) info->IsCompleted = false;
+        else if (std::find(_removes.begin(), _removes.end(), info) == _removes.end()) _removes.push_back(info);
     }
 
     std::lock_guard lock(locked);
-    std::erase_if(_infos, [&](const auto& info) {
-        return std::find(_removes.begin(), _removes.end(), info) != _removes.end();
-    });
+    std::erase_if(
+        _infos, [&](const auto& info) { return std::find(_removes.begin(), _removes.end(), info) != _removes.end(); });
     _removes.clear();
 }
 

@@ -62,10 +62,8 @@ Engine::Task<> Manager_Signal::FireAsync(std::type_index name, std::shared_ptr<c
         std::exception_ptr failure;
         try {
             Engine::Task<> task = item.Content(*signal);
-            if (task.IsCompleted())
-                task.GetResult();
-            else
-                co_await task;
+            if (task.IsCompleted()) task.GetResult();
+            else co_await task;
         } catch (const std::exception& e) {
             Engine::Log::Error(e.what());
             failure = std::current_exception();

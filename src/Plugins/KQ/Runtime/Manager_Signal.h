@@ -80,13 +80,21 @@ public:
     // unsubscribing; a callback not subscribed to a class that has had subscribers logs
     // "[Signal] 取消订阅失败 " and the class's full name
     template <class T>
-    void Unsubscribe(const Callback<T>& callback) { UnsubscribeInternal<T>(Id<T>(callback)); }
+    void Unsubscribe(const Callback<T>& callback) {
+        UnsubscribeInternal<T>(Id<T>(callback));
+    }
     template <class T>
-    void Unsubscribe(const CallbackNoArg& callback) { UnsubscribeInternal<T>(Id<T>(callback)); }
+    void Unsubscribe(const CallbackNoArg& callback) {
+        UnsubscribeInternal<T>(Id<T>(callback));
+    }
     template <class T>
-    void UnsubscribeAsync(const AsyncCallback<T>& callback) { UnsubscribeInternal<T>(Id<T>(callback)); }
+    void UnsubscribeAsync(const AsyncCallback<T>& callback) {
+        UnsubscribeInternal<T>(Id<T>(callback));
+    }
     template <class T>
-    void UnsubscribeAsync(const AsyncCallbackNoArg& callback) { UnsubscribeInternal<T>(Id<T>(callback)); }
+    void UnsubscribeAsync(const AsyncCallbackNoArg& callback) {
+        UnsubscribeInternal<T>(Id<T>(callback));
+    }
 
     // publishing
     /// Completes when every subscriber of T was awaited; fails with the first subscriber's failure
@@ -122,14 +130,14 @@ private:
     }
     template <class T, class D>
     static SubscriptionId Id(const D& callback) {
-        return SubscriptionId(Key<T>(), std::type_index(typeid(D)), std::make_shared<const D>(callback),
-                              [](const void* a, const void* b) {
-                                  return *static_cast<const D*>(a) == *static_cast<const D*>(b);
-                              });
+        return SubscriptionId(
+            Key<T>(), std::type_index(typeid(D)), std::make_shared<const D>(callback),
+            [](const void* a, const void* b) { return *static_cast<const D*>(a) == *static_cast<const D*>(b); });
     }
     template <class T>
     static Wrapper Wrap(Callback<T> callback) {
-        return [callback](const Signal<>& signal) { return Finished([&] { callback(static_cast<const T&>(signal)); }); };
+        return
+            [callback](const Signal<>& signal) { return Finished([&] { callback(static_cast<const T&>(signal)); }); };
     }
     static Wrapper WrapNoArg(CallbackNoArg callback);
     /// Runs a synchronous callback; a throw becomes the failure of the returned (finished) task.

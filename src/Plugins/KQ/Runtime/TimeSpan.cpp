@@ -36,7 +36,8 @@ bool ReadNumber(std::string_view s, size_t& i, std::uint64_t& out, size_t& digit
     digits = 0;
     while (i < s.size() && IsDigit(s[i])) {
         const unsigned d = static_cast<unsigned>(s[i] - '0');
-        if (out > (std::numeric_limits<std::uint64_t>::max() - d) / 10) throw OverflowException("TimeSpan component too large");
+        if (out > (std::numeric_limits<std::uint64_t>::max() - d) / 10)
+            throw OverflowException("TimeSpan component too large");
         out = out * 10 + d;
         ++i;
         ++digits;
@@ -51,7 +52,9 @@ TimeSpan TimeSpan::Parse(std::string_view text) {
     while (b < e && IsSpace(text[b])) ++b;
     while (e > b && IsSpace(text[e - 1])) --e;
     const std::string_view s = text.substr(b, e - b);
-    const auto bad = [&] { return FormatException("String '" + std::string(text) + "' was not recognized as a valid TimeSpan."); };
+    const auto bad = [&] {
+        return FormatException("String '" + std::string(text) + "' was not recognized as a valid TimeSpan.");
+    };
     size_t i = 0;
     bool negative = false;
     if (i < s.size() && s[i] == '-') {
@@ -90,11 +93,13 @@ TimeSpan TimeSpan::Parse(std::string_view text) {
         }
     }
     if (hours > 23 || minutes > 59 || seconds > 59) throw OverflowException("TimeSpan component out of range");
-    constexpr std::uint64_t kMaxDays = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max() / TicksPerDay);
+    constexpr std::uint64_t kMaxDays =
+        static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max() / TicksPerDay);
     if (days > kMaxDays) throw OverflowException("TimeSpan too large");
-    const std::uint64_t ticks = days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute +
-                                seconds * TicksPerSecond + fraction;
-    if (ticks > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) throw OverflowException("TimeSpan too large");
+    const std::uint64_t ticks =
+        days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond + fraction;
+    if (ticks > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+        throw OverflowException("TimeSpan too large");
     const auto t = static_cast<std::int64_t>(ticks);
     return TimeSpan(negative ? -t : t);
 }

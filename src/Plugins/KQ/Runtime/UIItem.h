@@ -20,15 +20,24 @@
 
 namespace KQ {
 
-template <> const char* ItemKind<Engine::Image>::Name();
-template <> const char* ItemKind<Engine::RichText>::Name();
-template <> const char* ItemKind<Engine::Button>::Name();
-template <> const char* ItemKind<Engine::SceneObject>::Name();
-template <> const char* ItemKind<Engine::RectTransform>::Name();
-template <> const char* ItemKind<Engine::Animator>::Name();
-template <> const char* ItemKind<Engine::Slider>::Name();
-template <> const char* ItemKind<Engine::Camera>::Name();
-template <> const char* ItemKind<Engine::MeshRenderer>::Name();
+template <>
+const char* ItemKind<Engine::Image>::Name();
+template <>
+const char* ItemKind<Engine::RichText>::Name();
+template <>
+const char* ItemKind<Engine::Button>::Name();
+template <>
+const char* ItemKind<Engine::SceneObject>::Name();
+template <>
+const char* ItemKind<Engine::RectTransform>::Name();
+template <>
+const char* ItemKind<Engine::Animator>::Name();
+template <>
+const char* ItemKind<Engine::Slider>::Name();
+template <>
+const char* ItemKind<Engine::Camera>::Name();
+template <>
+const char* ItemKind<Engine::MeshRenderer>::Name();
 
 enum class UIItemState : std::int32_t { None = 0, Current = 1, Completed = 2, Locked = 3 };
 

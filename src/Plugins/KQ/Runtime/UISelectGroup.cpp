@@ -8,7 +8,10 @@
 namespace KQ {
 
 UISelectGroup::UISelectGroup(const UISelectGroup& other)
-    : Clonable(other), selectorRect(other.selectorRect), tabs(other.tabs), moveType(other.moveType),
+    : Clonable(other),
+      selectorRect(other.selectorRect),
+      tabs(other.tabs),
+      moveType(other.moveType),
       animationType(other.animationType) {}
 
 void UISelectGroup::OnCloned(const Engine::CloneMap& map) {
@@ -33,10 +36,8 @@ void UISelectGroup::RefrshItem() {
         UISelectItem* tab = tabs[i].Get();
         if (!tab) continue;
         Bind(*tab, static_cast<int>(i));
-        if (auto* animator = tab->GetComponent<Engine::Animator>())
-            _animators.emplace_back(animator);
-        else
-            _animators.clear();
+        if (auto* animator = tab->GetComponent<Engine::Animator>()) _animators.emplace_back(animator);
+        else _animators.clear();
     }
 }
 
@@ -51,9 +52,9 @@ void UISelectGroup::Press(int tabIndex) {
         UISelectItem* tab = tabs[i].Get();
         if (!tab || !tab->GetSceneObject().ActiveSelf()) continue;
         const int index = static_cast<int>(i);
-        tab->Execute(Refuses(index)           ? SelectItemState::Locked
-                     : index == tabIndex      ? SelectItemState::Selected
-                                              : SelectItemState::Unselected);
+        tab->Execute(Refuses(index)      ? SelectItemState::Locked
+                     : index == tabIndex ? SelectItemState::Selected
+                                         : SelectItemState::Unselected);
     }
     if (selectorRect) MoveSelector();
     if (moveType != SelectMoveType::None) SetMove(tabIndex);
@@ -72,12 +73,13 @@ void UISelectGroup::MoveSelector() {
         if (!self) co_return;
         Engine::RectTransform* selector = self->selectorRect.Get();
         const int at = self->_selectIndex;
-        if (!selector || at < 0 || at >= static_cast<int>(self->tabs.size()) || !self->tabs[static_cast<std::size_t>(at)])
+        if (!selector || at < 0 || at >= static_cast<int>(self->tabs.size()) ||
+            !self->tabs[static_cast<std::size_t>(at)])
             co_return;
         const float x = self->tabs[static_cast<std::size_t>(at)]->GetTransform().LocalPosition().x;
         selector->GetTransform().SetLocalPosition({x, selector->GetTransform().LocalPosition().y, 0.0f});
     }(this, GetCancellationTokenOnDestroy())
-        .Forget();
+                                                                                       .Forget();
 }
 
 void UISelectGroup::SetMove(int pressed) {
@@ -99,13 +101,29 @@ void UISelectGroup::SetMove(int pressed) {
                 tabs[static_cast<std::size_t>(i)]->GetTransform().SetAsLastSibling();
     }
     Engine::Transform* tab = chosen ? &chosen->GetTransform() : nullptr;
-    const auto front = [](Engine::Transform* t) { if (t) t->SetAsFirstSibling(); };
-    const auto back = [](Engine::Transform* t) { if (t) t->SetAsLastSibling(); };
+    const auto front = [](Engine::Transform* t) {
+        if (t) t->SetAsFirstSibling();
+    };
+    const auto back = [](Engine::Transform* t) {
+        if (t) t->SetAsLastSibling();
+    };
     switch (moveType) {
-        case SelectMoveType::MoveFirst_SelectorFirst: front(tab); front(selector); break;
-        case SelectMoveType::MoveFirst_SelectorLast: front(selector); front(tab); break;
-        case SelectMoveType::MoveLast_SelectorFirst: back(selector); back(tab); break;
-        case SelectMoveType::MoveLast_SelectorLast: back(tab); back(selector); break;
+        case SelectMoveType::MoveFirst_SelectorFirst:
+            front(tab);
+            front(selector);
+            break;
+        case SelectMoveType::MoveFirst_SelectorLast:
+            front(selector);
+            front(tab);
+            break;
+        case SelectMoveType::MoveLast_SelectorFirst:
+            back(selector);
+            back(tab);
+            break;
+        case SelectMoveType::MoveLast_SelectorLast:
+            back(tab);
+            back(selector);
+            break;
         default: break;
     }
 }

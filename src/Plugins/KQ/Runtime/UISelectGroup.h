@@ -72,7 +72,8 @@ private:
     bool _isBlock = false;
     std::vector<Engine::Handle<Engine::Animator>> _animators;
     std::unique_ptr<Engine::CancellationTokenSource> _lastCancel = std::make_unique<Engine::CancellationTokenSource>();
-    std::unique_ptr<Engine::CancellationTokenSource> _currentCancel = std::make_unique<Engine::CancellationTokenSource>();
+    std::unique_ptr<Engine::CancellationTokenSource> _currentCancel =
+        std::make_unique<Engine::CancellationTokenSource>();
 };
 
 }  // namespace KQ

@@ -24,11 +24,11 @@ struct Config_Media_Source {
     static constexpr auto JsonFields() {
         using C = Config_Media_Source;
         return std::tuple{Engine::JsonKey("mediaSourceName", &C::SourceName),
-                               Engine::JsonKey("isActive", &C::IsActive),
-                               Engine::JsonKey("firstInterstitialLevel", &C::FirstInterstitialLevel),
-                               Engine::JsonKey("interstitialAdsInterval", &C::InterstitialInterval),
-                               Engine::JsonKey("firstBannerLevel", &C::FirstBannerLevel),
-                               Engine::JsonKey("firstGadsmeLevel", &C::FistGadsMeLevel)};
+                          Engine::JsonKey("isActive", &C::IsActive),
+                          Engine::JsonKey("firstInterstitialLevel", &C::FirstInterstitialLevel),
+                          Engine::JsonKey("interstitialAdsInterval", &C::InterstitialInterval),
+                          Engine::JsonKey("firstBannerLevel", &C::FirstBannerLevel),
+                          Engine::JsonKey("firstGadsmeLevel", &C::FistGadsMeLevel)};
     }
 };
 

@@ -30,13 +30,13 @@ void Up_Check_Connection_Pop::Enable() {
     if (_defaultPosition.x * _defaultPosition.x + _defaultPosition.y * _defaultPosition.y < 1e-10f)
         _defaultPosition = rect->AnchoredPosition();
     Engine::Handle<Up_Check_Connection_Pop> self(this);
-    _currentTween = Engine::Tweens::AnchorPosY(*rect, target->AnchoredPosition().y, AnimationLength)
-                        ->OnComplete([self] {
-                            auto* pop = self.Get();
-                            if (!pop) return;
-                            pop->_waitTimerCoroutine = pop->StartRoutine(pop->WaitTimer());
-                            pop->_currentTween.reset();
-                        });
+    _currentTween =
+        Engine::Tweens::AnchorPosY(*rect, target->AnchoredPosition().y, AnimationLength)->OnComplete([self] {
+            auto* pop = self.Get();
+            if (!pop) return;
+            pop->_waitTimerCoroutine = pop->StartRoutine(pop->WaitTimer());
+            pop->_currentTween.reset();
+        });
     _isEnabled = true;
 }
 

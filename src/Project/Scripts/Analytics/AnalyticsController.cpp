@@ -171,13 +171,14 @@ void AnalyticsController::SetSuperPropertiesFromLogin(const std::string& /*uid*/
 void AnalyticsController::Init_Facebook() {
     InitActivateApp();
     // Every resume activates the app again, once the streams run.
-    [] () -> Engine::Task<> {
+    []() -> Engine::Task<> {
         co_await Engine::Tasks::WaitUntil([] { return Engine::MainThreadDispatcher::IsInitialized(); });
-        ResumeSubscription() = Engine::MainThreadDispatcher::OnApplicationPauseAsObservable().Subscribe(
-            [](const bool& paused) {
+        ResumeSubscription() =
+            Engine::MainThreadDispatcher::OnApplicationPauseAsObservable().Subscribe([](const bool& paused) {
                 if (!paused) InitActivateApp();
             });
-    }().Forget();
+    }()
+                .Forget();
 }
 
 void AnalyticsController::InitActivateApp() {
@@ -247,10 +248,8 @@ void AnalyticsController::LogAppEvent_Ta_Once(const std::string& name, const Map
 }
 
 void AnalyticsController::LogAppEvent_Ta_UserSet(const Map& map, bool once) {
-    if (once)
-        Outside::EventAnalytics::UserSetOnce(map);
-    else
-        Outside::EventAnalytics::UserSet(map);
+    if (once) Outside::EventAnalytics::UserSetOnce(map);
+    else Outside::EventAnalytics::UserSet(map);
 }
 
 void AnalyticsController::LogAppEvent_Ta_UserAdd(const Map& map) { Outside::EventAnalytics::UserAdd(map); }
@@ -272,10 +271,9 @@ void AnalyticsController::LogAppEvent_Ta_Login(const std::string& uid, const Map
     LogAppEvent_Ta("login", map);
     LogDeviceActiviate();
     LogAppEvent_Ta_UserAdd({{"total_login", 1}});
-    LogAppEvent_Ta_UserSet({{"app_version", AppVersion()},
-                            {"build_number", BuildNumberOrEmpty()},
-                            {"last_login_time", DateText(T8())}},
-                           false);
+    LogAppEvent_Ta_UserSet(
+        {{"app_version", AppVersion()}, {"build_number", BuildNumberOrEmpty()}, {"last_login_time", DateText(T8())}},
+        false);
 }
 
 void AnalyticsController::LogAppEvent_Ta_FirstLaunch() {
@@ -332,18 +330,20 @@ void AnalyticsController::LogAppEvent_Ta_AdValue(const Outside::AdInfo& impressi
 
         if (impression.Revenue > 0) Outside::Attribution::AdRevenue({"Applovin", "USD", impression.Revenue});
 
-        const Map typed{{"ad_platform", "AppLovin"},       {"ad_source", impression.NetworkName},
-                        {"ad_unit_name", impression.AdUnitIdentifier}, {"ad_format", impression.AdFormat},
-                        {"value", impression.Revenue},     {"currency", "USD"}};
+        const Map typed{{"ad_platform", "AppLovin"},
+                        {"ad_source", impression.NetworkName},
+                        {"ad_unit_name", impression.AdUnitIdentifier},
+                        {"ad_format", impression.AdFormat},
+                        {"value", impression.Revenue},
+                        {"currency", "USD"}};
         Engine::Log::Info("[打点]Firebase, ad_impression, " + typed.ToJson());
         if (IsMobilePlatform()) {
-            Outside::AppAnalytics::LogEvent(
-                "ad_impression", {{"ad_platform", "AppLovin"},
-                                  {"ad_source", impression.NetworkName},
-                                  {"ad_unit_name", impression.AdUnitIdentifier},
-                                  {"ad_format", impression.AdFormat},
-                                  {"value", impression.Revenue},
-                                  {"currency", "USD"}});
+            Outside::AppAnalytics::LogEvent("ad_impression", {{"ad_platform", "AppLovin"},
+                                                              {"ad_source", impression.NetworkName},
+                                                              {"ad_unit_name", impression.AdUnitIdentifier},
+                                                              {"ad_format", impression.AdFormat},
+                                                              {"value", impression.Revenue},
+                                                              {"currency", "USD"}});
         }
     } catch (const std::exception& e) {
         ClearParameters(parameters);

@@ -150,8 +150,8 @@ void Handler_Firebase_Analytics::LogRevenuePurchaseEvent(const std::string& adUn
     SendFacebookPurchased(currency, networkName, value, adType);
 }
 
-void Handler_Firebase_Analytics::QueueVideoAds(const char* key, const std::string& adType,
-                                               const std::string& placement, const std::string& result) {
+void Handler_Firebase_Analytics::QueueVideoAds(const char* key, const std::string& adType, const std::string& placement,
+                                               const std::string& result) {
     Queue(key, [adType, placement, result](List& list) {
         list.emplace_back("ad_type", adType);
         list.emplace_back("placement", placement);
@@ -232,8 +232,8 @@ void Handler_Firebase_Analytics::LogLevelFinishEvent(const std::string& levelNam
 }
 
 void Handler_Firebase_Analytics::LogStageStartEvent(const std::string& levelName, const std::string& gameMode,
-                                                    const std::string& stagePreset, int stageNumber,
-                                                    int levelNumber, int modeStartCount) {
+                                                    const std::string& stagePreset, int stageNumber, int levelNumber,
+                                                    int modeStartCount) {
     Queue(StageStart, List{{"level_name", levelName},
                            {"game_mode", gameMode},
                            {"stage_preset", stagePreset},
@@ -314,11 +314,9 @@ void Handler_Firebase_Analytics::LogLeaderboardAction(const std::string& action,
 
 void Handler_Firebase_Analytics::SendTechData() {
     const Outside::DeviceInfo device = Outside::DeviceFacts::Current();
-    const std::string resolution = std::to_string(device.ScreenWidth) + " x " + std::to_string(device.ScreenHeight) +
-                                   " @ " + std::to_string(Engine::Application::TargetFrameRate() > 0
-                                                              ? Engine::Application::TargetFrameRate()
-                                                              : 60) +
-                                   "Hz";
+    const std::string resolution =
+        std::to_string(device.ScreenWidth) + " x " + std::to_string(device.ScreenHeight) + " @ " +
+        std::to_string(Engine::Application::TargetFrameRate() > 0 ? Engine::Application::TargetFrameRate() : 60) + "Hz";
     Queue(TechData, List{{"ram", std::to_string(device.SystemMemoryMb)},
                          {"gpu_name", device.GraphicsDeviceName},
                          {"cpu_name", device.ProcessorType},

@@ -72,8 +72,8 @@ public:
     void LogLevelStartEvent(const std::string& levelName, const std::string& balloonID, const std::string& dotID,
                             const std::string& gameMode, int levelNumber, int modeStartCount);
     void LogLevelFinishEvent(const std::string& levelName, const std::string& balloonID, const std::string& dotID,
-                             int time, int levels, int points, int continueCount, const std::string& gameMode,
-                             int best, int isBest, const std::string& result, int levelNumber, int modeStartCount);
+                             int time, int levels, int points, int continueCount, const std::string& gameMode, int best,
+                             int isBest, const std::string& result, int levelNumber, int modeStartCount);
     void LogStageStartEvent(const std::string& levelName, const std::string& gameMode, const std::string& stagePreset,
                             int stageNumber, int levelNumber, int modeStartCount);
     void LogStageFinishEvent(const std::string& levelName, const std::string& balloonID, const std::string& dotID,

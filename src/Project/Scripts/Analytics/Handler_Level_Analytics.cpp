@@ -42,10 +42,8 @@ Handler_Firebase_Analytics& Handler_Level_Analytics::Log() const {
 }
 
 void Handler_Level_Analytics::Offer(const char* placement) const {
-    if (_sources.TryShowInterstitial)
-        _sources.TryShowInterstitial(placement);
-    else
-        VESTRA::Core::VESTRAAds::Instance().TryShowInterstitial(placement, nullptr, false, false);
+    if (_sources.TryShowInterstitial) _sources.TryShowInterstitial(placement);
+    else VESTRA::Core::VESTRAAds::Instance().TryShowInterstitial(placement, nullptr, false, false);
 }
 
 int Handler_Level_Analytics::PlayedCount(bool increment) {
@@ -68,8 +66,8 @@ void Handler_Level_Analytics::OnLevelStartHandler(const std::string& levelName, 
     Log().LogLevelStartEvent(levelName, _balloonId, _protectorId, ModeName(Mode()), levelNumber, modeStartCount);
 }
 
-void Handler_Level_Analytics::OnLevelFinishHandler(const std::string& levelName, int completedStagesCount,
-                                                   bool isWin, int levelNumber) {
+void Handler_Level_Analytics::OnLevelFinishHandler(const std::string& levelName, int completedStagesCount, bool isWin,
+                                                   int levelNumber) {
     UpdateEnvIds();
     const int time = WholeSecondsSince(_ticksWhenLevelStart);
     const int points = Read(_sources.Score, 0);
@@ -78,8 +76,8 @@ void Handler_Level_Analytics::OnLevelFinishHandler(const std::string& levelName,
     const Game::GameMode mode = Mode();
     const std::string result = mode != Game::GameMode::Challenge ? "end" : (isWin ? "win" : "lose");
     Log().LogLevelFinishEvent(levelName, _balloonId, _protectorId, time, completedStagesCount, points,
-                              _continueLevelCount, ModeName(mode), isBest ? points : savedBest, isBest ? 1 : 0,
-                              result, levelNumber, PlayedCount(false));
+                              _continueLevelCount, ModeName(mode), isBest ? points : savedBest, isBest ? 1 : 0, result,
+                              levelNumber, PlayedCount(false));
     if (isWin) _continueLevelCount = 0;
 }
 

@@ -44,8 +44,8 @@ public:
     void OnLevelFinishHandler(const std::string& levelName, int completedStagesCount, bool isWin, int levelNumber);
     void OnStageStartHandler(const std::string& levelName, const std::string& stageName, int stageNumber,
                              int levelNumber, bool isRestart);
-    void OnStageFinishHandler(int stageCompletionPercentage, const std::string& levelName,
-                              const std::string& stageName, int stageNumber, int levelNumber);
+    void OnStageFinishHandler(int stageCompletionPercentage, const std::string& levelName, const std::string& stageName,
+                              int stageNumber, int levelNumber);
     /// Notes the ids of the equipped balloon and protector skins.
     void UpdateEnvIds();
 

@@ -84,7 +84,8 @@ void Manager_ThinkingAnalytics::Init() {
         manager->_quitSubscription = Engine::Merge(going, losing, quitting).Subscribe([self](const bool&) {
             if (auto* m = self.Get()) m->OnQuit();
         });
-    }(self).Forget();
+    }(self)
+                                                              .Forget();
 }
 
 Engine::Task<> Manager_ThinkingAnalytics::LogEvent_AppLaunched() {
@@ -195,7 +196,8 @@ void Manager_ThinkingAnalytics::UpdateSuperPropertiesEventTime() {
         super.Set("current_level", CurrentLevelText());
         super.Set("current_gold", Gold());
         super.Set("is_pay", Engine::Prefs::GetInt(Constants::FirstPay, 0) == 1);
-        super.Set("total_revenue", AnalyticsController::FloatValue(Engine::Prefs::GetFloat(Constants::TotalRevenue, 0.0f)));
+        super.Set("total_revenue",
+                  AnalyticsController::FloatValue(Engine::Prefs::GetFloat(Constants::TotalRevenue, 0.0f)));
         super.Set("total_purchase_time", Engine::Prefs::GetInt(Constants::TotalPurchaseTime, 0));
     }
     super.Set("IS_DEBUG", false);
@@ -224,7 +226,8 @@ void Manager_ThinkingAnalytics::PutRechargeParameters(const Configs::ShopIapItem
                                                       const Outside::Product& product) {
     AnalyticsController::ClearParameters(parameters());
     AnalyticsController::AddParameter(parameters(), "pay_type", product.Metadata.IsoCurrencyCode);
-    AnalyticsController::AddParameter(parameters(), "pay_amount", AnalyticsController::FloatValue(shopIapItem.LocalPrice));
+    AnalyticsController::AddParameter(parameters(), "pay_amount",
+                                      AnalyticsController::FloatValue(shopIapItem.LocalPrice));
     AnalyticsController::AddParameter(parameters(), "pay_reason", product.Definition.Id);
     AnalyticsController::AddParameter(parameters(), "is_first_pay", Engine::Prefs::GetInt(Constants::FirstPay, 0) == 0);
 }
@@ -263,16 +266,17 @@ void Manager_ThinkingAnalytics::LogEvent_SubscribeSuccess(const Configs::ShopIap
     Outside::Attribution::Event(product->Definition.Id, price);
 
     if (wasPayer == 0) {
-        AnalyticsController::LogAppEvent_Ta_UserSet({{"first_pay_time", AnalyticsController::DateText(AnalyticsController::T8())}},
-                                                    true);
+        AnalyticsController::LogAppEvent_Ta_UserSet(
+            {{"first_pay_time", AnalyticsController::DateText(AnalyticsController::T8())}}, true);
         AnalyticsController::LogEvent("is_payer", nullptr);
         if (GetConnectedDays() == 0) AnalyticsController::LogEvent("purchase_0day", nullptr);
     }
     AnalyticsController::LogAppEvent_Ta_UserAdd({{"total_purchase_time", 1}, {"total_revenue", price}});
-    AnalyticsController::LogAppEvent_Ta_UserSet({{"last_pay_time", AnalyticsController::DateText(AnalyticsController::T8())},
-                                                 {"last_pay_price", price},
-                                                 {"last_pay_content", product->Definition.Id}},
-                                                false);
+    AnalyticsController::LogAppEvent_Ta_UserSet(
+        {{"last_pay_time", AnalyticsController::DateText(AnalyticsController::T8())},
+         {"last_pay_price", price},
+         {"last_pay_content", product->Definition.Id}},
+        false);
 }
 
 // --- results

@@ -86,8 +86,12 @@ Engine::JsonValue Config_Arcade_Level::ToJson() const {
 }
 
 Config_Arcade_Level Config_Arcade_Level::FromJson(const Engine::JsonValue& value) {
-    auto text = [&](const char* key) { return value.contains(key) && value[key].is_string() ? value[key].get<std::string>() : std::string(); };
-    auto integer = [&](const char* key) { return value.contains(key) && value[key].is_number() ? value[key].get<int>() : 0; };
+    auto text = [&](const char* key) {
+        return value.contains(key) && value[key].is_string() ? value[key].get<std::string>() : std::string();
+    };
+    auto integer = [&](const char* key) {
+        return value.contains(key) && value[key].is_number() ? value[key].get<int>() : 0;
+    };
     Config_Arcade_Level r(text("Id"), 0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, {},
                           std::nullopt, integer("StageCount"), integer("StageMin"), integer("StageMax"));
     ForEachArcadeField(r, [&](const char* key, auto& member) {

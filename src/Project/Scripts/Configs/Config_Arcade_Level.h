@@ -21,8 +21,8 @@ public:
                         int progressReverseRule, float progressValueMinimum, float progressValueMaximum,
                         float progressValueCustom, int progressValueReverseRule, int probabilityMinimum,
                         int probabilityMaximum, int probabilityCustom, int probabilityReverseRule,
-                        std::vector<float> probabilityCoefficient, std::optional<StageTemplates> stages,
-                        int stageCount, int stageMin, int stageMax);
+                        std::vector<float> probabilityCoefficient, std::optional<StageTemplates> stages, int stageCount,
+                        int stageMin, int stageMax);
 
     int Index = 0;
     bool SaveProgress = false;

@@ -9,9 +9,9 @@
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "Project/Scripts/GameCore/SROptions.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "extensions/FloatExtensions.h"
 #include "extensions/IListExtensions.h"
-#include "engine/core/SceneObject.h"
 
 namespace Vorn::Configs {
 
@@ -28,7 +28,8 @@ float Nearer(float value, float minimum, float maximum) {
     return std::fabs(maximum - value) < std::fabs(minimum - value) ? maximum : minimum;
 }
 
-std::vector<std::shared_ptr<Config_Arcade_Level>> ByIndex(const std::vector<std::shared_ptr<Config_Arcade_Level>>& records) {
+std::vector<std::shared_ptr<Config_Arcade_Level>> ByIndex(
+    const std::vector<std::shared_ptr<Config_Arcade_Level>>& records) {
     auto sorted = records;
     std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a->Index < b->Index; });
     return sorted;
@@ -54,7 +55,8 @@ void Controller_Arcade_Levels::Dispose() {
     _gameEnd.Reset();
 }
 
-bool Controller_Arcade_Levels::IsEligible(const Config_Arcade_Level& r, int arcadePlayedCount, int levelWinInArcadeCount) {
+bool Controller_Arcade_Levels::IsEligible(const Config_Arcade_Level& r, int arcadePlayedCount,
+                                          int levelWinInArcadeCount) {
     const bool unlocked = (r.UnlockSessionsCount == -1 || arcadePlayedCount >= r.UnlockSessionsCount) &&
                           (r.UnlockLevelFinishesCount == -1 || levelWinInArcadeCount >= r.UnlockLevelFinishesCount);
     if (!unlocked) return false;
@@ -193,7 +195,8 @@ std::shared_ptr<Config_Arcade_Level> Controller_Arcade_Levels::FindSavedRecord(c
     }
     for (const auto& r : _provider.SavedConfig_Arcade_Levels())
         if (r->Id() == current->Id()) return r;
-    Engine::Log::Error(std::string("Controller_Arcade_Levels :: ") + handler + " - can't find saved arcade level config!");
+    Engine::Log::Error(std::string("Controller_Arcade_Levels :: ") + handler +
+                       " - can't find saved arcade level config!");
     return nullptr;
 }
 

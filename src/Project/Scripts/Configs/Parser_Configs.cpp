@@ -5,8 +5,8 @@
 #include <charconv>
 
 #include "Project/Scripts/Configs/Config_Error.h"
-#include "engine/json/Json.h"
 #include "engine/core/SceneObject.h"
+#include "engine/json/Json.h"
 
 namespace Vorn::Configs {
 
@@ -58,7 +58,8 @@ private:
 };
 
 bool IsYes(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text == "yes";
 }
 
@@ -86,8 +87,8 @@ std::vector<Engine::JsonValue> Parser_Configs::ReadRows(std::string_view json, c
     try {
         root = Engine::Json::Parse(json);
     } catch (const Engine::JsonError& e) {
-        throw Config_Error(table + ": the table is not JSON" + (json.empty() ? " (the setting is empty or missing)" : "") +
-                           ": " + e.what());
+        throw Config_Error(table + ": the table is not JSON" +
+                           (json.empty() ? " (the setting is empty or missing)" : "") + ": " + e.what());
     }
     if (!root.is_object() || !root.contains("data") || !root["data"].is_array())
         throw Config_Error(table + " field \"data\": a list of rows is required");
@@ -100,7 +101,8 @@ StageTemplates Parser_Configs::GetStagesFromIds(const std::vector<std::string>& 
     return out;
 }
 
-std::vector<std::shared_ptr<Config_Level>> Parser_Configs::ParseLevelsConfig(std::string_view json, const std::string& table) {
+std::vector<std::shared_ptr<Config_Level>> Parser_Configs::ParseLevelsConfig(std::string_view json,
+                                                                             const std::string& table) {
     std::vector<std::shared_ptr<Config_Level>> levels;
     const auto rows = ReadRows(json, table);
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -117,7 +119,7 @@ std::vector<std::shared_ptr<Config_Level>> Parser_Configs::ParseLevelsConfig(std
 }
 
 std::vector<std::shared_ptr<Config_Arcade_Level>> Parser_Configs::ParseArcadeLevelsConfig(std::string_view json,
-                                                                                        const std::string& table) {
+                                                                                          const std::string& table) {
     std::vector<std::shared_ptr<Config_Arcade_Level>> levels;
     const auto rows = ReadRows(json, table);
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -132,8 +134,8 @@ std::vector<std::shared_ptr<Config_Arcade_Level>> Parser_Configs::ParseArcadeLev
             coefficients.push_back(value);
         }
         if (coefficients.size() < kCoefficientCount)
-            row.Fail("ProbabilityCoefficient", "holds " + std::to_string(coefficients.size()) + " numbers; the curve needs " +
-                                                   std::to_string(kCoefficientCount));
+            row.Fail("ProbabilityCoefficient", "holds " + std::to_string(coefficients.size()) +
+                                                   " numbers; the curve needs " + std::to_string(kCoefficientCount));
         const auto ids = SplitIds(row.Text("Stages", true));
         auto stages = GetStagesFromIds(ids);
         levels.push_back(std::make_shared<Config_Arcade_Level>(
@@ -144,7 +146,8 @@ std::vector<std::shared_ptr<Config_Arcade_Level>> Parser_Configs::ParseArcadeLev
             row.Float("ProgressCustom"), row.Int("ProgressReverseRule"), row.Float("ProgressValueMinimum"),
             row.Float("ProgressValueMaximum"), row.Float("ProgressValueCustom"), row.Int("ProgressValueReverseRule"),
             row.Int("ProbabilityMinimum"), row.Int("ProbabilityMaximum"), row.Int("ProbabilityCustom"),
-            row.Int("ProbabilityReverseRule"), std::move(coefficients), std::move(stages), static_cast<int>(ids.size()), 0, 0));
+            row.Int("ProbabilityReverseRule"), std::move(coefficients), std::move(stages), static_cast<int>(ids.size()),
+            0, 0));
     }
     return levels;
 }

@@ -26,9 +26,10 @@ public:
     Parser_Configs(IProvider_Stages& stages, IProvider_Npc& npcs);
 
     /// One record per row of {"data":[...]}, in row order. `table` names the setting in errors.
-    std::vector<std::shared_ptr<Config_Level>> ParseLevelsConfig(std::string_view json, const std::string& table = "level table");
-    std::vector<std::shared_ptr<Config_Arcade_Level>> ParseArcadeLevelsConfig(std::string_view json,
-                                                                            const std::string& table = "level_config_arcade");
+    std::vector<std::shared_ptr<Config_Level>> ParseLevelsConfig(std::string_view json,
+                                                                 const std::string& table = "level table");
+    std::vector<std::shared_ptr<Config_Arcade_Level>> ParseArcadeLevelsConfig(
+        std::string_view json, const std::string& table = "level_config_arcade");
 
     /// Same length as `ids`; an id the catalogue lacks leaves its slot null (the catalogue logs it).
     StageTemplates GetStagesFromIds(const std::vector<std::string>& ids) const;

@@ -3,8 +3,8 @@
 #include "Project/Scripts/Configs/Config_Error.h"
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "engine/core/Log.h"
-#include "settings/RemoteConfigManager.h"
 #include "engine/core/SceneObject.h"
+#include "settings/RemoteConfigManager.h"
 
 namespace Vorn::Configs {
 
@@ -32,14 +32,15 @@ void Provider_Arcade_Level_Configs::WriteToUserData() const {
     for (const auto& record : _records) saved.push_back(record->ToJson());
 }
 
-void Provider_Arcade_Level_Configs::CheckAlwaysEligible(const std::vector<std::shared_ptr<Config_Arcade_Level>>& records,
-                                                        const char* table) {
+void Provider_Arcade_Level_Configs::CheckAlwaysEligible(
+    const std::vector<std::shared_ptr<Config_Arcade_Level>>& records, const char* table) {
     for (const auto& r : records) {
         const bool unlocked = r->UnlockSessionsCount <= 0 && r->UnlockLevelFinishesCount <= 0;
         const bool unlimited = r->FinishRepeatedStartsCount == -1 && r->FinishRepeatedFinishesCount == -1;
         if (r->Index >= 1 && unlocked && unlimited) return;
     }
-    throw Config_Error(std::string(table) + " field \"Index\": no row has a fixed place (Index 1 or more) with "
+    throw Config_Error(std::string(table) +
+                       " field \"Index\": no row has a fixed place (Index 1 or more) with "
                        "UnlockSessionsCount, UnlockLevelFinishesCount, FinishRepeatedStartsCount and "
                        "FinishRepeatedFinishesCount all -1, so a game could find no level to play");
 }

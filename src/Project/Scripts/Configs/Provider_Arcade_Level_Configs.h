@@ -30,7 +30,8 @@ public:
 
     /// A table must hold a record that every game can play: a fixed place (Index 1 or more), no
     /// unlock condition and no finish limit. Throws Config_Error naming the table otherwise.
-    static void CheckAlwaysEligible(const std::vector<std::shared_ptr<Config_Arcade_Level>>& records, const char* table);
+    static void CheckAlwaysEligible(const std::vector<std::shared_ptr<Config_Arcade_Level>>& records,
+                                    const char* table);
 
 private:
     void SyncLevels();

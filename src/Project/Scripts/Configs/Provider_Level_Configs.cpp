@@ -9,8 +9,8 @@
 #include "Project/Scripts/Data/Manager_Save_Load.h"
 #include "Project/Scripts/GameCore/SROptions.h"
 #include "engine/core/Log.h"
-#include "settings/RemoteConfigManager.h"
 #include "engine/core/SceneObject.h"
+#include "settings/RemoteConfigManager.h"
 
 namespace Vorn::Configs {
 
@@ -29,9 +29,11 @@ std::shared_ptr<Config_Level> FindById(const std::vector<std::shared_ptr<Config_
     return nullptr;
 }
 
-std::shared_ptr<Config_Level> FindOrThrow(const std::vector<std::shared_ptr<Config_Level>>& table, const std::string& id) {
+std::shared_ptr<Config_Level> FindOrThrow(const std::vector<std::shared_ptr<Config_Level>>& table,
+                                          const std::string& id) {
     if (auto level = FindById(table, id)) return level;
-    throw std::invalid_argument("Provider_Level_Configs-GetConfig_Level :: Level config not found! Input config id " + id);
+    throw std::invalid_argument("Provider_Level_Configs-GetConfig_Level :: Level config not found! Input config id " +
+                                id);
 }
 
 }  // namespace
@@ -77,10 +79,12 @@ std::vector<Config_Chapter> Provider_Level_Configs::ParseChaptersConfig(std::str
     return chapters;
 }
 
-void Provider_Level_Configs::CheckRepeatable(const std::vector<std::shared_ptr<Config_Level>>& repeats, const char* key) const {
+void Provider_Level_Configs::CheckRepeatable(const std::vector<std::shared_ptr<Config_Level>>& repeats,
+                                             const char* key) const {
     if (repeats.empty())
-        throw Config_Error(std::string(key) + " field \"Repeated\": no row is \"yes\"; the mode needs a repeatable level to "
-                                               "play after its last one");
+        throw Config_Error(std::string(key) +
+                           " field \"Repeated\": no row is \"yes\"; the mode needs a repeatable level to "
+                           "play after its last one");
 }
 
 void Provider_Level_Configs::CheckRandomStagePools(IProvider_Stages& stages) const {
@@ -108,7 +112,8 @@ const Config_Chapter& Provider_Level_Configs::GetChallengeConfig_Chapter(int cha
     return _chapters[static_cast<size_t>(chapterIndex)];
 }
 
-std::shared_ptr<Config_Level> Provider_Level_Configs::GetChallengeConfig_Level(const Config_Chapter& chapter, int index) const {
+std::shared_ptr<Config_Level> Provider_Level_Configs::GetChallengeConfig_Level(const Config_Chapter& chapter,
+                                                                               int index) const {
     if (index < 0 || index >= static_cast<int>(chapter.Levels.size()))
         throw std::out_of_range("level index " + std::to_string(index) + " is outside the " +
                                 std::to_string(chapter.Levels.size()) + " levels of chapter \"" + chapter.Id + "\"");
@@ -129,7 +134,8 @@ std::shared_ptr<Config_Level> Provider_Level_Configs::GetCurrentLevel(
     int n, const std::vector<std::shared_ptr<Config_Level>>& table,
     const std::vector<std::shared_ptr<Config_Level>>& repeats) {
     if (n >= 0 && n < static_cast<int>(table.size())) return table[static_cast<size_t>(n)];
-    if (repeats.empty()) throw std::out_of_range("level index " + std::to_string(n) + " is past a table without repeatable levels");
+    if (repeats.empty())
+        throw std::out_of_range("level index " + std::to_string(n) + " is past a table without repeatable levels");
     // Counted from the end of the table, so the first index past it plays the first repeatable level.
     const int past = n - static_cast<int>(table.size());
     return repeats[static_cast<size_t>(past % static_cast<int>(repeats.size()))];
@@ -153,12 +159,9 @@ std::shared_ptr<Config_Level> Provider_Level_Configs::GetLastNeededLevel(Game::G
             return GetChallengeConfig_Level(_chapters[static_cast<size_t>(chapter)],
                                             Data::Manager_Save_Load::getCurrentChallenge_Level());
         }
-        case Game::GameMode::Season:
-            return GetCurrentLevel(userData.CurrentSeasonLevel, _season, _seasonRepeats);
-        case Game::GameMode::Space:
-            return GetCurrentLevel(userData.CurrentSpaceLevel, _space, _spaceRepeats);
-        default:
-            throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'mode')");
+        case Game::GameMode::Season: return GetCurrentLevel(userData.CurrentSeasonLevel, _season, _seasonRepeats);
+        case Game::GameMode::Space: return GetCurrentLevel(userData.CurrentSpaceLevel, _space, _spaceRepeats);
+        default: throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'mode')");
     }
 }
 

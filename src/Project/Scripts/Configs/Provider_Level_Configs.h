@@ -22,7 +22,8 @@ public:
     static constexpr const char* SpaceKey = "level_config_space";
     static constexpr const char* ChapterKey = "chapter_config_challenge";
 
-    Provider_Level_Configs(Provider_Arcade_Level_Configs& arcadeProvider, Parser_Configs& parser, IProvider_Stages& stages);
+    Provider_Level_Configs(Provider_Arcade_Level_Configs& arcadeProvider, Parser_Configs& parser,
+                           IProvider_Stages& stages);
 
     const std::vector<Config_Chapter>& GetChallengeConfig_AllChapter() const override { return _chapters; }
     const Config_Chapter& GetChallengeConfig_Chapter(int chapterIndex) const override;

@@ -10,8 +10,8 @@
 #include "Project/Scripts/Stages/Loader_Stage_Templates.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/json/Json.h"
 #include "engine/core/SceneObject.h"
+#include "engine/json/Json.h"
 
 namespace Vorn::Configs {
 
@@ -36,11 +36,13 @@ constexpr const char* kEndColors[55] = {
 std::vector<std::string> ReadIds(const Engine::JsonValue& root, const char* key) {
     auto it = root.find(key);
     if (it == root.end() || !it->is_array())
-        throw Config_Error(std::string(Provider_Stages::AssetPath) + " field \"" + key + "\": a list of stage ids is required");
+        throw Config_Error(std::string(Provider_Stages::AssetPath) + " field \"" + key +
+                           "\": a list of stage ids is required");
     std::vector<std::string> ids;
     for (const auto& v : *it) {
         if (!v.is_string())
-            throw Config_Error(std::string(Provider_Stages::AssetPath) + " field \"" + key + "\": a list of stage ids is required");
+            throw Config_Error(std::string(Provider_Stages::AssetPath) + " field \"" + key +
+                               "\": a list of stage ids is required");
         ids.push_back(v.get<std::string>());
     }
     return ids;
@@ -49,7 +51,8 @@ std::vector<std::string> ReadIds(const Engine::JsonValue& root, const char* key)
 }  // namespace
 
 Provider_Stages Provider_Stages::Load() {
-    const Engine::JsonValue root = Configs::Asset_Files::ParseJson(Asset_Files::ReadText(AssetPath), std::string(AssetPath));
+    const Engine::JsonValue root =
+        Configs::Asset_Files::ParseJson(Asset_Files::ReadText(AssetPath), std::string(AssetPath));
     Provider_Stages provider;
     std::set<std::string> seen;
     for (const std::string& id : ReadIds(root, "_stages")) {
@@ -77,7 +80,8 @@ Provider_Stages Provider_Stages::Load() {
             throw Config_Error(std::string(AssetPath) + " field \"bgGradients\": a list of gradients is required");
         for (const auto& g : *it) {
             if (!g.contains("id") || !g.contains("startColor") || !g.contains("endColor"))
-                throw Config_Error(std::string(AssetPath) + " field \"bgGradients\": every gradient needs \"id\", "
+                throw Config_Error(std::string(AssetPath) +
+                                   " field \"bgGradients\": every gradient needs \"id\", "
                                    "\"startColor\" and \"endColor\"");
             provider.bgGradients.push_back({g["id"].get<std::string>(),
                                             KQ::Expansion::HexToColor(g["startColor"].get<std::string>()),
@@ -139,7 +143,8 @@ void Provider_Stages::Set() {
     bgGradients.clear();
     for (int i = 0; i <= 10; ++i)
         for (int j = 0; j <= 4; ++j)
-            bgGradients.push_back({std::to_string(i) + "_" + std::to_string(j), KQ::Expansion::HexToColor(kStartColors[5 * i + j]),
+            bgGradients.push_back({std::to_string(i) + "_" + std::to_string(j),
+                                   KQ::Expansion::HexToColor(kStartColors[5 * i + j]),
                                    KQ::Expansion::HexToColor(kEndColors[5 * i + j])});
 }
 

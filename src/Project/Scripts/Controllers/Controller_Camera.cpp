@@ -2,8 +2,8 @@
 
 #include "Project/Scripts/Game/Handler_Best_Line.h"
 #include "engine/core/Color.h"
-#include "engine/core/Screen.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/di/DiContainer.h"
 #include "engine/input/Camera.h"
 #include "engine/media/ParticleSystem.h"

@@ -24,7 +24,8 @@ public:
     Controller_Cover() = default;
     Controller_Cover(const Controller_Cover&) : Clonable() {}
 
-    void Construct(IController_Game& gameController, IController_Level& levelController, Controller_Touch& touchController);
+    void Construct(IController_Game& gameController, IController_Level& levelController,
+                   Controller_Touch& touchController);
     void InjectDependencies(Engine::DiContainer& container) override;
 
     void SetPlayer(Controller_Player& player);

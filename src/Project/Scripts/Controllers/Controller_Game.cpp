@@ -1,7 +1,7 @@
 #include "Project/Scripts/Controllers/Controller_Game.h"
 #include "Project/Scripts/Configs/IArcadeController_Level.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "Project/Scripts/Controllers/Controller_Cover.h"
+#include "engine/physics/CircleCollider2D.h"
 
 #include <algorithm>
 
@@ -305,10 +305,11 @@ Engine::Routine Controller_Game::GameEndRoutine(bool isWin) {
     // one the tables play then.
     const auto& chapters = _levelConfigs->GetChallengeConfig_AllChapter();
     const int levelCount =
-        chapters.empty() ? 0
-                         : static_cast<int>(chapters[static_cast<std::size_t>(
-                                                         std::clamp(chapter, 0, static_cast<int>(chapters.size()) - 1))]
-                                                .Levels.size());
+        chapters.empty()
+            ? 0
+            : static_cast<int>(
+                  chapters[static_cast<std::size_t>(std::clamp(chapter, 0, static_cast<int>(chapters.size()) - 1))]
+                      .Levels.size());
     const std::string levelName = LevelName(chapter, level);
     Engine::Prefs::SetInt("game_count_for_interstitial", Engine::Prefs::GetInt("game_count_for_interstitial", 0) + 1);
     OnGameReset(_currentGameMode, isWin);

@@ -11,7 +11,8 @@
 namespace Vorn::Controllers {
 
 Controller_Gift::Controller_Gift(Controller_Items& itemsController, UI::IGiftScreen& giftScreen,
-                                 IController_Level& levelController, Configs::IProvider_Level_Configs& providerLevelConfigs)
+                                 IController_Level& levelController,
+                                 Configs::IProvider_Level_Configs& providerLevelConfigs)
     : _itemsController(itemsController), _giftScreen(giftScreen), _providerLevelConfigs(providerLevelConfigs) {
     _gameEnd = levelController.OnGameEnd().Subscribe([this](bool isWin) { IncreaseGameCountToGift(isWin); });
     InitGiftValues();
@@ -37,9 +38,11 @@ void Controller_Gift::IncreaseGameCountToGift(bool /*isWin*/) {
 }
 
 float Controller_Gift::GetGiftProgress() const {
-    const auto& chapter = _providerLevelConfigs.GetChallengeConfig_Chapter(Data::Manager_Save_Load::getCurrentChallenge_Chapter());
+    const auto& chapter =
+        _providerLevelConfigs.GetChallengeConfig_Chapter(Data::Manager_Save_Load::getCurrentChallenge_Chapter());
     if (chapter.Levels.empty()) return 0.0f;
-    return static_cast<float>(Data::Manager_Save_Load::getCurrentChallenge_Level()) / static_cast<float>(chapter.Levels.size());
+    return static_cast<float>(Data::Manager_Save_Load::getCurrentChallenge_Level()) /
+           static_cast<float>(chapter.Levels.size());
 }
 
 void Controller_Gift::TryGetGift() {

@@ -40,7 +40,8 @@ void Controller_Items::TakeAwayItem(const std::string& id) {
     }
     Engine::Log::Info("[Controller_Items]::TakeAwayItem - User lost item with id " + id);
     auto item = _itemsProvider.GetItem(id);
-    if (auto owned = std::find(_userItems.begin(), _userItems.end(), item); owned != _userItems.end()) _userItems.erase(owned);
+    if (auto owned = std::find(_userItems.begin(), _userItems.end(), item); owned != _userItems.end())
+        _userItems.erase(owned);
     ids.erase(it);
 }
 

@@ -16,8 +16,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
-#include "engine/core/Screen.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/di/DiContainer.h"
 #include "engine/input/Camera.h"
 #include "engine/media/SkeletonAnimation.h"
@@ -54,9 +54,9 @@ void Controller_Level::OnCloned(const Engine::CloneMap& map) {
 
 void Controller_Level::Construct(Configs::IProvider_Level_Configs& levelConfigs,
                                  Analytics::Handler_Level_Analytics& analytics, Controller_Camera& cameraController,
-                                 Configs::IArcadeController_Level& arcadeLevels, UI::IPanel_Arcade_Game& arcadeGamePanel,
-                                 Game::Controller_Score& scoreController, Configs::Parser_Configs& parser,
-                                 UI::UIManager& uiManager) {
+                                 Configs::IArcadeController_Level& arcadeLevels,
+                                 UI::IPanel_Arcade_Game& arcadeGamePanel, Game::Controller_Score& scoreController,
+                                 Configs::Parser_Configs& parser, UI::UIManager& uiManager) {
     _levelConfigs = &levelConfigs;
     _analytics = &analytics;
     _cameraController = &cameraController;
@@ -182,9 +182,8 @@ void Controller_Level::SetUpChallengeBackground() {
 Stages::BaseStage* Controller_Level::SpawnStage() {
     const std::size_t index = static_cast<std::size_t>(_stageInLevel);
     const bool fromRandom = _mode == GameMode::Challenge && !(_currentConfig && _currentConfig->Stages);
-    const Configs::StageTemplates* templates = fromRandom ? &_randomStages
-                                               : (_currentConfig && _currentConfig->Stages ? &*_currentConfig->Stages
-                                                                                           : nullptr);
+    const Configs::StageTemplates* templates =
+        fromRandom ? &_randomStages : (_currentConfig && _currentConfig->Stages ? &*_currentConfig->Stages : nullptr);
     const Stages::BaseStage* original = templates && index < templates->size() ? (*templates)[index] : nullptr;
     if (!original) {
         Engine::Log::Error("Controller_Level: level '" + LevelId() + "' names no stage template at index " +
@@ -206,10 +205,8 @@ Stages::BaseStage* Controller_Level::SpawnStage() {
         t.SetPosition(previous->GetTransform().Position() + Engine::Vector3{0.0f, gap, 0.0f});
     }
     std::string number;
-    if (_mode == GameMode::Challenge)
-        number = std::to_string(_stageInLevel + 1);
-    else if (_stageInGame > 0)
-        number = std::to_string(_stageInGame);
+    if (_mode == GameMode::Challenge) number = std::to_string(_stageInLevel + 1);
+    else if (_stageInGame > 0) number = std::to_string(_stageInGame);
     stage->SetStageDependency(number);
     return stage;
 }
@@ -228,8 +225,8 @@ Engine::Routine Controller_Level::LevelRoutine(GameMode mode, bool startAfterCli
         if (!restartPending) {
             _stageInLevel = 0;
             ++_levelNumber;
-            _currentConfig = mode == GameMode::Normal ? _arcadeLevels->GetCurrentConfig()
-                                                      : _levelConfigs->GetLastNeededLevel(mode);
+            _currentConfig =
+                mode == GameMode::Normal ? _arcadeLevels->GetCurrentConfig() : _levelConfigs->GetLastNeededLevel(mode);
             if (mode == GameMode::Challenge) {
                 _randomStages = _parser->GetRandomStageObject(GetStageCount());
                 _arcadeGamePanel->InitGameContent();
@@ -252,9 +249,8 @@ Engine::Routine Controller_Level::LevelRoutine(GameMode mode, bool startAfterCli
             if (_stageInLevel == GetStageCount() - 1 && _uiManager->IsChapterMaxLevel()) stage->SetBorderActive(false);
             restartPending = false;
             Engine::Handle<Stages::BaseStage> current(stage);
-            co_await Engine::WaitUntil{[this, current] {
-                return !_isRunning || !current || CameraHeight() >= current->GetWaitUntilHeight();
-            }};
+            co_await Engine::WaitUntil{
+                [this, current] { return !_isRunning || !current || CameraHeight() >= current->GetWaitUntilHeight(); }};
             const std::string stageId = current ? current->Id() : std::string();
             const bool completed = current && CameraHeight() >= current->GetWaitUntilHeight();
             if (_isRunning) {

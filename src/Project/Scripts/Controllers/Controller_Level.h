@@ -45,7 +45,9 @@ class Controller_Camera;
 /// the current stage, raises the level and stage events, reports progress to the level analytics
 /// and decides the end of a level and of the game. In Challenge it also sizes and colours the level
 /// background and decorates a chapter's last level. One routine per game; main thread only.
-class Controller_Level : public Engine::Clonable<Controller_Level>, public IController_Level, public Engine::IInjectable {
+class Controller_Level : public Engine::Clonable<Controller_Level>,
+                         public IController_Level,
+                         public Engine::IInjectable {
 public:
     using Interfaces = Engine::Interfaces<IController_Level>;
 

@@ -13,11 +13,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "sdk/Scripts/Core/VESTRA.h"
 #include "settings/RemoteConfigManager.h"
-#include "engine/core/SceneObject.h"
 
 namespace Vorn::Controllers {
 
@@ -86,8 +86,8 @@ void Controller_Loading::Update() {
     // A full turn of -360 degrees every 5 s, linear and endless.
     auto* icon = progress.Get();
     if (!icon) return;
-    _progressAngle = std::fmod(_progressAngle - 360.0f * static_cast<float>(Engine::Time::DeltaTime()) / ProgressTurnSeconds,
-                               360.0f);
+    _progressAngle = std::fmod(
+        _progressAngle - 360.0f * static_cast<float>(Engine::Time::DeltaTime()) / ProgressTurnSeconds, 360.0f);
     auto euler = icon->GetTransform().LocalEulerAngles();
     euler.z = _progressAngle;
     icon->GetTransform().SetLocalEulerAngles(euler);

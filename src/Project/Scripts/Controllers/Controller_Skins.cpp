@@ -33,12 +33,13 @@ std::shared_ptr<T> Controller_Skins::EquippedOrDefault(const std::optional<std::
                                                        const char* kindName) {
     if (savedId && !savedId->empty()) {
         if (auto skin = std::dynamic_pointer_cast<T>(_itemsProvider.GetItem(*savedId))) return skin;
-        Engine::Log::Warning("[Controller_Skins]::InitUsedSkins - saved " + std::string(kindName) + " skin id " + *savedId +
-                             " is not a " + kindName + " skin of the catalogue; equipping " + defaultId);
+        Engine::Log::Warning("[Controller_Skins]::InitUsedSkins - saved " + std::string(kindName) + " skin id " +
+                             *savedId + " is not a " + kindName + " skin of the catalogue; equipping " + defaultId);
     }
     using Default = std::conditional_t<std::is_same_v<T, Item_Balloon_Skin>, Default_Balloon, Default_Protector>;
     for (const auto& skin : _skinItems)
-        if (std::dynamic_pointer_cast<Default>(skin) && skin->Id() == defaultId) return std::dynamic_pointer_cast<T>(skin);
+        if (std::dynamic_pointer_cast<Default>(skin) && skin->Id() == defaultId)
+            return std::dynamic_pointer_cast<T>(skin);
     return nullptr;
 }
 
@@ -82,8 +83,9 @@ std::vector<std::shared_ptr<SkinItem>> Controller_Skins::GetAllUserSkins() const
 
 void Controller_Skins::TryUnlockDefaultsSkins() {
     for (const auto& skin : _skinItems) {
-        const bool free = std::dynamic_pointer_cast<Default_Balloon>(skin) || std::dynamic_pointer_cast<Default_Protector>(skin) ||
-                          std::dynamic_pointer_cast<Premium_Balloon>(skin) || std::dynamic_pointer_cast<Premium_Protector>(skin);
+        const bool free =
+            std::dynamic_pointer_cast<Default_Balloon>(skin) || std::dynamic_pointer_cast<Default_Protector>(skin) ||
+            std::dynamic_pointer_cast<Premium_Balloon>(skin) || std::dynamic_pointer_cast<Premium_Protector>(skin);
         if (free && !IsOwned(skin)) _itemsController.GiveItem(skin->Id());
     }
 }
@@ -91,7 +93,8 @@ void Controller_Skins::TryUnlockDefaultsSkins() {
 void Controller_Skins::Unlock(const std::shared_ptr<SkinItem>& skin, const std::string& reason) {
     _itemsController.GiveItem(skin->Id());
     if (LogCustomizeEvent)
-        LogCustomizeEvent(skin->Id(), skin->GetSkinType() == SkinType::Balloon ? "balloon" : "protector", reason, "unlock");
+        LogCustomizeEvent(skin->Id(), skin->GetSkinType() == SkinType::Balloon ? "balloon" : "protector", reason,
+                          "unlock");
 }
 
 void Controller_Skins::TryUnlockSkinsForReward() {
@@ -121,17 +124,20 @@ void Controller_Skins::TryUnlockSkins() {
     const int attempts = Data::Manager_Save_Load::getAttempt();
     const int best = Data::Manager_Save_Load::getBest();
     for (const auto& skin : _skinItems)
-        if (auto s = std::dynamic_pointer_cast<Attempts_Balloon_For>(skin); s && !IsOwned(skin) && attempts >= s->NeedAttemptsCount())
+        if (auto s = std::dynamic_pointer_cast<Attempts_Balloon_For>(skin);
+            s && !IsOwned(skin) && attempts >= s->NeedAttemptsCount())
             Unlock(skin, "attempts_more_" + std::to_string(s->NeedAttemptsCount()));
     for (const auto& skin : _skinItems)
-        if (auto s = std::dynamic_pointer_cast<Score_Balloon_For_Best>(skin); s && !IsOwned(skin) && best >= s->NeedBestScoreToOpen())
+        if (auto s = std::dynamic_pointer_cast<Score_Balloon_For_Best>(skin);
+            s && !IsOwned(skin) && best >= s->NeedBestScoreToOpen())
             Unlock(skin, "best_score_more_" + std::to_string(s->NeedBestScoreToOpen()));
     for (const auto& skin : _skinItems) {
         auto s = std::dynamic_pointer_cast<Count_Balloon_For_Balloon>(skin);
         if (!s || IsOwned(skin)) continue;
         int balloons = 0;
         for (const auto& owned : GetAllUserSkins()) balloons += owned->GetSkinType() == SkinType::Balloon;
-        if (balloons >= s->NeedGetBalloonsCount()) Unlock(skin, "unlocked_" + std::to_string(s->NeedGetBalloonsCount()) + "_balloons");
+        if (balloons >= s->NeedGetBalloonsCount())
+            Unlock(skin, "unlocked_" + std::to_string(s->NeedGetBalloonsCount()) + "_balloons");
     }
 }
 

@@ -23,7 +23,8 @@ namespace Vorn::Controllers {
 /// automatic unlock rules after each run and each such ad. Changes reach storage with the next save.
 class Controller_Skins {
 public:
-    using Dependencies = Engine::Dependencies<Items::IProvider_Items&, Controller_Items&, Data::Controller_Player_Data&>;
+    using Dependencies =
+        Engine::Dependencies<Items::IProvider_Items&, Controller_Items&, Data::Controller_Player_Data&>;
     /// The game's "customize" event: item id, category, reason, action.
     using CustomizeEventSink =
         std::function<void(const std::string&, const std::string&, const std::string&, const std::string&)>;

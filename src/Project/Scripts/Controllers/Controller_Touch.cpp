@@ -164,7 +164,8 @@ void Controller_Touch::FixedUpdate() {
 }
 
 void Controller_Touch::OnProtectorContact(Engine::Collision2D& collision) {
-    if (collision.CompareTag("PlayerBalloon") || collision.CompareTag("t_Borders") || collision.CompareTag("MainCamera"))
+    if (collision.CompareTag("PlayerBalloon") || collision.CompareTag("t_Borders") ||
+        collision.CompareTag("MainCamera"))
         return;
     Telm::Zintor::VibrationManager::Vibrate(Telm::Zintor::Vibrations::LightImpact);
 }

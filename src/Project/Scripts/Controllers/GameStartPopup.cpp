@@ -5,9 +5,9 @@
 #include "Project/Scripts/Controllers/Controller_Popup.h"
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "Project/Scripts/Data/Manager_Save_Load.h"
-#include "Project/Scripts/UI/Text_Challenge_Position.h"
 #include "Project/Scripts/Data/UserData.h"
 #include "Project/Scripts/UI/PropItem.h"
+#include "Project/Scripts/UI/Text_Challenge_Position.h"
 #include "engine/core/SceneObject.h"
 #include "engine/localisation/LocalizedText.h"
 #include "engine/ui/Button.h"
@@ -25,7 +25,8 @@ GameStartPopup::GameStartPopup(const GameStartPopup& other)
 
 void GameStartPopup::Awake() {
     BasePopup::Awake();
-    if (auto* b = _startButton.Get()) b->OnClick().AddListener(Engine::Delegate<void()>::Bind(this, &GameStartPopup::OnClick_Start));
+    if (auto* b = _startButton.Get())
+        b->OnClick().AddListener(Engine::Delegate<void()>::Bind(this, &GameStartPopup::OnClick_Start));
     Engine::Handle<GameStartPopup> self(this);
     if (auto* b = _closeButton.Get())
         b->OnClick().AddListener([self] {
@@ -44,8 +45,7 @@ void GameStartPopup::OnCloned(const Engine::CloneMap& map) {
 }
 
 void GameStartPopup::Init(StartAction action, std::function<void()> closeAction) {
-    if (auto* params = _localizationParamsManager.Get())
-        params->SetParameterValue("0", UI::ChallengePositionText());
+    if (auto* params = _localizationParamsManager.Get()) params->SetParameterValue("0", UI::ChallengePositionText());
     if (auto* label = _localizeLabel.Get()) label->SetTerm("GAME_READY_TITLE");
     _action = std::move(action);
     _closeAction = std::move(closeAction);

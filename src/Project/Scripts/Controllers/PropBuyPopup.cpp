@@ -28,8 +28,10 @@ PropBuyPopup::PropBuyPopup(const PropBuyPopup& other)
 
 void PropBuyPopup::Awake() {
     BasePopup::Awake();
-    if (auto* b = _goldButton.Get()) b->OnClick().AddListener(Engine::Delegate<void()>::Bind(this, &PropBuyPopup::OnClick));
-    if (auto* b = _adButton.Get()) b->OnClick().AddListener(Engine::Delegate<void()>::Bind(this, &PropBuyPopup::OnClick_Ad));
+    if (auto* b = _goldButton.Get())
+        b->OnClick().AddListener(Engine::Delegate<void()>::Bind(this, &PropBuyPopup::OnClick));
+    if (auto* b = _adButton.Get())
+        b->OnClick().AddListener(Engine::Delegate<void()>::Bind(this, &PropBuyPopup::OnClick_Ad));
     Engine::Handle<PropBuyPopup> self(this);
     if (auto* b = _closeButton.Get())
         b->OnClick().AddListener([self] {
@@ -86,7 +88,8 @@ void PropBuyPopup::Init(Data::CurrencyType currencyType, std::function<void()> a
     auto* save = Data::Manager_Save::Instance();
     if (auto* label = amount.Get()) label->SetText(std::to_string(save ? save->GetCurrency(currencyType) : 0));
     if (auto* params = buyLization.Get())
-        params->SetParameterValue("0", _shopItem->Rewards.empty() ? "0" : std::to_string(_shopItem->Rewards.front().Value));
+        params->SetParameterValue("0",
+                                  _shopItem->Rewards.empty() ? "0" : std::to_string(_shopItem->Rewards.front().Value));
     if (auto* label = buyCost.Get()) label->SetText(std::to_string(_shopItem->CoinCost));
 }
 

@@ -57,7 +57,8 @@ UserData Manager_Save::LoadUserData() {
     if (!isNew) {
         try {
             Engine::JsonValue record = Engine::Json::Parse(text);
-            if (!record.is_object()) throw Engine::JsonError("the text is " + std::string(record.type_name()) + ", not a record");
+            if (!record.is_object())
+                throw Engine::JsonError("the text is " + std::string(record.type_name()) + ", not a record");
             Engine::JsonReadOptions options;
             options.isNullIgnored = true;
             Engine::Json::FromValue(record, data, options);
@@ -83,11 +84,12 @@ void Manager_Save::KeepUnreadableRecord(const std::string& text, const std::stri
     using namespace std::chrono;
     const auto stamp = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     std::string key = BackupPrefsKeyPrefix + std::to_string(stamp);
-    for (int n = 1; Engine::Prefs::HasKey(key); ++n) key = BackupPrefsKeyPrefix + std::to_string(stamp) + "_" + std::to_string(n);
+    for (int n = 1; Engine::Prefs::HasKey(key); ++n)
+        key = BackupPrefsKeyPrefix + std::to_string(stamp) + "_" + std::to_string(n);
     Engine::Prefs::SetString(key, text);
     Engine::Prefs::Save();
-    Engine::Log::Error(std::string("Manager_Save: the saved record \"") + DataPrefsKey + "\" cannot be read (" + reason +
-                       "); it is kept under \"" + key + "\" and a new record starts");
+    Engine::Log::Error(std::string("Manager_Save: the saved record \"") + DataPrefsKey + "\" cannot be read (" +
+                       reason + "); it is kept under \"" + key + "\" and a new record starts");
 }
 
 void Manager_Save::SaveUserData() {

@@ -78,6 +78,8 @@ std::int32_t UserData::GetPlayedLevelsCount(Game::GameMode mode, bool increaseCo
     return *counter;
 }
 
-void UserData::SetTutorialToCompleted(Tutorial::TutorialTrigger trigger) { CompletedTutorialTriggers.push_back(trigger); }
+void UserData::SetTutorialToCompleted(Tutorial::TutorialTrigger trigger) {
+    CompletedTutorialTriggers.push_back(trigger);
+}
 
 }  // namespace Vorn::Data

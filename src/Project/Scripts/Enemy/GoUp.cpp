@@ -1,7 +1,7 @@
 #include "Project/Scripts/Enemy/GoUp.h"
 
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace Vorn::Enemy {
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/core/SceneObject.h"
 
 namespace Vorn::Enemy {
 

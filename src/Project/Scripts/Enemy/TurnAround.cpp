@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/SceneObject.h"
 
 namespace Vorn::Enemy {
 

@@ -3,9 +3,9 @@
 #include "Project/Scripts/Controllers/IController_Level.h"
 #include "Project/Scripts/Enemy/TurnAround.h"
 #include "Project/Scripts/StagesColors/Controller_Stages_Colors.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Camera.h"
-#include "engine/core/SceneObject.h"
 
 namespace Vorn::Enemy {
 
@@ -84,12 +84,14 @@ void Values_Start::ApplyPaletteColor() {
     auto* colors = StagesColors::Controller_Stages_Colors::Instance;
     if (!colors || !_meshRenderer || !colors->TryGetCurrentColorPalette(palette, false)) return;
     const float bodyMass = _rigidbody ? _rigidbody->Mass() : 0.0f;
-    SetMaterialColor(*_meshRenderer, bodyMass > kStaticColorMass ? palette.StaticObstacleColor : palette.DynamicObstacleColor);
+    SetMaterialColor(*_meshRenderer,
+                     bodyMass > kStaticColorMass ? palette.StaticObstacleColor : palette.DynamicObstacleColor);
 }
 
 void Values_Start::SetMaterialColor(Engine::MeshRenderer& renderer, Engine::Color color) {
     const Engine::MaterialPtr& shared = renderer.SharedMaterial();
-    auto own = shared ? std::make_shared<Engine::Material>(*shared) : std::make_shared<Engine::Material>("Sprites/Default");
+    auto own =
+        shared ? std::make_shared<Engine::Material>(*shared) : std::make_shared<Engine::Material>("Sprites/Default");
     own->SetColor("_Color", color);
     renderer.SetSharedMaterial(std::move(own));
 }

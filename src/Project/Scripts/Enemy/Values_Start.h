@@ -4,9 +4,9 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/media/MeshRenderer.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/media/MeshRenderer.h"
 
 namespace Vorn::Enemy {
 

@@ -1,6 +1,6 @@
 #include "Project/Scripts/Game/Controller_Score.h"
-#include "Project/Scripts/Controllers/IController_Game.h"
 #include "Project/Scripts/Controllers/Controller_Camera.h"
+#include "Project/Scripts/Controllers/IController_Game.h"
 
 #include "Project/Scripts/Controllers/IController_Level.h"
 #include "engine/core/SceneObject.h"

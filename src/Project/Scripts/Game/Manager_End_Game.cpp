@@ -96,11 +96,10 @@ void Manager_End_Game::OnGameEnd(GameMode mode, bool isWin, const std::string& l
 
 void Manager_End_Game::TryShowLeaderboardAnimation(const std::function<void()>& onNextClick) {
     if (onNextClick) onNextClick();
-    if (_levelController->IsChapterMaxLevel())
-        VESTRA::Core::VESTRA::IsIgnoreTemporary = true;
+    if (_levelController->IsChapterMaxLevel()) VESTRA::Core::VESTRA::IsIgnoreTemporary = true;
     else
-        VESTRA::Core::VESTRAAds::Instance().TryShowInterstitial(_isWinLastGame ? "GameWin" : "GameLose", nullptr,
-                                                                 false, false);
+        VESTRA::Core::VESTRAAds::Instance().TryShowInterstitial(_isWinLastGame ? "GameWin" : "GameLose", nullptr, false,
+                                                                false);
     _rateUs->OnGameOver(_isWinLastGame);
 }
 

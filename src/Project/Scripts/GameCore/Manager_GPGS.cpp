@@ -81,8 +81,8 @@ void Manager_GPGS::ShowLeaderboard() {
 }
 
 void Manager_GPGS::Share() {
-    share_text = "I have made " + std::to_string(Data::Manager_Save_Load::getBest()) + " score can u pass me? " +
-                 "\n" + game_url;
+    share_text = "I have made " + std::to_string(Data::Manager_Save_Load::getBest()) + " score can u pass me? " + "\n" +
+                 game_url;
     StartRoutine(ShareRoutine());
 }
 

@@ -134,7 +134,8 @@ Outside::PurchaseProcessingResult Purchaser::ProcessPurchase(const Outside::Purc
     }
 
     auto* save = saveManager.Get() ? saveManager.Get() : Data::Manager_Save::Instance();
-    for (const Configs::Reward& reward : entry->Rewards) save->AddCurrency(reward.CurrencyType, reward.Value, _iapSource);
+    for (const Configs::Reward& reward : entry->Rewards)
+        save->AddCurrency(reward.CurrencyType, reward.Value, _iapSource);
     _iapSource.clear();
     save->UserData().Payer = true;
     Engine::Prefs::SetFloat(Constants::TotalRevenue,

@@ -4,11 +4,11 @@
 
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "Project/Scripts/IAP/Purchaser.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/outside/AdMediation.h"
 #include "sdk/Scripts/Ads/VESTRAAds.h"
-#include "engine/core/Application.h"
-#include "engine/core/SceneObject.h"
 
 namespace Vorn::Infrastructure {
 

@@ -34,7 +34,9 @@ public:
 
     std::vector<IconData> _iconDatas;
 
-    static constexpr auto JsonFields() { return std::tuple{Engine::JsonKey("_iconDatas", &Provider_Icons::_iconDatas)}; }
+    static constexpr auto JsonFields() {
+        return std::tuple{Engine::JsonKey("_iconDatas", &Provider_Icons::_iconDatas)};
+    }
 };
 
 }  // namespace Vorn::Infrastructure::Provider_Icons

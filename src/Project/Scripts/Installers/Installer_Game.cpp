@@ -24,6 +24,7 @@
 #include "Project/Scripts/Game/Manager_End_Game.h"
 #include "Project/Scripts/Items/Skins/Item_Balloon_Skin.h"
 #include "Project/Scripts/Items/Skins/Item_Protector_Skin.h"
+#include "Project/Scripts/Stages/BaseStage.h"
 #include "Project/Scripts/StagesColors/Config_Stages_Colors_Palettes.h"
 #include "Project/Scripts/StagesColors/Controller_Stages_Colors.h"
 #include "Project/Scripts/UI/IController_Rate_Us.h"
@@ -32,7 +33,6 @@
 #include "Project/Scripts/UI/IManager_Continue.h"
 #include "Project/Scripts/UI/IPanel_Arcade_Game.h"
 #include "Project/Scripts/UI/UIManager.h"
-#include "Project/Scripts/Stages/BaseStage.h"
 #include "engine/di/DiContainer.h"
 #include "sdk/Scripts/Ads/VESTRAAds.h"
 
@@ -49,9 +49,10 @@ public:
 }  // namespace
 
 void Installer_Game::InstallBindings() {
-    Container().Bind<UI::IController_Rate_Us>().FromMethod([](Engine::DiContainer&) {
-        return std::make_unique<Rate_Us_Not_Built>();
-    }).AsSingle();
+    Container()
+        .Bind<UI::IController_Rate_Us>()
+        .FromMethod([](Engine::DiContainer&) { return std::make_unique<Rate_Us_Not_Built>(); })
+        .AsSingle();
     InstallRunBindings(Container());
 }
 

@@ -2,11 +2,11 @@
 
 #include "Project/Scripts/Controllers/Controller_Items.h"
 #include "Project/Scripts/Controllers/Controller_Skins.h"
-#include "Project/Scripts/Items/Provider_Items.h"
 #include "Project/Scripts/Data/Controller_Player_Data.h"
+#include "Project/Scripts/Items/Provider_Items.h"
 #include "Project/Scripts/Items/Skins/View_Protector.h"
-#include "engine/media/SpriteRenderer.h"
 #include "engine/di/DiContainer.h"
+#include "engine/media/SpriteRenderer.h"
 
 namespace Vorn::Installers {
 

@@ -5,7 +5,12 @@
 namespace Vorn::Installers {
 
 void Installer_Project::InstallBindings() {
-    if (_iconsProvider) Container().Bind<Infrastructure::Provider_Icons::Provider_Icons>().FromInstance(*_iconsProvider).AsSingle().NonLazy();
+    if (_iconsProvider)
+        Container()
+            .Bind<Infrastructure::Provider_Icons::Provider_Icons>()
+            .FromInstance(*_iconsProvider)
+            .AsSingle()
+            .NonLazy();
     Container().Bind<Utils::Runner_Coroutine>().FromNewComponentOnNewGameObject().AsSingle().NonLazy();
 }
 

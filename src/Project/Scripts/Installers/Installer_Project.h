@@ -6,7 +6,8 @@
 
 namespace Vorn::Installers {
 
-/// The process-wide services: tutorial configurations and controller, icons, the routine runner, the virtual players' profiles.
+/// The process-wide services: tutorial configurations and controller, icons, the routine runner, the virtual players'
+/// profiles.
 class Installer_Project : public Engine::Installer {
 public:
     /// The icon table; the scene context loads it.

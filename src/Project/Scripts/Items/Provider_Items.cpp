@@ -16,8 +16,8 @@
 #include "Project/Scripts/Items/Skins/ProtectorItems/Default_Protector.h"
 #include "Project/Scripts/Items/Skins/ProtectorItems/Premium_Protector.h"
 #include "Project/Scripts/Items/Skins/ProtectorItems/Reward_Protector_For.h"
-#include "engine/json/Json.h"
 #include "engine/core/SceneObject.h"
+#include "engine/json/Json.h"
 
 namespace Vorn::Items {
 
@@ -54,7 +54,8 @@ public:
     int Threshold(const std::string& key, int fallback) {
         _used.insert(key);
         if (!_row.contains(key)) return fallback;
-        if (!_row[key].is_number_integer() || _row[key].get<int>() < 0) Fail(key, "a whole number of 0 or more is required");
+        if (!_row[key].is_number_integer() || _row[key].get<int>() < 0)
+            Fail(key, "a whole number of 0 or more is required");
         return _row[key].get<int>();
     }
     void Done() const {
@@ -139,10 +140,12 @@ Provider_Items Provider_Items::FromText(std::string_view text, const std::string
         if (!item || !isDefault(*item))
             throw Config_Error(source + " field \"_items\": \"" + id + "\" must exist and be a " + kind);
     };
-    requireDefault(DefaultBalloonId, [](const Item& i) { return dynamic_cast<const Default_Balloon*>(&i) != nullptr; },
-                   "Default_Balloon");
-    requireDefault(DefaultProtectorId, [](const Item& i) { return dynamic_cast<const Default_Protector*>(&i) != nullptr; },
-                   "Default_Protector");
+    requireDefault(
+        DefaultBalloonId, [](const Item& i) { return dynamic_cast<const Default_Balloon*>(&i) != nullptr; },
+        "Default_Balloon");
+    requireDefault(
+        DefaultProtectorId, [](const Item& i) { return dynamic_cast<const Default_Protector*>(&i) != nullptr; },
+        "Default_Protector");
     return provider;
 }
 

@@ -1,7 +1,7 @@
 #include "Project/Scripts/Stages/BaseStage.h"
 
-#include "engine/input/Camera.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Camera.h"
 
 namespace Vorn::Stages {
 

@@ -1,8 +1,8 @@
 #include "Project/Scripts/Stages/Behaviour_Obstacle.h"
 
 #include "Project/Scripts/StagesColors/Controller_Stages_Colors.h"
-#include "engine/physics/Collision2D.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Collision2D.h"
 
 namespace Vorn::Stages {
 

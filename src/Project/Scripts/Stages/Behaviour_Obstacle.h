@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Project/Scripts/Stages/Checker_Obstacle_Distance.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/media/SpriteRenderer.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace Vorn::Stages {
 

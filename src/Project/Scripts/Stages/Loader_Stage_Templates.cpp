@@ -23,6 +23,9 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/json/Json.h"
+#include "engine/media/MeshFilter.h"
+#include "engine/media/MeshRenderer.h"
+#include "engine/media/SpriteRenderer.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
@@ -30,9 +33,6 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SpringJoint2D.h"
-#include "engine/media/MeshFilter.h"
-#include "engine/media/MeshRenderer.h"
-#include "engine/media/SpriteRenderer.h"
 #include "engine/text/TextMesh.h"
 
 namespace Vorn::Stages {
@@ -229,7 +229,8 @@ private:
         if (g.Has("mesh")) {
             obj.AddComponent<Engine::MeshFilter>().SetSharedMesh(std::make_shared<Engine::Mesh>(g.Text("mesh", "")));
             auto& m = obj.AddComponent<Engine::MeshRenderer>();
-            Enemy::Values_Start::SetMaterialColor(m, color.empty() ? Engine::Color::White() : KQ::Expansion::HexToColor(color));
+            Enemy::Values_Start::SetMaterialColor(
+                m, color.empty() ? Engine::Color::White() : KQ::Expansion::HexToColor(color));
         }
         if (g.Has("body")) BuildBody(obj, g.Raw("body"), g.Where());
         const bool trigger = g.Bool("trigger", false);
@@ -367,7 +368,8 @@ private:
             Engine::Handle<Activator_Obstacle_Behaviour> handle = &a;
             for (const std::string& path : f.Texts("_obstacleBehaviours"))
                 _references.push_back([this, handle, path, fields] {
-                    handle->_obstacleBehaviours.push_back(Find<Behaviour_Obstacle>(path, *fields, "_obstacleBehaviours"));
+                    handle->_obstacleBehaviours.push_back(
+                        Find<Behaviour_Obstacle>(path, *fields, "_obstacleBehaviours"));
                 });
         } else if (type == "Values_Start") {
             auto& v = obj.AddComponent<Enemy::Values_Start>();
@@ -391,13 +393,16 @@ private:
             r.addBuildVel = f.Bool("addBuildVel", true);
             const std::string path = f.RequiredText("template");
             Engine::Handle<Enemy::Repeater> handle = &r;
-            _references.push_back([this, handle, path, fields] { handle->template_ = Find<SceneObject>(path, *fields, "template"); });
+            _references.push_back(
+                [this, handle, path, fields] { handle->template_ = Find<SceneObject>(path, *fields, "template"); });
         } else if (type == "TurnAround") {
             auto& t = obj.AddComponent<Enemy::TurnAround>();
             t.speed = f.Float("speed", 0.0f);
             const std::string path = f.RequiredText("rotAroundObj");
             Engine::Handle<Enemy::TurnAround> handle = &t;
-            _references.push_back([this, handle, path, fields] { handle->rotAroundObj = Find<SceneObject>(path, *fields, "rotAroundObj"); });
+            _references.push_back([this, handle, path, fields] {
+                handle->rotAroundObj = Find<SceneObject>(path, *fields, "rotAroundObj");
+            });
         } else if (type == "GoUp") {
             obj.AddComponent<Enemy::GoUp>();
         } else if (type == "Randomizer") {

@@ -1,8 +1,8 @@
 #include "Project/Scripts/Stages/OldStage.h"
 
 #include "Project/Scripts/StagesColors/Controller_Stages_Colors.h"
-#include "engine/core/Transform.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 
 namespace Vorn::Stages {
 
@@ -15,9 +15,7 @@ float OldStage::GetWaitUntilHeight() const {
     return GetTransform().Position().y + scale - MainCameraOrthographicSize();
 }
 
-float OldStage::GetBackHeight() const {
-    return bg ? 2.0f * bg->GetTransform().LocalScale().y : 0.0f;
-}
+float OldStage::GetBackHeight() const { return bg ? 2.0f * bg->GetTransform().LocalScale().y : 0.0f; }
 
 void OldStage::SetBorderActive(bool isActive) {
     if (TopBorder) TopBorder->SetActive(isActive);

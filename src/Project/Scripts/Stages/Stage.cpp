@@ -1,8 +1,8 @@
 #include "Project/Scripts/Stages/Stage.h"
 
 #include "Project/Scripts/StagesColors/Controller_Stages_Colors.h"
-#include "engine/core/Transform.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 
 namespace Vorn::Stages {
 
@@ -10,13 +10,9 @@ void Stage::SetStageDependency(const std::string& stageText) {
     if (_textMesh) _textMesh->SetText(stageText);
 }
 
-float Stage::GetWaitUntilHeight() const {
-    return GetBackHeight() - MainCameraOrthographicSize();
-}
+float Stage::GetWaitUntilHeight() const { return GetBackHeight() - MainCameraOrthographicSize(); }
 
-float Stage::GetBackHeight() const {
-    return Background ? 2.0f * Background->GetTransform().LocalScale().y : 0.0f;
-}
+float Stage::GetBackHeight() const { return Background ? 2.0f * Background->GetTransform().LocalScale().y : 0.0f; }
 
 void Stage::SetBorderActive(bool isActive) {
     if (TopBorder) TopBorder->SetActive(isActive);

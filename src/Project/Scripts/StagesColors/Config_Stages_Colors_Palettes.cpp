@@ -1,10 +1,10 @@
 #include "Project/Scripts/StagesColors/Config_Stages_Colors_Palettes.h"
 
 #include "Plugins/KQ/Runtime/Expansion_Scene.h"
-#include "Project/Scripts/Configs/Config_Error.h"
 #include "Project/Scripts/Configs/Asset_Files.h"
-#include "engine/json/Json.h"
+#include "Project/Scripts/Configs/Config_Error.h"
 #include "engine/core/SceneObject.h"
+#include "engine/json/Json.h"
 
 namespace Vorn::StagesColors {
 
@@ -33,7 +33,8 @@ std::vector<Group_Stage_Colors_Palette> ReadGroups(const Engine::JsonValue& root
         int p = 0;
         for (const auto& palette : g["Palettes"]) {
             const std::string at = where + " palette " + std::to_string(p++);
-            group.Palettes.push_back({ReadColor(palette, "BackgroundColor", at), ReadColor(palette, "StaticObstacleColor", at),
+            group.Palettes.push_back({ReadColor(palette, "BackgroundColor", at),
+                                      ReadColor(palette, "StaticObstacleColor", at),
                                       ReadColor(palette, "DynamicObstacleColor", at)});
         }
         if (group.Palettes.size() < 2)
@@ -47,7 +48,8 @@ std::vector<Group_Stage_Colors_Palette> ReadGroups(const Engine::JsonValue& root
 
 }  // namespace
 
-Config_Stages_Colors_Palettes Config_Stages_Colors_Palettes::FromText(std::string_view text, const std::string& source) {
+Config_Stages_Colors_Palettes Config_Stages_Colors_Palettes::FromText(std::string_view text,
+                                                                      const std::string& source) {
     const Engine::JsonValue root = Configs::Asset_Files::ParseJson(text, source);
     Config_Stages_Colors_Palettes config;
     config.ArcadeColorPalettesGroups = ReadGroups(root, "ArcadeColorPalettesGroups", source);

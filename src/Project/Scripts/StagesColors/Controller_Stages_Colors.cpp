@@ -7,8 +7,8 @@
 #include "Project/Scripts/Controllers/IController_Level.h"
 #include "Project/Scripts/GameCore/SROptions.h"
 #include "engine/core/Random.h"
-#include "settings/RemoteConfigManager.h"
 #include "engine/core/SceneObject.h"
+#include "settings/RemoteConfigManager.h"
 
 namespace Vorn::StagesColors {
 
@@ -34,7 +34,8 @@ void Controller_Stages_Colors::ResetProperties() {
 
 bool Controller_Stages_Colors::TryGetCurrentColorPalette(Palette_Stage_Color& palette, bool isRestart) {
     palette = {};
-    if (!PKWRemoteConfigManager::GetBoolValue(RemoteConfigKey, false) || SROptions::ArcadeSimulationEnabled) return false;
+    if (!PKWRemoteConfigManager::GetBoolValue(RemoteConfigKey, false) || SROptions::ArcadeSimulationEnabled)
+        return false;
     switch (_gameController.CurrentGameMode()) {
         case Game::GameMode::Normal: {
             auto level = _arcadeController.GetCurrentConfig();
@@ -46,8 +47,7 @@ bool Controller_Stages_Colors::TryGetCurrentColorPalette(Palette_Stage_Color& pa
         case Game::GameMode::Challenge:
             return ChooseIn(_palettes.ChallengeColorPalettesGroups, _levelController.CurrentStageInLevelIndex(),
                             isRestart, true, palette);
-        default:
-            return false;
+        default: return false;
     }
 }
 

@@ -9,12 +9,14 @@ namespace Vorn::UI {
 void Animation_Universal_Button::Awake() {
     _button = GetComponent<Engine::Button>();
     if (auto* b = _button.Get())
-        b->OnClick().AddListener(Engine::Delegate<void()>::Bind(this, &Animation_Universal_Button::StartClickAnimation));
+        b->OnClick().AddListener(
+            Engine::Delegate<void()>::Bind(this, &Animation_Universal_Button::StartClickAnimation));
 }
 
 void Animation_Universal_Button::OnDestroy() {
     if (auto* b = _button.Get())
-        b->OnClick().RemoveListener(Engine::Delegate<void()>::Bind(this, &Animation_Universal_Button::StartClickAnimation));
+        b->OnClick().RemoveListener(
+            Engine::Delegate<void()>::Bind(this, &Animation_Universal_Button::StartClickAnimation));
     if (auto p = std::exchange(_punch, nullptr)) p->Kill();
 }
 

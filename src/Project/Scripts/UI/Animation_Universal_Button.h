@@ -21,7 +21,9 @@ public:
 
     Animation_Universal_Button() = default;
     Animation_Universal_Button(const Animation_Universal_Button& other)
-        : Clonable(other), _overrideScaledObject(other._overrideScaledObject), _animationDirection(other._animationDirection) {}
+        : Clonable(other),
+          _overrideScaledObject(other._overrideScaledObject),
+          _animationDirection(other._animationDirection) {}
 
     /// The real action. Scene data, wired in code after a copy.
     Engine::UIEvent<>& OnClick() { return _onClick; }

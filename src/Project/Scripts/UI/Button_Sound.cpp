@@ -16,7 +16,8 @@ void Button_Sound::Start() {
 }
 
 void Button_Sound::OnDestroy() {
-    if (auto* b = _button.Get()) b->OnClick().RemoveListener(Engine::Delegate<void()>::Bind(this, &Button_Sound::OnClick));
+    if (auto* b = _button.Get())
+        b->OnClick().RemoveListener(Engine::Delegate<void()>::Bind(this, &Button_Sound::OnClick));
     if (auto* t = _toggle.Get())
         t->OnValueChanged().RemoveListener(Engine::Delegate<void(bool)>::Bind(this, &Button_Sound::OnToggle));
 }

@@ -50,7 +50,8 @@ Engine::Routine Changer_Font_Material::Reapply() {
     co_await Engine::WaitForEndOfFrame{};
     if (_needUpdateMaterial) co_return;
     if (auto* label = _textMeshProUGUI.Get())
-        if (auto material = label->FontMaterial()) material->SetFloat(Engine::RichText::kFaceDilate, _faceDilate - 0.01f);
+        if (auto material = label->FontMaterial())
+            material->SetFloat(Engine::RichText::kFaceDilate, _faceDilate - 0.01f);
 }
 
 void Changer_Font_Material::Apply() {
@@ -61,7 +62,8 @@ void Changer_Font_Material::Apply() {
     }
     try {
         auto shared = label->FontSharedMaterial();
-        auto material = shared ? std::make_shared<Engine::Material>(*shared) : std::make_shared<Engine::Material>("UI/Text Underlay");
+        auto material = shared ? std::make_shared<Engine::Material>(*shared)
+                               : std::make_shared<Engine::Material>("UI/Text Underlay");
         label->SetFontSharedMaterial(material);
         material->EnableKeyword("UNDERLAY_ON");
         material->SetFloat("_UnderlayOffsetX", _underlayOffsetX);

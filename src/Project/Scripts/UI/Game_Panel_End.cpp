@@ -32,7 +32,8 @@ Game_Panel_End::Game_Panel_End(const Game_Panel_End& other)
 
 void Game_Panel_End::OnCloned(const Engine::CloneMap& map) {
     for (auto* h : {&_winAnimation, &_winBackground, &_loseBackground}) *h = map.Remap(*h);
-    for (auto* h : {&_completeLevelText, &_scoreText, &_gameOverText, &_hightScoreLabel, &_loseScoreLabel}) *h = map.Remap(*h);
+    for (auto* h : {&_completeLevelText, &_scoreText, &_gameOverText, &_hightScoreLabel, &_loseScoreLabel})
+        *h = map.Remap(*h);
     _giftProgressViewModel = map.Remap(_giftProgressViewModel);
     _levelTranslate = map.Remap(_levelTranslate);
 }

@@ -34,9 +34,13 @@ void Handler_Main_Menu_Animation::Awake() {
 void Handler_Main_Menu_Animation::DisableMainMenu() {
     // Up: settings, best score (both), fame button, logo; down: the button row and the bottom panel.
     for (auto* h : {&_settingsRect, &_bestScore, &_bestScoreWithLeaderboard, &_fameButton, &_logoRect})
-        if (auto* r = h->Get()) Engine::Tweens::AnchorPosY(*r, r->AnchoredPosition().y + _verticalItemsHidePos, _disableMenuAnimationLenght);
+        if (auto* r = h->Get())
+            Engine::Tweens::AnchorPosY(*r, r->AnchoredPosition().y + _verticalItemsHidePos,
+                                       _disableMenuAnimationLenght);
     for (auto* h : {&_buttonsRect, &_bottomPanelRect})
-        if (auto* r = h->Get()) Engine::Tweens::AnchorPosY(*r, r->AnchoredPosition().y - _verticalItemsHidePos, _disableMenuAnimationLenght);
+        if (auto* r = h->Get())
+            Engine::Tweens::AnchorPosY(*r, r->AnchoredPosition().y - _verticalItemsHidePos,
+                                       _disableMenuAnimationLenght);
 }
 
 void Handler_Main_Menu_Animation::EnableMainMenu() {

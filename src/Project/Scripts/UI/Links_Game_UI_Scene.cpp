@@ -96,7 +96,8 @@ void Links_Game_UI_Scene::Skins_TryUnlockUserAvailableSkins() {
 
 void Links_Game_UI_Scene::EndGame_OnGameEnd(Game::GameMode mode, bool isWin, const std::string& levelName,
                                             std::function<void(bool)> action, bool isMaxLevel) {
-    if (auto* e = Find<Game::Manager_End_Game>(_container)) e->OnGameEnd(mode, isWin, levelName, std::move(action), isMaxLevel);
+    if (auto* e = Find<Game::Manager_End_Game>(_container))
+        e->OnGameEnd(mode, isWin, levelName, std::move(action), isMaxLevel);
 }
 
 void Links_Game_UI_Scene::LeaderboardUI_SetBackMainAction(std::function<void()> onBackMain) {

@@ -13,11 +13,11 @@
 #include "Project/Scripts/Controllers/IController_Game.h"
 #include "Project/Scripts/Controllers/LoadingInGame.h"
 #include "Project/Scripts/Data/Manager_Save_Load.h"
-#include "Project/Scripts/UI/Text_Challenge_Position.h"
 #include "Project/Scripts/UI/ClearLevelIcon.h"
 #include "Project/Scripts/UI/IGiftScreen.h"
 #include "Project/Scripts/UI/Links_Game_UI.h"
 #include "Project/Scripts/UI/Over_Panel_Game.h"
+#include "Project/Scripts/UI/Text_Challenge_Position.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/DiContainer.h"
@@ -173,8 +173,7 @@ void MainMenu::UpdateClearLevel() {
 }
 
 void MainMenu::SetChapterAndGhostName() {
-    if (auto* params = _localizationParamsManager.Get())
-        params->SetParameterValue("0", ChallengePositionText());
+    if (auto* params = _localizationParamsManager.Get()) params->SetParameterValue("0", ChallengePositionText());
     if (auto* label = _localizeLabel.Get()) label->SetTerm("HOME_CHPT");
     if (auto* params = _ghostNameParamsManager.Get()) {
         const Configs::Npc* npc = _NpcConfigs->GetNpcObject(Data::Manager_Save_Load::getCurrentChallenge_Npc());
@@ -202,7 +201,9 @@ void MainMenu::OpenPicker(Game::GameMode mode, std::function<void()> closeAction
     }
 }
 
-void MainMenu::OnArcadeStartClick() { OpenPicker(Game::GameMode::Normal, [] {}); }
+void MainMenu::OnArcadeStartClick() {
+    OpenPicker(Game::GameMode::Normal, [] {});
+}
 
 void MainMenu::StartUnderCover(std::vector<Data::CurrencyType> props) {
     Engine::Handle<MainMenu> self(this);

@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "Project/Scripts/Game/GameMode.h"
 #include "Project/Scripts/Data/CurrencyType.h"
+#include "Project/Scripts/Game/GameMode.h"
 #include "Project/Scripts/UI/IMainMenu.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -49,8 +49,8 @@ public:
     MainMenu(const MainMenu& other);
 
     void Construct(Links_Game_UI& links, Controllers::IController_Game& gameController,
-                   Controllers::Controller_Gift& giftController, IGiftScreen& giftScreen, Over_Panel_Game& gameOverPanel,
-                   Engine::Named<IMainMenuPanel, "SkinPanel"> skinPanel,
+                   Controllers::Controller_Gift& giftController, IGiftScreen& giftScreen,
+                   Over_Panel_Game& gameOverPanel, Engine::Named<IMainMenuPanel, "SkinPanel"> skinPanel,
                    Engine::Named<IMainMenuPanel, "ShopPanel"> shopPanel, Controllers::Controller_Popup& popupController,
                    Configs::IProvider_Level_Configs& providerLevelConfigs, Configs::IProvider_Npc& npcConfigs);
     void InjectDependencies(Engine::DiContainer& container) override;

@@ -8,10 +8,10 @@
 #include "Project/Scripts/Controllers/IController_Game.h"
 #include "Project/Scripts/Controllers/IController_Level.h"
 #include "Project/Scripts/Data/Manager_Save_Load.h"
-#include "Project/Scripts/UI/Text_Challenge_Position.h"
 #include "Project/Scripts/GameCore/SROptions.h"
 #include "Project/Scripts/UI/IPanel_Arcade_Game.h"
 #include "Project/Scripts/UI/Links_Game_UI.h"
+#include "Project/Scripts/UI/Text_Challenge_Position.h"
 #include "Project/Scripts/UI/UIManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/DiContainer.h"
@@ -62,8 +62,7 @@ void Manager_Continue::EnablePanel(bool canContinue, std::function<void()> onDec
     const bool isWin = canContinue;
     _onDecline = std::move(onDecline);
     _variantSelected = false;
-    if (auto* params = chapterParamsManager.Get())
-        params->SetParameterValue("0", ChallengePositionText());
+    if (auto* params = chapterParamsManager.Get()) params->SetParameterValue("0", ChallengePositionText());
     _links->Player_SetActive(true, false);
     _panelArcadeGame->ShowGameContent(false);
     _controllerLevel->SetMaskActive(true);
@@ -74,7 +73,8 @@ void Manager_Continue::EnablePanel(bool canContinue, std::function<void()> onDec
         NoThanks();
         return;
     }
-    if (auto* label = payText.Get()) label->SetText(std::to_string(PKWRemoteConfigManager::GetIntValue(LoseCostKey, 0)));
+    if (auto* label = payText.Get())
+        label->SetText(std::to_string(PKWRemoteConfigManager::GetIntValue(LoseCostKey, 0)));
     if (auto* pay = _payButton.Get()) pay->SetActive(!_payUsed);
     if (auto* ad = _adButton.Get())
         ad->SetActive(!_continueUsed && VESTRA::Core::VESTRAAds::Instance().CanShowRewardVideo());

@@ -31,7 +31,9 @@ class UIManager;
 /// The continue offer after a run: a gold continue ("lose_cost") and a rewarded-video continue,
 /// each at most once per run, and at most "continue_count" continues, one fewer while no rewarded
 /// video is ready. The panel is this component's object. Main thread only.
-class Manager_Continue : public Engine::Clonable<Manager_Continue>, public IManager_Continue, public Engine::IInjectable {
+class Manager_Continue : public Engine::Clonable<Manager_Continue>,
+                         public IManager_Continue,
+                         public Engine::IInjectable {
 public:
     static constexpr const char* MaxContinueCountKey = "continue_count";
     static constexpr int kDefaultMaxContinueCount = 2;

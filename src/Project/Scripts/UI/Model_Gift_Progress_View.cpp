@@ -26,7 +26,8 @@ Model_Gift_Progress_View::Model_Gift_Progress_View(const Model_Gift_Progress_Vie
 void Model_Gift_Progress_View::OnCloned(const Engine::CloneMap& map) {
     _progressFillImage = map.Remap(_progressFillImage);
     _giftProgressText = map.Remap(_giftProgressText);
-    for (auto* h : {&_giftLabel, &_giftIcon, &_giftObject, &_giftBackgroundAnimation, &_closedGiftLabel, &_openedGiftLabel})
+    for (auto* h :
+         {&_giftLabel, &_giftIcon, &_giftObject, &_giftBackgroundAnimation, &_closedGiftLabel, &_openedGiftLabel})
         *h = map.Remap(*h);
 }
 
@@ -80,7 +81,8 @@ void Model_Gift_Progress_View::Update() {
     if (auto* bg = _giftBackgroundAnimation.Get()) {
         auto angles = bg->GetTransform().LocalEulerAngles();
         bg->GetTransform().SetLocalEulerAngles(
-            {angles.x, angles.y, angles.z + GiftBackgroundAnimationSpeed * static_cast<float>(Engine::Time::DeltaTime())});
+            {angles.x, angles.y,
+             angles.z + GiftBackgroundAnimationSpeed * static_cast<float>(Engine::Time::DeltaTime())});
     }
 }
 

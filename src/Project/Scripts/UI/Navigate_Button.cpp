@@ -32,10 +32,11 @@ void Navigate_Button::Setup(bool isSelected, bool isComplete) {
     if (!icon || !rect) return;
     const Engine::Vector3 scale = isSelected ? Engine::Vector3{1.1f, 1.1f, 1.1f} : _originIconScale;
     const float y = isSelected ? _originIconPos.y + 20.0f : _originIconPos.y;
-    _sequence = Engine::Tweens::NewSequence()
-                    ->Append(Engine::Tweens::Scale(icon->GetTransform(), scale, m_AnimationTime))
-                    ->Join(Engine::Tweens::ColorTo(*icon, isSelected ? m_SelectedColor : m_UnSelectedColor, m_AnimationTime))
-                    ->Join(Engine::Tweens::AnchorPosY(*rect, y, m_AnimationTime));
+    _sequence =
+        Engine::Tweens::NewSequence()
+            ->Append(Engine::Tweens::Scale(icon->GetTransform(), scale, m_AnimationTime))
+            ->Join(Engine::Tweens::ColorTo(*icon, isSelected ? m_SelectedColor : m_UnSelectedColor, m_AnimationTime))
+            ->Join(Engine::Tweens::AnchorPosY(*rect, y, m_AnimationTime));
     if (isComplete) _sequence->Complete();
 }
 

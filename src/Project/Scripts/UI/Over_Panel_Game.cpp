@@ -41,7 +41,8 @@ void Over_Panel_Game::SetActivePanel(bool isActive) {
     text(_bestScoreText, Utility_String::IntToStringWithHalfSpaces(Data::Manager_Save_Load::getBest()));
     text(_currentScore, Utility_String::IntToStringWithHalfSpaces(_links ? _links->Score_Score() : 0));
     // The 45 is a fixed figure of the summary, not a count.
-    text(_levelsText, Utility_String::IntToStringWithHalfSpaces(_arcadeGamePanel ? _arcadeGamePanel->Level() : 0) + " / 45");
+    text(_levelsText,
+         Utility_String::IntToStringWithHalfSpaces(_arcadeGamePanel ? _arcadeGamePanel->Level() : 0) + " / 45");
     text(_attemptText, "#" + Utility_String::IntToStringWithHalfSpaces(Data::Manager_Save_Load::getAttempt()));
 }
 

@@ -6,9 +6,9 @@
 #include "Project/Scripts/Controllers/IController_Game.h"
 #include "Project/Scripts/Controllers/IController_Level.h"
 #include "Project/Scripts/Data/Manager_Save_Load.h"
-#include "Project/Scripts/UI/Text_Challenge_Position.h"
 #include "Project/Scripts/UI/LevelProgressSlider.h"
 #include "Project/Scripts/UI/Links_Game_UI.h"
+#include "Project/Scripts/UI/Text_Challenge_Position.h"
 #include "Project/Scripts/UI/UIManager.h"
 #include "Project/Scripts/Utils/Utility_String.h"
 #include "engine/core/Objects.h"
@@ -88,11 +88,11 @@ void Panel_Arcade_Game::Enable() {
         revive->GetSceneObject().SetActive(false);
     }
     const auto mode = _gameController->CurrentGameMode();
-    if (auto* home = _homeButton.Get()) home->SetActive(mode == Game::GameMode::Season || mode == Game::GameMode::Space);
+    if (auto* home = _homeButton.Get())
+        home->SetActive(mode == Game::GameMode::Season || mode == Game::GameMode::Space);
     GetSceneObject().SetActive(true);
     SetLevel(0);
-    if (auto* chapter = _chapterText.Get())
-        chapter->SetText(ChallengePositionText());
+    if (auto* chapter = _chapterText.Get()) chapter->SetText(ChallengePositionText());
 }
 
 void Panel_Arcade_Game::Disable() {
@@ -147,7 +147,8 @@ void Panel_Arcade_Game::InitGameContent() {
         slider->GetSceneObject().SetActive(true);
     }
     if (!content) return;
-    if (auto* rect = content->GetComponent<Engine::RectTransform>()) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    if (auto* rect = content->GetComponent<Engine::RectTransform>())
+        Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
     if (auto* points = _pointContent.Get()) {
         for (auto& h : _levelProgressList)
             if (auto* slider = h.Get(); slider && slider->GetSceneObject().ActiveSelf())
@@ -168,7 +169,8 @@ void Panel_Arcade_Game::SetMaxLevelProgress(int level) {
     if (auto* s = slider->Slider.Get()) s->SetValue(s->MaxValue());
     slider->SetPoint(true);
     // Sliders kept from a longer level stay hidden; the handle never moves onto one of them.
-    auto* next = level + 1 < static_cast<int>(_levelProgressList.size()) ? _levelProgressList[level + 1].Get() : nullptr;
+    auto* next =
+        level + 1 < static_cast<int>(_levelProgressList.size()) ? _levelProgressList[level + 1].Get() : nullptr;
     if (next && next->GetSceneObject().ActiveSelf()) {
         slider->SetSliderHandle(false);
         next->SetSliderHandle(true);

@@ -45,7 +45,8 @@ void Panel_Challenge_Game::InjectDependencies(Engine::DiContainer& container) {
 float Panel_Challenge_Game::ProgressLevelFill() const { return _progressFill ? _progressFill->FillAmount() : 0.0f; }
 
 void Panel_Challenge_Game::SetProgressLevelFill(float value) {
-    if (auto* fill = _progressFill.Get(); fill && std::fabs(fill->FillAmount() - value) > 0.001f) fill->SetFillAmount(value);
+    if (auto* fill = _progressFill.Get(); fill && std::fabs(fill->FillAmount() - value) > 0.001f)
+        fill->SetFillAmount(value);
 }
 
 void Panel_Challenge_Game::Enable() {

@@ -37,11 +37,13 @@ void PropItem::OnCloned(const Engine::CloneMap& map) {
 }
 
 void PropItem::Awake() {
-    if (auto* button = _button.Get()) button->OnClick().AddListener(Engine::Delegate<void()>::Bind(this, &PropItem::OnClick));
+    if (auto* button = _button.Get())
+        button->OnClick().AddListener(Engine::Delegate<void()>::Bind(this, &PropItem::OnClick));
 }
 
 void PropItem::OnDestroy() {
-    if (auto* button = _button.Get()) button->OnClick().RemoveListener(Engine::Delegate<void()>::Bind(this, &PropItem::OnClick));
+    if (auto* button = _button.Get())
+        button->OnClick().RemoveListener(Engine::Delegate<void()>::Bind(this, &PropItem::OnClick));
 }
 
 void PropItem::Show(int stock) {

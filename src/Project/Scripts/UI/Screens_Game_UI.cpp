@@ -12,13 +12,13 @@
 #include "Project/Scripts/Controllers/TipsPopup.h"
 #include "Project/Scripts/UI/Button_Sound.h"
 #include "Project/Scripts/UI/ClearLevelIcon.h"
-#include "Project/Scripts/UI/Navigate_Button.h"
 #include "Project/Scripts/UI/GiftScreen.h"
 #include "Project/Scripts/UI/Label_Localized.h"
 #include "Project/Scripts/UI/LevelProgressSlider.h"
 #include "Project/Scripts/UI/MainMenu.h"
 #include "Project/Scripts/UI/MainScenePanel.h"
 #include "Project/Scripts/UI/Manager_Continue.h"
+#include "Project/Scripts/UI/Navigate_Button.h"
 #include "Project/Scripts/UI/Over_Panel_Game.h"
 #include "Project/Scripts/UI/Panel_Arcade_Game.h"
 #include "Project/Scripts/UI/Panel_Tab.h"
@@ -136,7 +136,8 @@ void RegisterGameStartPopup() {
                                             Data::CurrencyType::Revive};
         const char* names[] = {"PROP_PROTECTIVECOVER", "PROP_CHARGE", "PROP_EXTRALIFE"};
         for (int i = 0; i < 3; ++i) {
-            auto& button = ButtonNode(std::string("Prop_") + names[i], window, {-140.0f + 140.0f * i, 40}, {120, 150}, "");
+            auto& button =
+                ButtonNode(std::string("Prop_") + names[i], window, {-140.0f + 140.0f * i, 40}, {120, 150}, "");
             auto& object = button.GetSceneObject();
             auto& item = object.AddComponent<PropItem>();
             item._button = &button;
@@ -180,8 +181,8 @@ void RegisterLevelReadyPopup() {
         auto& popup = PopupRoot<Controllers::LevelReadyPopup>(root);
         auto& bg = Full("Background", root);
         popup.bg = &Box(bg, Color{0, 0, 0, 1});
-        popup.titleLocalization = Label("Title", root, {0, 200}, {460, 60}, 36, "HOME_CHPT", true)
-                                      .GetComponent<Engine::LocalizationParams>();
+        popup.titleLocalization =
+            Label("Title", root, {0, 200}, {460, 60}, 36, "HOME_CHPT", true).GetComponent<Engine::LocalizationParams>();
         popup.levelLocalization = Label("Level", root, {0, 140}, {460, 50}, 30, "GAME_READY_TITLE", true)
                                       .GetComponent<Engine::LocalizationParams>();
         popup.descLocalization = Label("Desc", root, {0, 60}, {460, 80}, 24, "LEVEL_READY_DESC", true)
@@ -225,7 +226,8 @@ void Screens_Game_UI::RegisterPopups(Configs::PopupConfig& config) {
     RegisterLevelReadyPopup();
     RegisterCovers();
     config.popups.clear();
-    for (const char* id : {"GameStartPopup", "PropBuyPopup", "LevelReadyPopup", "LoadingInGame", "Loading", "TipsPopup"})
+    for (const char* id :
+         {"GameStartPopup", "PropBuyPopup", "LevelReadyPopup", "LoadingInGame", "Loading", "TipsPopup"})
         config.popups.push_back({id, std::string("UI/Popups/") + id});
 }
 
@@ -389,8 +391,9 @@ Screens_Game_UI::Built Screens_Game_UI::Build() {
     auto& continueWindow = Node("Window", continueObject, {0, 0}, {440, 480});
     Box(continueWindow, kPanel);
     Label("Title", continueWindow, {0, 180}, {400, 60}, 38, "continue", true);
-    continuePanel.chapterParamsManager = Label("Level", continueWindow, {0, 120}, {400, 44}, 26, "GAME_READY_TITLE", true)
-                                             .GetComponent<Engine::LocalizationParams>();
+    continuePanel.chapterParamsManager =
+        Label("Level", continueWindow, {0, 120}, {400, 44}, 26, "GAME_READY_TITLE", true)
+            .GetComponent<Engine::LocalizationParams>();
     auto& payButton = ButtonNode("Pay", continueWindow, {0, 30}, {300, 80}, "");
     payButton.OnClick().AddListener(Engine::Delegate<void()>::Bind(&continuePanel, &Manager_Continue::OnPayClick));
     continuePanel.payText = &Label("Cost", payButton.GetSceneObject(), {0, 0}, {300, 80}, 30, "0");
@@ -430,8 +433,8 @@ Screens_Game_UI::Built Screens_Game_UI::Build() {
     built.showParent = &Full("Popups", canvas).GetTransform();
     auto& hidden = Full("PopupsHidden", canvas);
     built.hideParent = &hidden.GetTransform();
-    built.popups = &SceneObject::Create("Controller_Popup", &canvas.GetTransform())
-                        .AddComponent<Controllers::Controller_Popup>();
+    built.popups =
+        &SceneObject::Create("Controller_Popup", &canvas.GetTransform()).AddComponent<Controllers::Controller_Popup>();
     return built;
 }
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "sdk/Scripts/Ads/Ad_Interstitial.h"
 #include "sdk/Scripts/Ads/AdBase.h"
+#include "sdk/Scripts/Ads/Ad_Interstitial.h"
 
 namespace VESTRA::Ads {
 

@@ -10,14 +10,14 @@ class Gate_Interstitial {
 public:
     /// The steps that can refuse, in the order they are tried; Show when none refuses.
     enum class Step {
-        DebugOrHeld = 1,     ///< the debug panel forbids interstitials, or the game holds them back
-        Placement = 2,       ///< the placement is not in "interstitial_ads_triggers"
-        NoUnit = 7,          ///< no interstitial unit exists
-        Level = 8,           ///< "LevelCount" is below the first interstitial level
-        Interval = 9,        ///< too soon after the previous interstitial closed
-        AfterReward = 10,    ///< too soon after the last rewarded show
-        Continue = 11,       ///< a continue was used and the setting does not allow it
-        NotLoaded = 13,      ///< no interstitial is loaded
+        DebugOrHeld = 1,   ///< the debug panel forbids interstitials, or the game holds them back
+        Placement = 2,     ///< the placement is not in "interstitial_ads_triggers"
+        NoUnit = 7,        ///< no interstitial unit exists
+        Level = 8,         ///< "LevelCount" is below the first interstitial level
+        Interval = 9,      ///< too soon after the previous interstitial closed
+        AfterReward = 10,  ///< too soon after the last rewarded show
+        Continue = 11,     ///< a continue was used and the setting does not allow it
+        NotLoaded = 13,    ///< no interstitial is loaded
         Show = 14,
     };
 

@@ -8,7 +8,6 @@
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "settings/RemoteConfigManager.h"
 #include "sdk/Scripts/Ads/Max/Interstitial_Max.h"
 #include "sdk/Scripts/Ads/Max/MaxBanner.h"
 #include "sdk/Scripts/Ads/Max/Rewarded_Max.h"
@@ -21,6 +20,7 @@
 #include "sdk/Scripts/Internal/Config_VESTRA_Game.h"
 #include "sdk/Scripts/Internal/Utils/Text_Invariant.h"
 #include "sdk/Scripts/Internal/Utils/Utils_Device.h"
+#include "settings/RemoteConfigManager.h"
 
 #ifndef VORN_AD_SDK_KEY
 #define VORN_AD_SDK_KEY ""
@@ -272,7 +272,8 @@ void VESTRAAds::TryShowInterstitial(const std::string& adsPlacement, std::functi
         _adConditions->_lastInterstitialShownTime = static_cast<float>(Engine::Time::UnscaledTime());
         _adConditions->_interImpressionsInRewardedInterval += 1;
         if (*callback) (*callback)();
-        if (auto* game = Vorn::AppEvent::Manager_ThinkingAnalytics::instance()) game->Rewarded_On_Ad(adsPlacement, "Interstitial");
+        if (auto* game = Vorn::AppEvent::Manager_ThinkingAnalytics::instance())
+            game->Rewarded_On_Ad(adsPlacement, "Interstitial");
         _lastInterstitialCalled = Clock_Utc::NowTicks();
     };
     _interstitialAd->OnDisplayFailed += [done, callback] {
@@ -375,7 +376,8 @@ void VESTRAAds::ShowRewardedVideo(const std::string& adsPlacement, std::function
         Engine::Log::Info(std::string("Received reward: ") + (earned ? "True" : "False"));
         if (earned) {
             _adConditions->_lastRewardedShownTime = static_cast<float>(Engine::Time::UnscaledTime());
-            if (auto* game = Vorn::AppEvent::Manager_ThinkingAnalytics::instance()) game->Rewarded_On_Ad(adsPlacement, "Rewarded");
+            if (auto* game = Vorn::AppEvent::Manager_ThinkingAnalytics::instance())
+                game->Rewarded_On_Ad(adsPlacement, "Rewarded");
         }
         if (onComplete) onComplete(earned);
     };

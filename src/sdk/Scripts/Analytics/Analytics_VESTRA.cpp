@@ -96,8 +96,8 @@ void Analytics_VESTRA::OnDestroy() {
 
 void Analytics_VESTRA::AdRevenuePaidEvent(const std::string& adUnitId, const Outside::AdInfo& adInfo,
                                           const std::string& adType) {
-    _handlerFirebaseAnalytics.LogRevenuePurchaseEvent(adUnitId, "USD", adInfo.NetworkName, adInfo.Revenue,
-                                                      _countryCode, adType);
+    _handlerFirebaseAnalytics.LogRevenuePurchaseEvent(adUnitId, "USD", adInfo.NetworkName, adInfo.Revenue, _countryCode,
+                                                      adType);
 }
 
 Engine::Routine Analytics_VESTRA::SessionRoutine() {
@@ -137,7 +137,8 @@ void Analytics_VESTRA::HandleApplicationOnBackground(bool pause) {
     if (LastAppWentIntoBackgroundTime < 1) return;
     _lastTimeSpentInBackground = now - LastAppWentIntoBackgroundTime;
     const std::int64_t seconds = _lastTimeSpentInBackground / 1000;
-    Logger().Debug("Time spent in background: " + std::to_string(seconds) + " seconds", "HandleApplicationOnBackground");
+    Logger().Debug("Time spent in background: " + std::to_string(seconds) + " seconds",
+                   "HandleApplicationOnBackground");
     _sessionCounter.SetTimeSpentInBackground(seconds);
 }
 

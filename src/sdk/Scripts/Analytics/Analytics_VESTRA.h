@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "Project/Scripts/Analytics/Handler_Firebase_Analytics.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/outside/AdMediation.h"
-#include "Project/Scripts/Analytics/Handler_Firebase_Analytics.h"
 #include "sdk/Scripts/Analytics/Counter_Session.h"
 #include "sdk/Scripts/Analytics/EventBase.h"
 #include "sdk/Scripts/Analytics/Indicator_Low_Performance.h"

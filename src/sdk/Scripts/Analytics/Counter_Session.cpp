@@ -34,9 +34,9 @@ void Counter_Session::OnApplicationResignOrPause() {
 void Counter_Session::Split() {
     auto* analytics = Analytics_VESTRA::Instance();
     const int number = analytics->UserData().AmountSession;
-    Core::Log::Instance().Debug("We just switched to a new session. From " + std::to_string(number) + " to " +
-                                    std::to_string(number + 1),
-                                "Run");
+    Core::Log::Instance().Debug(
+        "We just switched to a new session. From " + std::to_string(number) + " to " + std::to_string(number + 1),
+        "Run");
     analytics->IncreaseSessionNumber();
     analytics->SetSessionId(GetNewSession());
 }
@@ -45,11 +45,10 @@ void Counter_Session::SendSession() {
     const float total = TotalSeconds();
     const float seconds = total - _lastSessionSentTime;
     _lastSessionSentTime = total;
-    Core::Log::Instance().Debug("You played for " + Internal::Utils::InvariantText(seconds) +
-                                    " seconds since the last time whilst spending " +
-                                    std::to_string(std::max<std::int64_t>(_timeSpentInBackground, 0)) +
-                                    " seconds in background. Nice!",
-                                "SendSession");
+    Core::Log::Instance().Debug(
+        "You played for " + Internal::Utils::InvariantText(seconds) + " seconds since the last time whilst spending " +
+            std::to_string(std::max<std::int64_t>(_timeSpentInBackground, 0)) + " seconds in background. Nice!",
+        "SendSession");
     Analytics_VESTRA::Instance()->LogEvent_Session_Disrupt(seconds);
 }
 

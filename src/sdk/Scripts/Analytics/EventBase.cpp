@@ -31,8 +31,8 @@ std::string NewGuidText() {
     for (int i = 0; i < 32; ++i) {
         if (i == 8 || i == 12 || i == 16 || i == 20) text += '-';
         unsigned n = nibble(generator);
-        if (i == 12) n = 4;                  // version 4
-        if (i == 16) n = 8 | (n & 3);        // variant 10xx
+        if (i == 12) n = 4;            // version 4
+        if (i == 16) n = 8 | (n & 3);  // variant 10xx
         text += kHex[n];
     }
     return text;
@@ -90,7 +90,8 @@ void EventBase::SetUserProperties() {
     add("processor_count", std::to_string(Parameters_Static_Event::ProcessorCount()));
     add("processor_type", Parameters_Static_Event::ProcessorType());
     add("avg_fps", InvariantText(Parameters_Static_Game_Event::AvgFps));
-    add("att_status", std::to_string(static_cast<int>(Internal::Utils::Utils_Device::GetAuthorizationTrackingStatus())));
+    add("att_status",
+        std::to_string(static_cast<int>(Internal::Utils::Utils_Device::GetAuthorizationTrackingStatus())));
     add("fcm_token", analytics ? analytics->GetFirebaseFcmToken() : "");
     add("firebase_instance_id", analytics ? analytics->GetFirebaseInstanceID() : "");
 }
@@ -157,9 +158,8 @@ Event_In_App_Purchase::Event_In_App_Purchase(const std::string& product, const s
     AppendData({"valid", Flag(valid)});
 }
 
-Event_Impression::Event_Impression(Ads::AdUnitType type, const std::string& networkName,
-                                   const std::string& placementId, double revenue, const std::string& creativeId,
-                                   const std::string& rewardedPlace)
+Event_Impression::Event_Impression(Ads::AdUnitType type, const std::string& networkName, const std::string& placementId,
+                                   double revenue, const std::string& creativeId, const std::string& rewardedPlace)
     : Event_Named(AdTypeText(type) + "_impression") {
     AppendData({"creative_id", creativeId});
     AppendData({"network", networkName});

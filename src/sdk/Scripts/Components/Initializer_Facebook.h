@@ -6,7 +6,8 @@
 namespace VESTRA::Components {
 
 /// Starts the social network's SDK and sends its app activation, again after each resume.
-class Initializer_Facebook : public Engine::Clonable<Initializer_Facebook, Core::Mono_Auto_Singleton<Initializer_Facebook>> {
+class Initializer_Facebook
+    : public Engine::Clonable<Initializer_Facebook, Core::Mono_Auto_Singleton<Initializer_Facebook>> {
 public:
     Initializer_Facebook() = default;
     Initializer_Facebook(const Initializer_Facebook& other) = default;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/outside/AdMediation.h"
 #include "Project/Scripts/GameCore/SROptions.h"
+#include "engine/outside/AdMediation.h"
 
 namespace VESTRA::Core {
 
@@ -25,8 +25,12 @@ struct Bridge_Game_Ads {
 
     static Bridge_Game_Ads& Current();
 
-    static bool ReadCanShowInter() { return Current().CanShowInter ? Current().CanShowInter() : SROptions::CanShowInter; }
-    static bool ReadIsAdDisabled() { return Current().IsAdDisabled ? Current().IsAdDisabled() : SROptions::IsAdDisabled; }
+    static bool ReadCanShowInter() {
+        return Current().CanShowInter ? Current().CanShowInter() : SROptions::CanShowInter;
+    }
+    static bool ReadIsAdDisabled() {
+        return Current().IsAdDisabled ? Current().IsAdDisabled() : SROptions::IsAdDisabled;
+    }
     static bool ReadIsContinueUsed() { return Current().IsContinueUsed ? Current().IsContinueUsed() : false; }
     static bool ReadIsPayUsed() { return Current().IsPayUsed ? Current().IsPayUsed() : false; }
 };

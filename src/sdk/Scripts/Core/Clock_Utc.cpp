@@ -14,8 +14,7 @@ std::function<std::int64_t()>& Source() {
 
 std::int64_t Clock_Utc::NowUnixMs() {
     if (Source()) return Source()();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 

@@ -63,10 +63,8 @@ private:
     static std::string Text(bool message) { return message ? "True" : "False"; }
     static std::string Text(const std::exception& message) { return message.what(); }
     template <class T>
-        requires std::is_arithmetic_v<T>
-    static std::string Text(T message) {
-        return std::to_string(message);
-    }
+    requires std::is_arithmetic_v<T>
+    static std::string Text(T message) { return std::to_string(message); }
 
     static void WriteError(const std::string& line);
     static void WriteWarning(const std::string& line);

@@ -2,14 +2,15 @@
 
 #include <stdexcept>
 
+#include "Project/Scripts/Data/Manager_Save.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Task.h"
 #include "engine/core/Tasks.h"
 #include "engine/core/Time.h"
 #include "engine/outside/AdMediation.h"
 #include "engine/outside/NativeBridge.h"
-#include "Project/Scripts/Data/Manager_Save.h"
 #include "sdk/Scripts/Ads/VESTRAAds.h"
 #include "sdk/Scripts/Analytics/Analytics_VESTRA.h"
 #include "sdk/Scripts/Analytics/Parameters_Static_Game_Event.h"
@@ -26,7 +27,6 @@
 #include "sdk/Scripts/Internal/Utils/Utils_Device.h"
 #include "sdk/Scripts/Internal/Utils/Utils_Internet_Connection.h"
 #include "sdk/Scripts/Internal/Utils/Utils_Network.h"
-#include "engine/core/Prefs.h"
 
 namespace VESTRA::Core {
 
@@ -35,8 +35,8 @@ namespace {
 Log& Logger() { return Log::Instance(); }
 Internal::Config_VESTRA_Game& Config() { return Internal::Config_VESTRA_Game::Instance(); }
 
-constexpr double kConnectivityInterval = 1.0;  // real seconds
-constexpr double kFrameRateInterval = 8.0;     // real seconds
+constexpr double kConnectivityInterval = 1.0;   // real seconds
+constexpr double kFrameRateInterval = 8.0;      // real seconds
 constexpr double kInternetRetryInterval = 1.0;  // real seconds
 constexpr int kMediationModeMoPub = 0;
 
@@ -80,10 +80,10 @@ void VESTRA::Awake() {
     _adsRequested = VESTRAAds::Instance().AdsRequested.Subscribe([this] { AdsRequested(); });
     StartRoutine(GetReviewInfoAndroid());
 
-    Outside::NativeBridge::SetMessageReceiver(ObjectName, [handle = Engine::Handle<VESTRA>(this)](
-                                                              const std::string& method, const std::string& argument) {
-        if (auto* root = handle.Get()) root->OnNativeMessage(method, argument);
-    });
+    Outside::NativeBridge::SetMessageReceiver(
+        ObjectName, [handle = Engine::Handle<VESTRA>(this)](const std::string& method, const std::string& argument) {
+            if (auto* root = handle.Get()) root->OnNativeMessage(method, argument);
+        });
 }
 
 void VESTRA::OnDestroy() { Outside::NativeBridge::RemoveMessageReceiver(ObjectName); }
@@ -115,12 +115,11 @@ void VESTRA::GameConfigFetched() {
 void VESTRA::OnBeforeAdsInit() {
     Logger().Info("<--", "OnBeforeAdsInit");
     if (!Internal::Utils::Utils_Device::IsIos145()) {
-        std::string advertisingId =
-            Vorn::Data::Manager_Save::Instance()->UserData().AdvertisingIdentifier.value_or("");
-        Internal::GDPR::Instance().Start(advertisingId, [handle = Engine::Handle<VESTRA>(this)](
-                                                            const Internal::Result_Session_Consent& result) {
-            if (auto* root = handle.Get()) root->OnGDPRFlowComplete(result);
-        });
+        std::string advertisingId = Vorn::Data::Manager_Save::Instance()->UserData().AdvertisingIdentifier.value_or("");
+        Internal::GDPR::Instance().Start(
+            advertisingId, [handle = Engine::Handle<VESTRA>(this)](const Internal::Result_Session_Consent& result) {
+                if (auto* root = handle.Get()) root->OnGDPRFlowComplete(result);
+            });
     } else {
         InitAds(kMediationModeMoPub);
     }
@@ -175,7 +174,8 @@ Engine::Routine VESTRA::ConnectivityRoutine() {
     while (true) {
         Analytics::Parameters_Static_Network_Event::IsConnectedToInternet =
             Internal::Utils::Utils_Internet_Connection::IsConnected();
-        Analytics::Parameters_Static_Network_Event::IsConnectedViaWifi = Internal::Utils::Utils_Network::IsConnectedViaWifi();
+        Analytics::Parameters_Static_Network_Event::IsConnectedViaWifi =
+            Internal::Utils::Utils_Network::IsConnectedViaWifi();
         co_await Engine::WaitForSecondsRealtime{kConnectivityInterval};
     }
 }
@@ -264,7 +264,8 @@ void VESTRA::OnApplicationPause(bool paused) {
 
 void VESTRA::TryShowAOAdsAfterBecomingActive() {
     Engine::Log::Info("Trying to show AO Ad");
-    VESTRAAds::Instance().TryShowInterstitial("AfterBecomingActive", [] {}, true, true);
+    VESTRAAds::Instance().TryShowInterstitial(
+        "AfterBecomingActive", [] {}, true, true);
 }
 
 void VESTRA::OnApplicationQuit() {

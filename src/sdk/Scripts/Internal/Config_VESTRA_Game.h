@@ -11,10 +11,10 @@
 #include "engine/json/Json.h"
 #include "engine/outside/Cancellation.h"
 #include "engine/outside/CircuitBreaker.h"
-#include "sdk/Scripts/gRPC/GameConfig/Config/V3/Resources/Reflection_Gdpr.h"
 #include "sdk/Scripts/Core/Log.h"
 #include "sdk/Scripts/Core/Singleton_Auto.h"
 #include "sdk/Scripts/Internal/Keys_Global_Config.h"
+#include "sdk/Scripts/gRPC/GameConfig/Config/V3/Resources/Reflection_Gdpr.h"
 
 namespace VESTRA::Internal {
 

@@ -23,7 +23,9 @@ std::string Storage_Unity::GetString(const std::string& key, const std::string& 
     return Engine::Prefs::GetString(key, defaultValue);
 }
 
-int Storage_Unity::GetInt(const std::string& key, int defaultValue) const { return Engine::Prefs::GetInt(key, defaultValue); }
+int Storage_Unity::GetInt(const std::string& key, int defaultValue) const {
+    return Engine::Prefs::GetInt(key, defaultValue);
+}
 
 float Storage_Unity::GetFloat(const std::string& key, float defaultValue) const {
     return Engine::Prefs::GetFloat(key, defaultValue);

@@ -40,7 +40,9 @@ bool IsFirstSession() {
 
 std::string Ravlo_Format::Key(const char* suffix) const { return "ravlo_" + Word() + suffix; }
 
-std::string Ravlo_Format::SlotKey(const char* slot) const { return std::string("ravlo_") + slot + "_" + Word() + "_cpm"; }
+std::string Ravlo_Format::SlotKey(const char* slot) const {
+    return std::string("ravlo_") + slot + "_" + Word() + "_cpm";
+}
 
 bool Ravlo_Format::Enabled() {
     // Only a switch that reads as a non-zero integer turns the format on.
@@ -156,7 +158,8 @@ void Ravlo_Format::SetFirstCeiling(const std::string& adUnit) {
             if (m == Ravlo::FirstSessionMode::Smart) {
                 SetFirstSessionFirstImpressionCeiling(adUnit);
             } else {
-                Ravlo::Log("Ravlo is quitting for " + Word() + " because its mode: " + Ravlo::FirstSessionModeString(m));
+                Ravlo::Log("Ravlo is quitting for " + Word() +
+                           " because its mode: " + Ravlo::FirstSessionModeString(m));
             }
             return;
         }
@@ -177,8 +180,6 @@ void Ravlo_Format::SetFirstSessionFirstImpressionCeiling(const std::string& adUn
     Ravlo::Log("Setting ceiling for first " + Word() + " impression of first session with ad unit: " + adUnit);
 }
 
-void Ravlo_Format::ResetForTests() {
-    *this = Ravlo_Format(_texts);
-}
+void Ravlo_Format::ResetForTests() { *this = Ravlo_Format(_texts); }
 
 }  // namespace VESTRA::Ravlo

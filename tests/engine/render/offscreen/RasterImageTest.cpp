@@ -34,8 +34,7 @@ TEST(RasterImageTest, RectanglesCoverPixelCentresInsideAndClipToTheImage) {
         RasterImage img(10, 10);
         img.Clear(kBlack);
         img.FillRect(c.x0, c.y0, c.x1, c.y1, kRed);
-        EXPECT_EQ(CountColour(img, kRed), c.expected)
-            << c.x0 << "," << c.y0 << " " << c.x1 << "," << c.y1;
+        EXPECT_EQ(CountColour(img, kRed), c.expected) << c.x0 << "," << c.y0 << " " << c.x1 << "," << c.y1;
     }
 }
 

@@ -70,8 +70,8 @@ protected:
 // The known scene of the screenshot: the default view is 10 units high, so 96 pixels per unit
 // on the 540 × 960 screen, centred on the world origin.
 TEST_F(SceneRendererTest, HeadlessScreenshotShowsKnownShapesAndAButton) {
-    Shape<BoxCollider2D>("Block", 0, 0).SetSize({2, 1});  // pixels x 174..366, y 432..528
-    Shape<CircleCollider2D>("Ball", 2, 3);                // centre (462, 192), radius 48
+    Shape<BoxCollider2D>("Block", 0, 0).SetSize({2, 1});    // pixels x 174..366, y 432..528
+    Shape<CircleCollider2D>("Ball", 2, 3);                  // centre (462, 192), radius 48
     auto& tilted = Shape<BoxCollider2D>("Tilted", -2, -3);  // centre (78, 768)
     tilted.GetTransform().SetLocalEulerAngles({0, 0, 45});
     auto& button = Ui("Start", canvas->GetTransform(), {200, 100}, {0, -300}).GetSceneObject();  // rows 730..830
@@ -122,11 +122,11 @@ TEST_F(SceneRendererTest, SpritesDrawThroughTheMainCameraBySortingOrder) {
         sr.SetSortingOrder(order);
         return sr;
     };
-    sprite("front", "Panel", 10.5f, 1);                          // x 270..462, drawn first but on top
-    sprite("back", "balloon", 10, 0).SetColor({1, 1, 1, 1});      // ellipse, x 174..366
-    auto& tinted = sprite("tinted", "Panel", 9, 0);               // x -18..174
+    sprite("front", "Panel", 10.5f, 1);                       // x 270..462, drawn first but on top
+    sprite("back", "balloon", 10, 0).SetColor({1, 1, 1, 1});  // ellipse, x 174..366
+    auto& tinted = sprite("tinted", "Panel", 9, 0);           // x -18..174
     tinted.SetColor({0, 0, 0, 1});
-    auto& rock = sprite("rock", "Rock", 0, 2);  // its collider, not its square, shows
+    auto& rock = sprite("rock", "Rock", 0, 2);                                // its collider, not its square, shows
     rock.GetSceneObject().AddComponent<CircleCollider2D>().SetRadius(0.25f);  // radius 48 pixels
     rock.GetSceneObject().GetTransform().SetPosition({11.2f, 1, 0});          // centre (500, 288)
     Frames(1);
@@ -174,8 +174,8 @@ TEST_F(SceneRendererTest, ButtonStatesShadeTheirTargetGraphic) {
 
 TEST_F(SceneRendererTest, CanvasesDrawInSortingOrderAndGraphicsInHierarchyOrder) {
     Canvas& front = MakeCanvas("Front", 5);
-    Panel("green", front.GetTransform(), {40, 40}, {}, {0, 1, 0, 1});  // x 250..290
-    Panel("blue", canvas->GetTransform(), {100, 100}, {}, {0, 0, 1, 1});     // x 220..320, canvas order 0
+    Panel("green", front.GetTransform(), {40, 40}, {}, {0, 1, 0, 1});         // x 250..290
+    Panel("blue", canvas->GetTransform(), {100, 100}, {}, {0, 0, 1, 1});      // x 220..320, canvas order 0
     Panel("red", canvas->GetTransform(), {100, 100}, {60, 0}, {1, 0, 0, 1});  // x 280..380, later sibling
     renderer.Render();
     EXPECT_EQ(renderer.Frame().At(230, 480), (Rgba8{0, 0, 255, 255}));

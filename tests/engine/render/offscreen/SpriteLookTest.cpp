@@ -15,9 +15,9 @@ TEST(SpriteLookTest, RoundThingsAreEllipsesByWordNotBySubstring) {
     };
     using S = SpriteLook::Shape;
     const std::vector<Case> cases = {
-        {"Balloon_Red", S::Ellipse}, {"RoundIcon", S::Ellipse}, {"icon_round", S::Ellipse}, {"Coin", S::Ellipse},
-        {"circle", S::Ellipse},      {"Background", S::Rectangle}, {"Football", S::Rectangle},
-        {"ButtonGreen", S::Rectangle}, {"", S::Rectangle},
+        {"Balloon_Red", S::Ellipse}, {"RoundIcon", S::Ellipse},     {"icon_round", S::Ellipse},
+        {"Coin", S::Ellipse},        {"circle", S::Ellipse},        {"Background", S::Rectangle},
+        {"Football", S::Rectangle},  {"ButtonGreen", S::Rectangle}, {"", S::Rectangle},
     };
     for (const Case& c : cases) EXPECT_EQ(SpriteLook::ForName(c.name).shape, c.shape) << c.name;
 }

@@ -16,8 +16,7 @@ TEST(WindowSizeTest, AResizedWindowKeepsThePortraitAspectLedByTheSideThatChanged
         {540, 960, 540, 960, 540, 960},   // unchanged
         {540, 960, 720, 980, 720, 1280},  // wider: width leads
         {540, 960, 560, 640, 360, 640},   // shorter: height leads
-        {540, 960, 1080, 1920, 1080, 1920},
-        {540, 960, 300, 960, 300, 533},
+        {540, 960, 1080, 1920, 1080, 1920}, {540, 960, 300, 960, 300, 533},
     };
     for (const Case& c : cases) {
         auto [w, h] = Window::AspectKeptSize(c.oldW, c.oldH, c.newW, c.newH, aspect);

@@ -205,4 +205,4 @@ TEST(EventRuleDescriptors, TypesFindTheirDescriptorByPosition) {
     EXPECT_EQ(core::Model::descriptor()->FindFieldByNumber(9)->json_name(), "appBundleId");
 }
 
-} // namespace
+}  // namespace

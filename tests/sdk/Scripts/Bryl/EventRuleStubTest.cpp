@@ -75,4 +75,4 @@ TEST(EventRuleStubs, OverriddenBaseAnswersItsCall) {
               grpc::StatusCode::UNIMPLEMENTED);
 }
 
-} // namespace
+}  // namespace

@@ -35,16 +35,14 @@ const std::vector<WireCase>& Cases() {
         {"Segment with empty event_config_set", Make<Segment>([](Segment& m) { m.mutable_event_config_set(); }),
          "32 00"},
         {"Segment platform Android", Make<Segment>([](Segment& m) { m.set_platform(PLATFORM_ANDROID); }), "18 01"},
-        {"Value_Parameter int_value 0", Make<Value_Parameter>([](Value_Parameter& m) { m.set_int_value(0); }),
-         "18 00"},
+        {"Value_Parameter int_value 0", Make<Value_Parameter>([](Value_Parameter& m) { m.set_int_value(0); }), "18 00"},
         {"Value_Parameter string_value empty",
          Make<Value_Parameter>([](Value_Parameter& m) { m.set_string_value(""); }), "0A 00"},
         {"Value_Parameter double_value as text",
          Make<Value_Parameter>([](Value_Parameter& m) { m.set_double_value("1.5"); }), "12 03 31 2E 35"},
         {"Info_Level_Event negative int32 takes ten bytes",
          Make<Info_Level_Event>([](Info_Level_Event& m) { m.set_level(-1); }), "10 FF FF FF FF FF FF FF FF FF 01"},
-        {"Model fields in number order across the gap",
-         Make<Model>([](Model& m) {
+        {"Model fields in number order across the gap", Make<Model>([](Model& m) {
              m.set_ip_address("i");
              m.set_created_at(1);
              m.set_event_id("e");
@@ -53,9 +51,9 @@ const std::vector<WireCase>& Cases() {
         {"Model one data entry", Make<Model>([](Model& m) { (*m.mutable_data())["k"] = "v"; }),
          "32 06 0A 01 6B 12 01 76"},
         {"new Request_Get_Segments", Make<Request_Get_Segments>([](Request_Get_Segments&) {}), ""},
-        {"Request_Get_Segments undeclared platform 7",
-         Make<Request_Get_Segments>(
-             [](Request_Get_Segments& m) { m.set_platform(static_cast<Pkw::Io::Bryl::Core::Event::Platform>(7)); }),
+        {"Request_Get_Segments undeclared platform 7", Make<Request_Get_Segments>([](Request_Get_Segments& m) {
+             m.set_platform(static_cast<Pkw::Io::Bryl::Core::Event::Platform>(7));
+         }),
          "10 07"},
         {"Response_Dispatch_Event", Make<Response_Dispatch_Event>([](Response_Dispatch_Event&) {}), ""},
         {"Response_Trigger", Make<Response_Trigger>([](Response_Trigger&) {}), ""},
@@ -92,8 +90,7 @@ const std::vector<WireCase>& Cases() {
          Make<Request_Dispatch_Event>([](Request_Dispatch_Event& m) { m.add_events()->set_event_config_id("c"); }),
          "0A 03 0A 01 63"},
         {"Request_Trigger events under 0x22",
-         Make<Request_Trigger>([](Request_Trigger& m) { m.add_events()->set_event_config_id("c"); }),
-         "22 03 0A 01 63"},
+         Make<Request_Trigger>([](Request_Trigger& m) { m.add_events()->set_event_config_id("c"); }), "22 03 0A 01 63"},
         {"Request_Trigger CustomerData and event_metadata", Make<Request_Trigger>([](Request_Trigger& m) {
              m.mutable_event_metadata()->set_created_at(2);
              m.mutable_customerdata()->set_user_mail("m");
@@ -175,8 +172,7 @@ TEST(EventRuleWireDecode, UnrecognisedFieldsAreKeptAndWrittenLast) {
          "3A 00 20 05"},
         {"Request_Update_Segment field 8", via(Request_Update_Segment()), "40 01 0A 01 73", "0A 01 73 40 01"},
         {"Request_List_Segments any field", via(Request_List_Segments()), "08 01", "08 01"},
-        {"add operation read as delete", via(Operation_Delete_Receiver_Network()), "0A 03 12 01 70",
-         "0A 03 12 01 70"},
+        {"add operation read as delete", via(Operation_Delete_Receiver_Network()), "0A 03 12 01 70", "0A 03 12 01 70"},
         {"delete operation read as add", via(Operation_Add_Receiver_Network()), "22 03 12 01 70", "22 03 12 01 70"},
         {"segment id sent as varint", via(Segment()), "08 01", "08 01"},
     };
@@ -196,7 +192,7 @@ TEST(EventRuleWireDecode, MapKeysRepeatedAndEntriesMissingParts) {
     ASSERT_EQ(partial.data().size(), 3u);
     EXPECT_EQ(partial.data().at("k"), "");
     EXPECT_EQ(partial.data().at(""), "v");
-    EXPECT_EQ(partial.data().at("j"), "w"); // field 3 inside an entry is skipped
+    EXPECT_EQ(partial.data().at("j"), "w");  // field 3 inside an entry is skipped
 }
 
 TEST(EventRuleWireDecode, UndeclaredPlatformNumberStays) {
@@ -237,7 +233,7 @@ TEST(EventRuleMerge, ScalarsListsAndOneofs) {
     EXPECT_EQ(info.info_case(), EventInfo::kRevenueEventInfo);
     EXPECT_EQ(info.revenue_event_info().revenue(), "9.5");
     revenue.mutable_revenue_event_info()->set_revenue("changed");
-    EXPECT_EQ(info.revenue_event_info().revenue(), "9.5"); // a copy, not shared
+    EXPECT_EQ(info.revenue_event_info().revenue(), "9.5");  // a copy, not shared
 
     // A merged-in message at its defaults changes nothing.
     Segment filled;
@@ -308,4 +304,4 @@ TEST(EventRuleText, JsonNamesAndPlatformNumbering) {
     EXPECT_EQ(PLATFORM_IOS, 2);
 }
 
-} // namespace
+}  // namespace

@@ -19,9 +19,7 @@ Engine::SceneObject* SmartTag::Get(const std::string& tag) {
     return manager->Get(tag, 0);
 }
 
-void SmartTag::Awake() {
-    RegisterWhenReady(this, &_smartTagManager, GetCancellationTokenOnDestroy()).Forget();
-}
+void SmartTag::Awake() { RegisterWhenReady(this, &_smartTagManager, GetCancellationTokenOnDestroy()).Forget(); }
 
 void SmartTag::OnDestroy() {
     if (auto* manager = _smartTagManager.Value()) manager->RemoveObject(*this);

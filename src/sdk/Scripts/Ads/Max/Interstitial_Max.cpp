@@ -1,10 +1,10 @@
 #include "sdk/Scripts/Ads/Max/Interstitial_Max.h"
 
+#include "Project/Scripts/Analytics/Handler_Firebase_Analytics.h"
 #include "engine/core/Log.h"
 #include "engine/outside/AdMediation.h"
 #include "sdk/Scripts/Ads/VESTRAAds.h"
 #include "sdk/Scripts/Analytics/Analytics_VESTRA.h"
-#include "Project/Scripts/Analytics/Handler_Firebase_Analytics.h"
 #include "sdk/Scripts/Core/Clock_Utc.h"
 #include "sdk/Scripts/Core/Log.h"
 #include "sdk/Scripts/Core/VESTRA.h"
@@ -83,13 +83,14 @@ void Interstitial_Max::RegisterEvents() {
         self->Complete();
         if (auto* log = eventLog()) log->LogVideoAdsWatchEvent(kAdType, placement, "watched");
     });
-    _subscriptions.Add(events.OnAdDisplayFailed, [self, eventLog](const std::string& unit, const Outside::AdErrorInfo&,
-                                                                  const Outside::AdInfo&) {
-        // Only this unit's failure may end this unit's show.
-        if (unit != self->_adUnit) return;
-        if (auto* log = eventLog()) log->LogVideoAdsStartedEvent(kAdType, self->LastPlacement, "fail");
-        self->FailDisplay();
-    });
+    _subscriptions.Add(events.OnAdDisplayFailed,
+                       [self, eventLog](const std::string& unit, const Outside::AdErrorInfo&, const Outside::AdInfo&) {
+                           // Only this unit's failure may end this unit's show.
+                           if (unit != self->_adUnit) return;
+                           if (auto* log = eventLog())
+                               log->LogVideoAdsStartedEvent(kAdType, self->LastPlacement, "fail");
+                           self->FailDisplay();
+                       });
 }
 
 void Interstitial_Max::UnregisterEvents() {

@@ -51,7 +51,8 @@ void MaxBanner::RegisterEvents() {
         Engine::Log::Info("Loaded banner with revenue: " + Internal::Utils::InvariantText(info.Revenue));
         Ravlo::Banner::SetBannerCeiling(unit, static_cast<float>(info.Revenue * 1000.0));
         const double loadTime = SecondsSince(self->_adRequestStartTime);
-        Core::Log::Instance().Debug("Banner Ad loaded in " + Internal::Utils::InvariantText(loadTime), "OnMoPubAdLoaded");
+        Core::Log::Instance().Debug("Banner Ad loaded in " + Internal::Utils::InvariantText(loadTime),
+                                    "OnMoPubAdLoaded");
         Analytics::Analytics_VESTRA::Instance()->LogAdStatistics(AdUnitType::Banner, loadTime, info);
         self->_adRequestStartTime = Core::Clock_Utc::NowUnixMs();
         self->OnAdLoadedCallback(kBannerHeight);

@@ -1,12 +1,11 @@
 #include "sdk/Scripts/Ads/Max/Rewarded_Max.h"
 
+#include "Project/Scripts/Analytics/Handler_Firebase_Analytics.h"
 #include "engine/core/Log.h"
 #include "engine/outside/AdMediation.h"
 #include "sdk/Scripts/Ads/VESTRAAds.h"
 #include "sdk/Scripts/Analytics/Analytics_VESTRA.h"
 #include "sdk/Scripts/Components/Runner_Coroutine.h"
-#include "Project/Scripts/Analytics/Handler_Firebase_Analytics.h"
-#include "sdk/Scripts/Analytics/Analytics_VESTRA.h"
 #include "sdk/Scripts/Core/Clock_Utc.h"
 #include "sdk/Scripts/Core/Log.h"
 #include "sdk/Scripts/Internal/Utils/Text_Invariant.h"
@@ -17,7 +16,9 @@ namespace VESTRA::Ads::Max {
 namespace {
 using Outside::AdMediation;
 constexpr const char* kAdType = "rewarded";
-Vorn::Analytics::Handler_Firebase_Analytics* EventLog() { return &Analytics::Analytics_VESTRA::Instance()->Handler_Firebase_Analytics(); }
+Vorn::Analytics::Handler_Firebase_Analytics* EventLog() {
+    return &Analytics::Analytics_VESTRA::Instance()->Handler_Firebase_Analytics();
+}
 }  // namespace
 
 Rewarded_Max::Rewarded_Max(std::string adUnit, bool autoFetch) : RewardedAd(std::move(adUnit), autoFetch) {
@@ -88,12 +89,13 @@ void Rewarded_Max::RegisterEvents() {
     _subscriptions.Add(events.OnAdHidden, [self](const std::string& unit, const Outside::AdInfo&) {
         if (unit == self->_adUnit) self->OnHidden();
     });
-    _subscriptions.Add(events.OnAdDisplayFailed, [self](const std::string& unit, const Outside::AdErrorInfo& error,
-                                                        const Outside::AdInfo&) {
-        if (unit != self->_adUnit) return;
-        self->OnAdFailedToPlayCallback(error.Message);
-        if (auto* log = EventLog()) log->LogVideoAdsStartedEvent(kAdType, self->LastPlacement, "fail");
-    });
+    _subscriptions.Add(events.OnAdDisplayFailed,
+                       [self](const std::string& unit, const Outside::AdErrorInfo& error, const Outside::AdInfo&) {
+                           if (unit != self->_adUnit) return;
+                           self->OnAdFailedToPlayCallback(error.Message);
+                           if (auto* log = EventLog())
+                               log->LogVideoAdsStartedEvent(kAdType, self->LastPlacement, "fail");
+                       });
 }
 
 void Rewarded_Max::UnregisterEvents() {

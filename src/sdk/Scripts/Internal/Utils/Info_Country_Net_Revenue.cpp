@@ -9,9 +9,22 @@ namespace VESTRA::Internal::Utils {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, double>, 16> kMultipliers{{
-    {"ES", 0.5757}, {"TW", 0.6363}, {"KR", 0.6366}, {"AU", 0.6375}, {"DE", 0.5858}, {"NL", 0.5757},
-    {"SA", 0.609},  {"IT", 0.5656}, {"FR", 0.5757}, {"CA", 0.6978}, {"UK", 0.5842}, {"CH", 0.65},
-    {"CN", 0.6883}, {"UAE", 0.6666}, {"JP", 0.7},   {"US", 0.7},
+    {"ES", 0.5757},
+    {"TW", 0.6363},
+    {"KR", 0.6366},
+    {"AU", 0.6375},
+    {"DE", 0.5858},
+    {"NL", 0.5757},
+    {"SA", 0.609},
+    {"IT", 0.5656},
+    {"FR", 0.5757},
+    {"CA", 0.6978},
+    {"UK", 0.5842},
+    {"CH", 0.65},
+    {"CN", 0.6883},
+    {"UAE", 0.6666},
+    {"JP", 0.7},
+    {"US", 0.7},
 }};
 constexpr double kDefaultMultiplier = 0.7;
 

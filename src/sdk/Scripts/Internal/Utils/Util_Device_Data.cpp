@@ -18,8 +18,8 @@ std::string Util_Device_Data::BuildNumber() {
     auto activity = NativeBridge::GetStatic(NativeBridge::kPlayerClass, "currentActivity");
     auto packageManager = std::get<Outside::NativeRef>(activity)->Call("getPackageManager");
     auto packageInfo = std::get<Outside::NativeRef>(packageManager)->Call("getPackageInfo", {BundleId(), 0});
-    auto code = NativeBridge::CallStatic("androidx.core.content.pm.PackageInfoCompat", "getLongVersionCode",
-                                         {packageInfo});
+    auto code =
+        NativeBridge::CallStatic("androidx.core.content.pm.PackageInfoCompat", "getLongVersionCode", {packageInfo});
     return std::to_string(std::get<std::int64_t>(code));
 }
 

@@ -15,11 +15,11 @@ using Metadata = std::vector<std::pair<std::string, std::string>>;
 
 /// What one call carries besides its request.
 struct CallOptions {
-  Metadata Headers;
-  /// None: the call may run for as long as the channel allows.
-  std::optional<std::chrono::system_clock::time_point> Deadline;
-  /// Cancelling it fails the call with CANCELLED.
-  ::Pkw::Io::Common::CancellationToken CancellationToken;
+    Metadata Headers;
+    /// None: the call may run for as long as the channel allows.
+    std::optional<std::chrono::system_clock::time_point> Deadline;
+    /// Cancelling it fails the call with CANCELLED.
+    ::Pkw::Io::Common::CancellationToken CancellationToken;
 };
 
 }  // namespace Pkw::Io::Common

@@ -17,17 +17,17 @@ namespace Pkw::Io::Common {
 /// invoker (or a pending call of it) until its calls complete: a channel must
 /// not lose its last reference on a gRPC thread.
 class ChannelCallInvoker final : public CallInvoker {
- public:
-  explicit ChannelCallInvoker(std::shared_ptr<grpc::ChannelInterface> channel);
+public:
+    explicit ChannelCallInvoker(std::shared_ptr<grpc::ChannelInterface> channel);
 
-  void AsyncUnaryCall(const MethodBase& method, const std::string& host, const CallOptions& options,
-                      std::string request, Completion done) override;
+    void AsyncUnaryCall(const MethodBase& method, const std::string& host, const CallOptions& options,
+                        std::string request, Completion done) override;
 
-  const std::shared_ptr<grpc::ChannelInterface>& Channel() const { return _channel; }
+    const std::shared_ptr<grpc::ChannelInterface>& Channel() const { return _channel; }
 
- private:
-  std::shared_ptr<grpc::ChannelInterface> _channel;
-  grpc::GenericStub _stub;
+private:
+    std::shared_ptr<grpc::ChannelInterface> _channel;
+    grpc::GenericStub _stub;
 };
 
 }  // namespace Pkw::Io::Common

@@ -17,15 +17,15 @@ namespace Pkw::Io::Common {
 /// A bound method without handler answers UNIMPLEMENTED with an empty detail;
 /// a path that no definition binds answers UNIMPLEMENTED naming the path.
 class GenericServiceHost final : public grpc::CallbackGenericService {
- public:
-  void Add(ServerServiceDefinition definition);
+public:
+    void Add(ServerServiceDefinition definition);
 
-  grpc::ServerGenericBidiReactor* CreateReactor(grpc::GenericCallbackServerContext* context) override;
+    grpc::ServerGenericBidiReactor* CreateReactor(grpc::GenericCallbackServerContext* context) override;
 
- private:
-  const ServerServiceDefinition::Entry* Find(const std::string& path) const;
+private:
+    const ServerServiceDefinition::Entry* Find(const std::string& path) const;
 
-  std::vector<ServerServiceDefinition> _definitions;
+    std::vector<ServerServiceDefinition> _definitions;
 };
 
 }  // namespace Pkw::Io::Common

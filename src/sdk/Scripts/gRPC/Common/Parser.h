@@ -13,21 +13,21 @@ namespace Pkw::Io::Common {
 /// nothing when the bytes are not valid protobuf encoding.
 template <class T>
 struct Parser final {
-  static_assert(std::is_base_of_v<google::protobuf::Message, T>);
+    static_assert(std::is_base_of_v<google::protobuf::Message, T>);
 
-  static std::optional<T> ParseFrom(std::string_view bytes) {
-    T message;
-    if (!message.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))) return std::nullopt;
-    return message;
-  }
+    static std::optional<T> ParseFrom(std::string_view bytes) {
+        T message;
+        if (!message.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))) return std::nullopt;
+        return message;
+    }
 };
 
 /// The encoded bytes of a message: declared fields in ascending number, then
 /// the unknown fields.
 inline std::string ToByteArray(const google::protobuf::Message& message) {
-  std::string bytes;
-  message.SerializeToString(&bytes);
-  return bytes;
+    std::string bytes;
+    message.SerializeToString(&bytes);
+    return bytes;
 }
 
 }  // namespace Pkw::Io::Common

@@ -17,9 +17,9 @@ using UnaryHandler = std::function<grpc::Status(const std::string& request, grpc
 
 /// Receives the methods of a service as its `BindService` registers them.
 class ServiceBinder {
- public:
-  virtual ~ServiceBinder() = default;
-  virtual void AddMethod(const MethodBase& method, UnaryHandler handler) = 0;
+public:
+    virtual ~ServiceBinder() = default;
+    virtual void AddMethod(const MethodBase& method, UnaryHandler handler) = 0;
 };
 
 /// The typed handler `handler` as an encoded one: undecodable request bytes
@@ -27,16 +27,16 @@ class ServiceBinder {
 template <class TRequest, class TResponse>
 UnaryHandler BindUnary(const Method<TRequest, TResponse>& method,
                        std::function<grpc::Status(const TRequest&, grpc::CallbackServerContext&, TResponse&)> handler) {
-  return
-      [decode = method.RequestMarshaller.Deserializer, encode = method.ResponseMarshaller.Serializer,
-       handler = std::move(handler)](const std::string& bytes, grpc::CallbackServerContext& context, std::string& out) {
+    return [decode = method.RequestMarshaller.Deserializer, encode = method.ResponseMarshaller.Serializer,
+            handler = std::move(handler)](const std::string& bytes, grpc::CallbackServerContext& context,
+                                          std::string& out) {
         auto request = decode(bytes);
         if (!request) return grpc::Status(grpc::StatusCode::INTERNAL, "Failed to deserialize request message.");
         TResponse response;
         grpc::Status status = handler(*request, context, response);
         if (status.ok()) out = encode(response);
         return status;
-      };
+    };
 }
 
 /// The status of a handler that the server base does not implement.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "types/ad_unit.pb.h"
 #include "sdk/Scripts/gRPC/WireRules/Reflection_File.h"
+#include "types/ad_unit.pb.h"
 
 namespace Pkw::Io::Tessel::Types {
 
@@ -12,4 +12,4 @@ using Reflection_Ad_Unit = ::Pkw::Io::Wire::Reflection_File<"types/ad_unit.proto
 using AdUnit = ::types::AdUnit;
 using enum ::types::AdUnit;
 
-} // namespace Pkw::Io::Tessel::Types
+}  // namespace Pkw::Io::Tessel::Types

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "types/network.pb.h"
 #include "sdk/Scripts/gRPC/WireRules/Reflection_File.h"
+#include "types/network.pb.h"
 
 namespace Pkw::Io::Tessel::Types {
 
@@ -12,4 +12,4 @@ using Reflection_Network = ::Pkw::Io::Wire::Reflection_File<"types/network.proto
 using Network = ::types::Network;
 using enum ::types::Network;
 
-} // namespace Pkw::Io::Tessel::Types
+}  // namespace Pkw::Io::Tessel::Types

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "type/platform.pb.h"
 #include "sdk/Scripts/gRPC/WireRules/Reflection_File.h"
+#include "type/platform.pb.h"
 
 namespace Pkw::Io::Wellknown::Type {
 
@@ -12,4 +12,4 @@ using Reflection_Platform = ::Pkw::Io::Wire::Reflection_File<"type/platform.prot
 using Platform = ::type::Platform;
 using enum ::type::Platform;
 
-} // namespace Pkw::Io::Wellknown::Type
+}  // namespace Pkw::Io::Wellknown::Type

@@ -30,24 +30,23 @@ using google::protobuf::util::MessageDifferencer;
 // The runtime's comparator takes 0 == -0 and NaN != NaN; the schemas want the bits.
 class BitPatternComparator final : public FieldComparator {
 public:
-    ComparisonResult Compare(const Message& a, const Message& b, const FieldDescriptor* field, int indexA,
-                             int indexB, const FieldContext* context) override {
+    ComparisonResult Compare(const Message& a, const Message& b, const FieldDescriptor* field, int indexA, int indexB,
+                             const FieldContext* context) override {
         const bool repeated = field->is_repeated();
         const Reflection* ra = a.GetReflection();
         const Reflection* rb = b.GetReflection();
         switch (field->cpp_type()) {
-        case FieldDescriptor::CPPTYPE_DOUBLE: {
-            const double x = repeated ? ra->GetRepeatedDouble(a, field, indexA) : ra->GetDouble(a, field);
-            const double y = repeated ? rb->GetRepeatedDouble(b, field, indexB) : rb->GetDouble(b, field);
-            return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y) ? SAME : DIFFERENT;
-        }
-        case FieldDescriptor::CPPTYPE_FLOAT: {
-            const float x = repeated ? ra->GetRepeatedFloat(a, field, indexA) : ra->GetFloat(a, field);
-            const float y = repeated ? rb->GetRepeatedFloat(b, field, indexB) : rb->GetFloat(b, field);
-            return std::bit_cast<std::uint32_t>(x) == std::bit_cast<std::uint32_t>(y) ? SAME : DIFFERENT;
-        }
-        default:
-            return _fallback.Compare(a, b, field, indexA, indexB, context);
+            case FieldDescriptor::CPPTYPE_DOUBLE: {
+                const double x = repeated ? ra->GetRepeatedDouble(a, field, indexA) : ra->GetDouble(a, field);
+                const double y = repeated ? rb->GetRepeatedDouble(b, field, indexB) : rb->GetDouble(b, field);
+                return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y) ? SAME : DIFFERENT;
+            }
+            case FieldDescriptor::CPPTYPE_FLOAT: {
+                const float x = repeated ? ra->GetRepeatedFloat(a, field, indexA) : ra->GetFloat(a, field);
+                const float y = repeated ? rb->GetRepeatedFloat(b, field, indexB) : rb->GetFloat(b, field);
+                return std::bit_cast<std::uint32_t>(x) == std::bit_cast<std::uint32_t>(y) ? SAME : DIFFERENT;
+            }
+            default: return _fallback.Compare(a, b, field, indexA, indexB, context);
         }
     }
 
@@ -64,11 +63,11 @@ std::size_t HashUnknown(const UnknownFieldSet& set);
 std::size_t HashUnknownField(const UnknownField& field) {
     std::size_t h = Mix(static_cast<std::size_t>(field.number()), static_cast<std::size_t>(field.type()));
     switch (field.type()) {
-    case UnknownField::TYPE_VARINT: return Mix(h, field.varint());
-    case UnknownField::TYPE_FIXED32: return Mix(h, field.fixed32());
-    case UnknownField::TYPE_FIXED64: return Mix(h, field.fixed64());
-    case UnknownField::TYPE_LENGTH_DELIMITED: return Mix(h, std::hash<std::string>{}(field.length_delimited()));
-    case UnknownField::TYPE_GROUP: return Mix(h, HashUnknown(field.group()));
+        case UnknownField::TYPE_VARINT: return Mix(h, field.varint());
+        case UnknownField::TYPE_FIXED32: return Mix(h, field.fixed32());
+        case UnknownField::TYPE_FIXED64: return Mix(h, field.fixed64());
+        case UnknownField::TYPE_LENGTH_DELIMITED: return Mix(h, std::hash<std::string>{}(field.length_delimited()));
+        case UnknownField::TYPE_GROUP: return Mix(h, HashUnknown(field.group()));
     }
     return h;
 }
@@ -86,28 +85,28 @@ std::size_t HashValue(const Message& m, const FieldDescriptor* f, int index) {
     const Reflection* r = m.GetReflection();
     const bool rep = index >= 0;
     switch (f->cpp_type()) {
-    case FieldDescriptor::CPPTYPE_INT32:
-        return std::hash<std::int32_t>{}(rep ? r->GetRepeatedInt32(m, f, index) : r->GetInt32(m, f));
-    case FieldDescriptor::CPPTYPE_INT64:
-        return std::hash<std::int64_t>{}(rep ? r->GetRepeatedInt64(m, f, index) : r->GetInt64(m, f));
-    case FieldDescriptor::CPPTYPE_UINT32:
-        return std::hash<std::uint32_t>{}(rep ? r->GetRepeatedUInt32(m, f, index) : r->GetUInt32(m, f));
-    case FieldDescriptor::CPPTYPE_UINT64:
-        return std::hash<std::uint64_t>{}(rep ? r->GetRepeatedUInt64(m, f, index) : r->GetUInt64(m, f));
-    case FieldDescriptor::CPPTYPE_DOUBLE:
-        return std::hash<std::uint64_t>{}(
-            std::bit_cast<std::uint64_t>(rep ? r->GetRepeatedDouble(m, f, index) : r->GetDouble(m, f)));
-    case FieldDescriptor::CPPTYPE_FLOAT:
-        return std::hash<std::uint32_t>{}(
-            std::bit_cast<std::uint32_t>(rep ? r->GetRepeatedFloat(m, f, index) : r->GetFloat(m, f)));
-    case FieldDescriptor::CPPTYPE_BOOL:
-        return (rep ? r->GetRepeatedBool(m, f, index) : r->GetBool(m, f)) ? 1231 : 1237;
-    case FieldDescriptor::CPPTYPE_ENUM:
-        return std::hash<int>{}(rep ? r->GetRepeatedEnumValue(m, f, index) : r->GetEnumValue(m, f));
-    case FieldDescriptor::CPPTYPE_STRING:
-        return std::hash<std::string>{}(rep ? r->GetRepeatedString(m, f, index) : r->GetString(m, f));
-    case FieldDescriptor::CPPTYPE_MESSAGE:
-        return MessageRules::Hash(rep ? r->GetRepeatedMessage(m, f, index) : r->GetMessage(m, f));
+        case FieldDescriptor::CPPTYPE_INT32:
+            return std::hash<std::int32_t>{}(rep ? r->GetRepeatedInt32(m, f, index) : r->GetInt32(m, f));
+        case FieldDescriptor::CPPTYPE_INT64:
+            return std::hash<std::int64_t>{}(rep ? r->GetRepeatedInt64(m, f, index) : r->GetInt64(m, f));
+        case FieldDescriptor::CPPTYPE_UINT32:
+            return std::hash<std::uint32_t>{}(rep ? r->GetRepeatedUInt32(m, f, index) : r->GetUInt32(m, f));
+        case FieldDescriptor::CPPTYPE_UINT64:
+            return std::hash<std::uint64_t>{}(rep ? r->GetRepeatedUInt64(m, f, index) : r->GetUInt64(m, f));
+        case FieldDescriptor::CPPTYPE_DOUBLE:
+            return std::hash<std::uint64_t>{}(
+                std::bit_cast<std::uint64_t>(rep ? r->GetRepeatedDouble(m, f, index) : r->GetDouble(m, f)));
+        case FieldDescriptor::CPPTYPE_FLOAT:
+            return std::hash<std::uint32_t>{}(
+                std::bit_cast<std::uint32_t>(rep ? r->GetRepeatedFloat(m, f, index) : r->GetFloat(m, f)));
+        case FieldDescriptor::CPPTYPE_BOOL:
+            return (rep ? r->GetRepeatedBool(m, f, index) : r->GetBool(m, f)) ? 1231 : 1237;
+        case FieldDescriptor::CPPTYPE_ENUM:
+            return std::hash<int>{}(rep ? r->GetRepeatedEnumValue(m, f, index) : r->GetEnumValue(m, f));
+        case FieldDescriptor::CPPTYPE_STRING:
+            return std::hash<std::string>{}(rep ? r->GetRepeatedString(m, f, index) : r->GetString(m, f));
+        case FieldDescriptor::CPPTYPE_MESSAGE:
+            return MessageRules::Hash(rep ? r->GetRepeatedMessage(m, f, index) : r->GetMessage(m, f));
     }
     return 0;
 }
@@ -138,7 +137,7 @@ void ClearNegativeZeros(Message& message) {
     }
 }
 
-} // namespace
+}  // namespace
 
 bool MessageRules::Equals(const Message& a, const Message& b) {
     if (&a == &b) {
@@ -162,7 +161,7 @@ std::size_t MessageRules::Hash(const Message& message) {
     for (const FieldDescriptor* f : fields) {
         std::size_t fh = static_cast<std::size_t>(f->number());
         if (f->is_map()) {
-            std::size_t entries = 0; // order-free
+            std::size_t entries = 0;  // order-free
             for (int i = 0, n = r->FieldSize(message, f); i < n; ++i) {
                 entries ^= HashValue(message, f, i);
             }
@@ -201,4 +200,4 @@ std::string MessageRules::Text(const Message& message) {
     return text;
 }
 
-} // namespace Pkw::Io::Wire
+}  // namespace Pkw::Io::Wire

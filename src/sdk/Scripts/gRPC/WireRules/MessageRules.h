@@ -28,4 +28,4 @@ public:
     static std::string Text(const google::protobuf::Message& message);
 };
 
-} // namespace Pkw::Io::Wire
+}  // namespace Pkw::Io::Wire

@@ -27,4 +27,4 @@ public:
     }
 };
 
-} // namespace Pkw::Io::Wire
+}  // namespace Pkw::Io::Wire

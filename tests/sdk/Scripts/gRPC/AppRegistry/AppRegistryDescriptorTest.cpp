@@ -195,8 +195,7 @@ message Apps (26)
             EXPECT_TRUE(m->nested_type(j)->options().map_entry());
         }
     }
-    EXPECT_EQ(res::Platform::descriptor()->FindFieldByName("iron_source")->message_type()->name(),
-              "IronSourceEntry");
+    EXPECT_EQ(res::Platform::descriptor()->FindFieldByName("iron_source")->message_type()->name(), "IronSourceEntry");
     EXPECT_EQ(res::App::descriptor()->FindFieldByName("platforms")->message_type()->name(), "PlatformsEntry");
     EXPECT_EQ(res::Platform::descriptor(), file->message_type(23));
     EXPECT_EQ(res::Apps::descriptor(), file->message_type(26));
@@ -355,4 +354,4 @@ service app.v1.AppService
     EXPECT_EQ(api::Response_Put_App_Ad_Unit::descriptor(), api::Reflection_App::Descriptor()->message_type(27));
 }
 
-} // namespace
+}  // namespace

@@ -47,4 +47,4 @@ TEST(AppRegistryStubs, ServiceNamesAndDescriptors) {
 TEST(AppRegistryStubs, CloudbuildCallsOverLoopback) { WireTest::CheckStubCalls(CloudbuildCalls()); }
 TEST(AppRegistryStubs, AppApiCallsOverLoopback) { WireTest::CheckStubCalls(AppCalls()); }
 
-} // namespace
+}  // namespace

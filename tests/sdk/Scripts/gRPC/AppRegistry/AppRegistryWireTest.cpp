@@ -34,8 +34,8 @@ using WireTest::Encode;
 // and v1 service messages and the app API.
 const std::vector<WireCase>& Cases() {
     static const std::vector<WireCase> cases = {
-        {"Ullam country unspecified", Make<res::Ullam>([](res::Ullam& m) { m.set_country(res::COUNTRY_CODE_UNSPECIFIED); }),
-         ""},
+        {"Ullam country unspecified",
+         Make<res::Ullam>([](res::Ullam& m) { m.set_country(res::COUNTRY_CODE_UNSPECIFIED); }), ""},
         {"Ullam AX, 0.5, 7", Make<res::Ullam>([](res::Ullam& m) {
              m.set_country(res::AX);
              m.set_percentile(0.5);
@@ -65,8 +65,7 @@ const std::vector<WireCase>& Cases() {
              m.set_organic_country(-0.0);
          }),
          "", false},
-        {"Ullam percentile negative zero", Make<res::Ullam>([](res::Ullam& m) { m.set_percentile(-0.0); }), "",
-         false},
+        {"Ullam percentile negative zero", Make<res::Ullam>([](res::Ullam& m) { m.set_percentile(-0.0); }), "", false},
         {"LTV NaN is written", Make<res::LTV>([](res::LTV& m) { m.set_x(std::numeric_limits<double>::quiet_NaN()); }),
          "09 00 00 00 00 00 00 F8 7F"},
         {"LTV min_installs", Make<res::LTV>([](res::LTV& m) { m.set_min_installs(3); }), "28 03"},
@@ -81,12 +80,11 @@ const std::vector<WireCase>& Cases() {
         {"new Versions_App_With", Make<res::Versions_App_With>([](res::Versions_App_With&) {}), ""},
         {"new Apps", Make<res::Apps>([](res::Apps&) {}), ""},
         {"App with empty gitlab", Make<res::App>([](res::App& m) { m.mutable_gitlab(); }), "42 00"},
-        {"Platform vungle one entry", Make<res::Platform>([](res::Platform& m) {
-             (*m.mutable_vungle())["k"].set_app_id("a");
-         }),
+        {"Platform vungle one entry",
+         Make<res::Platform>([](res::Platform& m) { (*m.mutable_vungle())["k"].set_app_id("a"); }),
          "82 01 08 0A 01 6B 12 03 0A 01 61"},
-        {"Platform verizon two-byte tag",
-         Make<res::Platform>([](res::Platform& m) { (*m.mutable_verizon())["k"]; }), "BA 01 05 0A 01 6B 12 00"},
+        {"Platform verizon two-byte tag", Make<res::Platform>([](res::Platform& m) { (*m.mutable_verizon())["k"]; }),
+         "BA 01 05 0A 01 6B 12 00"},
         {"Platform iron_source is field 12",
          Make<res::Platform>([](res::Platform& m) { (*m.mutable_iron_source())["k"]; }), "62 05 0A 01 6B 12 00"},
         {"Platform plus_id -1", Make<res::Platform>([](res::Platform& m) { m.set_plus_id(-1); }),
@@ -115,13 +113,10 @@ const std::vector<WireCase>& Cases() {
          "0A 01 75 12 01 6B 1A 01 67"},
         {"v1 Request_Get_App_All", Make<svc::Request_Get_App_All>([](auto&) {}), ""},
         {"v1 Request_Get_App empty id", Make<svc::Request_Get_App>([](auto& m) { m.set_id(""); }), ""},
-        {"v1 Request_Create_App empty app", Make<svc::Request_Create_App>([](auto& m) { m.mutable_app(); }),
-         "0A 00"},
+        {"v1 Request_Create_App empty app", Make<svc::Request_Create_App>([](auto& m) { m.mutable_app(); }), "0A 00"},
         {"app API Request_Get_App_Names", Make<api::Request_Get_App_Names>([](auto&) {}), ""},
-        {"app API Request_Put_App enabled", Make<api::Request_Put_App>([](auto& m) { m.set_enabled(true); }),
-         "28 01"},
-        {"app API Request_Put_UAID id only", Make<api::Request_Put_UAID>([](auto& m) { m.set_id("i"); }),
-         "0A 01 69"},
+        {"app API Request_Put_App enabled", Make<api::Request_Put_App>([](auto& m) { m.set_enabled(true); }), "28 01"},
+        {"app API Request_Put_UAID id only", Make<api::Request_Put_UAID>([](auto& m) { m.set_id("i"); }), "0A 01 69"},
         {"app API Request_Put_UAID empty record", Make<api::Request_Put_UAID>([](auto& m) { m.mutable_network_id(); }),
          "12 00"},
         {"app API Request_Put_UAID iOS", Make<api::Request_Put_UAID>([](auto& m) {
@@ -133,8 +128,7 @@ const std::vector<WireCase>& Cases() {
         {"app API AppAdUnit banner",
          Make<api::AppAdUnit>([](auto& m) { m.set_ad_unit(Pkw::Io::Tessel::Types::AD_UNIT_BANNER); }), "18 03"},
         {"app API AppAdUnit undeclared ad unit 7",
-         Make<api::AppAdUnit>([](auto& m) { m.set_ad_unit(static_cast<Pkw::Io::Tessel::Types::AdUnit>(7)); }),
-         "18 07"},
+         Make<api::AppAdUnit>([](auto& m) { m.set_ad_unit(static_cast<Pkw::Io::Tessel::Types::AdUnit>(7)); }), "18 07"},
         {"app API AppAdUnit all four in number order", Make<api::AppAdUnit>([](auto& m) {
              m.set_bundle_id("b");
              m.set_ad_unit(Pkw::Io::Tessel::Types::AD_UNIT_REWARDED);
@@ -255,8 +249,9 @@ TEST(AppRegistryWireDecode, CountryCodesAndBools) {
 
 TEST(AppRegistryWireDecode, MapEntriesOfRecords) {
     // The same key twice keeps the last; no value gives an empty record; no key files under "".
-    const auto mopub = Parse<res::MoPub>("12 08 0A 01 6B 12 03 0A 01 31 12 08 0A 01 6B 12 03 12 01 32"
-                                         "12 03 0A 01 6A 12 05 12 03 1A 01 72");
+    const auto mopub = Parse<res::MoPub>(
+        "12 08 0A 01 6B 12 03 0A 01 31 12 08 0A 01 6B 12 03 12 01 32"
+        "12 03 0A 01 6A 12 05 12 03 1A 01 72");
     ASSERT_EQ(mopub.ad_units().size(), 3u);
     EXPECT_EQ(mopub.ad_units().at("k").banner_ad_unit_id(), "");
     EXPECT_EQ(mopub.ad_units().at("k").interstitial_unit_id(), "2");
@@ -315,7 +310,7 @@ TEST(AppRegistryWireDecode, RepeatedRecordOccurrencesMerge) {
     ASSERT_EQ(app.tiktok_account_ids_size(), 2);
     EXPECT_EQ(app.tiktok_account_ids(1), "y");
     ASSERT_EQ(app.platforms().size(), 2u);
-    EXPECT_EQ(app.platforms().at("k").display_name(), ""); // the later entry replaces the earlier one
+    EXPECT_EQ(app.platforms().at("k").display_name(), "");  // the later entry replaces the earlier one
     EXPECT_EQ(app.platforms().at("k").bundle_id(), "s");
 
     const auto mutate = Parse<svc::Response_Mutate_App>("0A 03 0A 01 61 0A 03 12 01 76");
@@ -449,4 +444,4 @@ TEST(AppRegistryText, JsonNames) {
     EXPECT_EQ(MessageRules::Text(d), R"({"firebaseS2sApiSecret":"s"})");
 }
 
-} // namespace
+}  // namespace

@@ -151,8 +151,9 @@ service oru.game.v1.time.services.TimeService
     });
     // Two holders named Reflection_Store, for two files.
     EXPECT_NE(resources::Reflection_Store::Descriptor(), services::Reflection_Store::Descriptor());
-    EXPECT_EQ(resources::Response_Get_All_I_Ds::descriptor(), resources::Reflection_Store::Descriptor()->message_type(16));
+    EXPECT_EQ(resources::Response_Get_All_I_Ds::descriptor(),
+              resources::Reflection_Store::Descriptor()->message_type(16));
     EXPECT_EQ(services::Time::descriptor(), services::Reflection_Time::Descriptor()->message_type(1));
 }
 
-} // namespace
+}  // namespace

@@ -2,9 +2,9 @@
 
 #include "../WireTestSupport/StubCalls.h"
 
+#include "sdk/Scripts/gRPC/DataStore/V1/Services/Reflection_Time.h"
 #include "sdk/Scripts/gRPC/DataStore/V1/Services/Service_Currency.h"
 #include "sdk/Scripts/gRPC/DataStore/V1/Services/Service_Document_Store.h"
-#include "sdk/Scripts/gRPC/DataStore/V1/Services/Reflection_Time.h"
 
 #include <grpcpp/impl/codegen/proto_utils.h>
 
@@ -51,8 +51,8 @@ TEST(GameDataStubs, CurrencyCallsOverLoopback) { WireTest::CheckStubCalls(Curren
 
 // The time service exists in its file's descriptor only.
 TEST(GameDataStubs, TimeServiceIsDeclaredOnly) {
-    const auto* time = google::protobuf::DescriptorPool::generated_pool()->FindServiceByName(
-        "oru.game.v1.time.services.TimeService");
+    const auto* time =
+        google::protobuf::DescriptorPool::generated_pool()->FindServiceByName("oru.game.v1.time.services.TimeService");
     ASSERT_NE(time, nullptr);
     ASSERT_EQ(time->method_count(), 1);
     EXPECT_EQ(time->method(0)->name(), "GetTime");
@@ -104,4 +104,4 @@ TEST(GameDataStubs, CurrencyBufferFormGivesTheByteArrayBytes) {
     EXPECT_TRUE(Pkw::Io::Wire::MessageRules::Equals(parsed, large));
 }
 
-} // namespace
+}  // namespace

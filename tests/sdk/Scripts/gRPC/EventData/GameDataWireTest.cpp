@@ -30,8 +30,7 @@ const std::vector<WireCase>& Cases() {
         {"Response_Set_Document NO_CURRENCY",
          Make<Response_Set_Document>([](Response_Set_Document& m) { m.set_status(NO_CURRENCY); }), "08 06"},
         {"Response_Set_Document undeclared status 9",
-         Make<Response_Set_Document>([](Response_Set_Document& m) { m.set_status(static_cast<Status>(9)); }),
-         "08 09"},
+         Make<Response_Set_Document>([](Response_Set_Document& m) { m.set_status(static_cast<Status>(9)); }), "08 09"},
         {"Response_Get_All_I_Ds Apple, USER_ID_NOT_FOUND", Make<Response_Get_All_I_Ds>([](Response_Get_All_I_Ds& m) {
              m.set_data_type(Apple);
              m.set_status(USER_ID_NOT_FOUND);
@@ -73,8 +72,7 @@ const std::vector<WireCase>& Cases() {
         {"Response_Get_Document status is field 3",
          Make<Response_Get_Document>([](Response_Get_Document& m) { m.set_status(FAILED); }), "18 01"},
         {"Response_Delete_Document", Make<Response_Delete_Document>([](Response_Delete_Document&) {}), ""},
-        {"Request_Submit_Transaction empty",
-         Make<Request_Submit_Transaction>([](Request_Submit_Transaction&) {}), ""},
+        {"Request_Submit_Transaction empty", Make<Request_Submit_Transaction>([](Request_Submit_Transaction&) {}), ""},
         {"Request_Submit_Transaction user and item",
          Make<Request_Submit_Transaction>([](Request_Submit_Transaction& m) {
              m.set_user_id("u");
@@ -168,8 +166,9 @@ TEST(GameDataWireDecode, DocumentsMergeAndLaterEntriesWin) {
     EXPECT_EQ(twice.data().at("k"), "2");
 
     // Two data records: one document with the entries of both, the later value on a common key.
-    const auto merged = Parse<Response_Get_Document>("12 10 0A 06 0A 01 6B 12 01 31 0A 06 0A 01 61 12 01 61"
-                                                     "12 10 0A 06 0A 01 6B 12 01 32 0A 06 0A 01 62 12 01 62");
+    const auto merged = Parse<Response_Get_Document>(
+        "12 10 0A 06 0A 01 6B 12 01 31 0A 06 0A 01 61 12 01 61"
+        "12 10 0A 06 0A 01 6B 12 01 32 0A 06 0A 01 62 12 01 62");
     ASSERT_EQ(merged.data().data().size(), 3u);
     EXPECT_EQ(merged.data().data().at("k"), "2");
     EXPECT_EQ(merged.data().data().at("a"), "a");
@@ -234,4 +233,4 @@ TEST(GameDataText, EnumerationsShowTheirValueNames) {
     EXPECT_EQ(MessageRules::Text(t), R"({"timestamp":"-1","bundleId":"b"})");
 }
 
-} // namespace
+}  // namespace

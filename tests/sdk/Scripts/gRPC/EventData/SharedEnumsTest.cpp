@@ -42,4 +42,4 @@ TEST(SharedEnums, TheTwoPlatformsNumberTheOtherWayRound) {
     EXPECT_EQ(::event::v1::Platform_Name(event::Platform(1)), "PLATFORM_ANDROID");
 }
 
-} // namespace
+}  // namespace

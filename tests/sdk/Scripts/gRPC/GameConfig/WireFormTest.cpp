@@ -25,19 +25,19 @@ using WireTest::Bytes;
 using WireTest::Hex;
 
 enum class Way {
-  Both,    // the fields encode to the bytes and the bytes decode to the fields
-  Encode,  // only fields to bytes (-0.0: decoding gives +0.0)
-  Decode,  // only bytes to fields; `unknown` and `written` describe the result
+    Both,    // the fields encode to the bytes and the bytes decode to the fields
+    Encode,  // only fields to bytes (-0.0: decoding gives +0.0)
+    Decode,  // only bytes to fields; `unknown` and `written` describe the result
 };
 
 struct WireCase {
-  const char* name;
-  const char* type;
-  const char* fields;
-  const char* wire;
-  Way way = Way::Both;
-  const char* unknown = "";       // top-level unknown fields after decoding
-  const char* written = nullptr;  // encoding of the decoded message; null: `wire`
+    const char* name;
+    const char* type;
+    const char* fields;
+    const char* wire;
+    Way way = Way::Both;
+    const char* unknown = "";       // top-level unknown fields after decoding
+    const char* written = nullptr;  // encoding of the decoded message; null: `wire`
 };
 
 constexpr const char* kV2Threshold = "gameconfig.v2.stepback.resources.CPMThreshold";
@@ -159,63 +159,63 @@ void PrintTo(const WireCase& c, std::ostream* os) { *os << c.name; }
 class WireForm : public ::testing::TestWithParam<WireCase> {};
 
 TEST_P(WireForm, MatchesTheTable) {
-  const WireCase& c = GetParam();
-  const auto fields = BuildMessage(c.type, c.fields);
-  const std::string wire = Bytes(c.wire);
+    const WireCase& c = GetParam();
+    const auto fields = BuildMessage(c.type, c.fields);
+    const std::string wire = Bytes(c.wire);
 
-  if (c.way != Way::Decode) {
-    EXPECT_EQ(Hex(ToByteArray(*fields)), Hex(wire));
-    EXPECT_EQ(fields->ByteSizeLong(), wire.size());
-  }
-  if (c.way != Way::Encode) {
-    std::unique_ptr<google::protobuf::Message> decoded(fields->New());
-    ASSERT_TRUE(decoded->ParseFromString(wire));
-    std::string unknown;
-    decoded->GetReflection()->GetUnknownFields(*decoded).SerializeToString(&unknown);
-    EXPECT_EQ(Hex(unknown), Hex(Bytes(c.unknown)));
-    EXPECT_EQ(Hex(ToByteArray(*decoded)), Hex(Bytes(c.written ? c.written : c.wire)));
-    decoded->DiscardUnknownFields();
-    EXPECT_TRUE(MessageRules::Equals(*decoded, *fields)) << decoded->ShortDebugString();
-  }
+    if (c.way != Way::Decode) {
+        EXPECT_EQ(Hex(ToByteArray(*fields)), Hex(wire));
+        EXPECT_EQ(fields->ByteSizeLong(), wire.size());
+    }
+    if (c.way != Way::Encode) {
+        std::unique_ptr<google::protobuf::Message> decoded(fields->New());
+        ASSERT_TRUE(decoded->ParseFromString(wire));
+        std::string unknown;
+        decoded->GetReflection()->GetUnknownFields(*decoded).SerializeToString(&unknown);
+        EXPECT_EQ(Hex(unknown), Hex(Bytes(c.unknown)));
+        EXPECT_EQ(Hex(ToByteArray(*decoded)), Hex(Bytes(c.written ? c.written : c.wire)));
+        decoded->DiscardUnknownFields();
+        EXPECT_TRUE(MessageRules::Equals(*decoded, *fields)) << decoded->ShortDebugString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemas, WireForm, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<WireCase>& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name) {
-                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           }
-                           return name;
+                             std::string name = info.param.name;
+                             for (char& ch : name) {
+                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             }
+                             return name;
                          });
 
 TEST(WireForm, AbsentSubMessageIsNotAnEmptyOne) {
-  using Pkw::Io::GameConfig::Proto::Config::V6::Resources::Config;
-  const auto absent = Pkw::Io::Common::Parser<Config>::ParseFrom("");
-  const auto present = Pkw::Io::Common::Parser<Config>::ParseFrom(Bytes("0A 00"));
-  ASSERT_TRUE(absent && present);
-  EXPECT_FALSE(absent->has_game());
-  EXPECT_FALSE(absent->has_stepback() || absent->has_optin() || absent->has_gdpr());
-  EXPECT_TRUE(present->has_game());
-  EXPECT_TRUE(present->game().values().empty());
+    using Pkw::Io::GameConfig::Proto::Config::V6::Resources::Config;
+    const auto absent = Pkw::Io::Common::Parser<Config>::ParseFrom("");
+    const auto present = Pkw::Io::Common::Parser<Config>::ParseFrom(Bytes("0A 00"));
+    ASSERT_TRUE(absent && present);
+    EXPECT_FALSE(absent->has_game());
+    EXPECT_FALSE(absent->has_stepback() || absent->has_optin() || absent->has_gdpr());
+    EXPECT_TRUE(present->has_game());
+    EXPECT_TRUE(present->game().values().empty());
 }
 
 // Bytes that are not protobuf encoding fail the parse; merging leaves what
 // was read before the fault.
 TEST(WireForm, InvalidBytesFailTheParse) {
-  using Pkw::Io::GameConfig::Proto::PostInit::V2::Services::Value_Conversion;
-  const std::vector<std::pair<const char*, const char*>> invalid = {
-      {"tag 0", "00"},
-      {"truncated varint", "08 FF"},
-      {"length past the end", "0A 05 61"},
-      {"impossible wire type", "0F 00"},
-      {"truncated fixed64", "09 00 00"},
-  };
-  for (const auto& [name, hex] : invalid) {
-    EXPECT_FALSE(Pkw::Io::Common::Parser<Value_Conversion>::ParseFrom(Bytes(hex))) << name;
-  }
-  Value_Conversion partly;
-  EXPECT_FALSE(partly.MergeFromString(Bytes("08 05 0A 05 61")));
-  EXPECT_EQ(partly.value(), 5);
+    using Pkw::Io::GameConfig::Proto::PostInit::V2::Services::Value_Conversion;
+    const std::vector<std::pair<const char*, const char*>> invalid = {
+        {"tag 0", "00"},
+        {"truncated varint", "08 FF"},
+        {"length past the end", "0A 05 61"},
+        {"impossible wire type", "0F 00"},
+        {"truncated fixed64", "09 00 00"},
+    };
+    for (const auto& [name, hex] : invalid) {
+        EXPECT_FALSE(Pkw::Io::Common::Parser<Value_Conversion>::ParseFrom(Bytes(hex))) << name;
+    }
+    Value_Conversion partly;
+    EXPECT_FALSE(partly.MergeFromString(Bytes("08 05 0A 05 61")));
+    EXPECT_EQ(partly.value(), 5);
 }
 
 }  // namespace

@@ -99,4 +99,4 @@ void Bound(grpc::ClientContext& context) {
     context.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(10));
 }
 
-} // namespace WireTest
+}  // namespace WireTest

@@ -43,4 +43,4 @@ private:
 /// Call options every test call uses: a deadline, so nothing waits forever.
 void Bound(grpc::ClientContext& context);
 
-} // namespace WireTest
+}  // namespace WireTest

@@ -54,15 +54,15 @@ private:
 };
 
 // Builds a StubCall from the client's blocking method and its callback form.
-#define WIRE_STUB_CALL(Svc, Method, Path)                                                                              \
-    ::WireTest::MakeStubCall<Svc>(                                                                                     \
-        Path, &Svc::Stub::Method,                                                                                      \
-        [](Svc::Stub& stub, grpc::ClientContext* context, const auto* request, auto* response,                         \
-           std::function<void(grpc::Status)> done) { stub.async()->Method(context, request, response, std::move(done)); })
+#define WIRE_STUB_CALL(Svc, Method, Path)                                                                \
+    ::WireTest::MakeStubCall<Svc>(Path, &Svc::Stub::Method,                                              \
+                                  [](Svc::Stub& stub, grpc::ClientContext* context, const auto* request, \
+                                     auto* response, std::function<void(grpc::Status)> done) {           \
+                                      stub.async()->Method(context, request, response, std::move(done)); \
+                                  })
 
 template <class Svc, class Req, class Resp, class Callback>
-StubCall<Svc> MakeStubCall(std::string path,
-                           grpc::Status (Svc::Stub::*method)(grpc::ClientContext*, const Req&, Resp*),
+StubCall<Svc> MakeStubCall(std::string path, grpc::Status (Svc::Stub::*method)(grpc::ClientContext*, const Req&, Resp*),
                            Callback callbackForm) {
     StubCall<Svc> call;
     call.path = std::move(path);
@@ -75,8 +75,7 @@ StubCall<Svc> MakeStubCall(std::string path,
     call.callback = [callbackForm](typename Svc::Stub& stub, grpc::ClientContext* context,
                                    const google::protobuf::Message& request, google::protobuf::Message* response) {
         Completion completion;
-        callbackForm(stub, context, static_cast<const Req*>(&request), static_cast<Resp*>(response),
-                     completion.Done());
+        callbackForm(stub, context, static_cast<const Req*>(&request), static_cast<Resp*>(response), completion.Done());
         return completion.Wait();
     };
     return call;
@@ -145,4 +144,4 @@ void CheckStubCalls(const std::vector<StubCall<Svc>>& calls) {
     }
 }
 
-} // namespace WireTest
+}  // namespace WireTest

@@ -73,31 +73,26 @@ void Fill(Message& m, int depth) {
         }
         const bool rep = f->is_repeated();
         switch (f->cpp_type()) {
-        case FieldDescriptor::CPPTYPE_STRING:
-            rep ? r->AddString(&m, f, f->name()) : r->SetString(&m, f, f->name());
-            break;
-        case FieldDescriptor::CPPTYPE_INT32:
-            rep ? r->AddInt32(&m, f, -f->number()) : r->SetInt32(&m, f, -f->number());
-            break;
-        case FieldDescriptor::CPPTYPE_INT64:
-            rep ? r->AddInt64(&m, f, -f->number()) : r->SetInt64(&m, f, -f->number());
-            break;
-        case FieldDescriptor::CPPTYPE_DOUBLE:
-            rep ? r->AddDouble(&m, f, f->number() + 0.5) : r->SetDouble(&m, f, f->number() + 0.5);
-            break;
-        case FieldDescriptor::CPPTYPE_BOOL:
-            rep ? r->AddBool(&m, f, true) : r->SetBool(&m, f, true);
-            break;
-        case FieldDescriptor::CPPTYPE_ENUM:
-            rep ? r->AddEnumValue(&m, f, 1) : r->SetEnumValue(&m, f, 1);
-            break;
-        case FieldDescriptor::CPPTYPE_MESSAGE:
-            if (depth > 0) {
-                Fill(rep ? *r->AddMessage(&m, f) : *r->MutableMessage(&m, f), depth - 1);
-            }
-            break;
-        default:
-            ADD_FAILURE() << "field kind not used by these schemas: " << f->full_name();
+            case FieldDescriptor::CPPTYPE_STRING:
+                rep ? r->AddString(&m, f, f->name()) : r->SetString(&m, f, f->name());
+                break;
+            case FieldDescriptor::CPPTYPE_INT32:
+                rep ? r->AddInt32(&m, f, -f->number()) : r->SetInt32(&m, f, -f->number());
+                break;
+            case FieldDescriptor::CPPTYPE_INT64:
+                rep ? r->AddInt64(&m, f, -f->number()) : r->SetInt64(&m, f, -f->number());
+                break;
+            case FieldDescriptor::CPPTYPE_DOUBLE:
+                rep ? r->AddDouble(&m, f, f->number() + 0.5) : r->SetDouble(&m, f, f->number() + 0.5);
+                break;
+            case FieldDescriptor::CPPTYPE_BOOL: rep ? r->AddBool(&m, f, true) : r->SetBool(&m, f, true); break;
+            case FieldDescriptor::CPPTYPE_ENUM: rep ? r->AddEnumValue(&m, f, 1) : r->SetEnumValue(&m, f, 1); break;
+            case FieldDescriptor::CPPTYPE_MESSAGE:
+                if (depth > 0) {
+                    Fill(rep ? *r->AddMessage(&m, f) : *r->MutableMessage(&m, f), depth - 1);
+                }
+                break;
+            default: ADD_FAILURE() << "field kind not used by these schemas: " << f->full_name();
         }
     }
 }
@@ -108,14 +103,14 @@ std::string TypeText(const FieldDescriptor* f) {
     }
     std::string t;
     switch (f->type()) {
-    case FieldDescriptor::TYPE_MESSAGE: t = "." + f->message_type()->full_name(); break;
-    case FieldDescriptor::TYPE_ENUM: t = "." + f->enum_type()->full_name(); break;
-    default: t = f->type_name();
+        case FieldDescriptor::TYPE_MESSAGE: t = "." + f->message_type()->full_name(); break;
+        case FieldDescriptor::TYPE_ENUM: t = "." + f->enum_type()->full_name(); break;
+        default: t = f->type_name();
     }
     return f->is_repeated() ? "repeated " + t : t;
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<Message> Sample(const Descriptor* type) {
     std::unique_ptr<Message> m(MessageFactory::generated_factory()->GetPrototype(type)->New());
@@ -198,4 +193,4 @@ void CheckWireCase(const WireCase& c) {
     EXPECT_EQ(Pkw::Io::Wire::MessageRules::Hash(*back), Pkw::Io::Wire::MessageRules::Hash(*m));
 }
 
-} // namespace WireTest
+}  // namespace WireTest

@@ -73,8 +73,8 @@ T Parse(std::string_view hex) {
     return m;
 }
 
-} // namespace WireTest
+}  // namespace WireTest
 
 namespace WireTest {
 inline void PrintTo(const WireCase& c, std::ostream* os) { *os << c.name; }
-} // namespace WireTest
+}  // namespace WireTest

@@ -13,20 +13,20 @@
 namespace Pkw::Io::Common::Testing {
 
 LoopbackServer::LoopbackServer(grpc::CallbackGenericService& service) {
-  grpc::ServerBuilder builder;
-  builder.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &_port);
-  builder.RegisterCallbackGenericService(&service);
-  _server = builder.BuildAndStart();
-  if (!_server || _port == 0) throw std::runtime_error("loopback server did not start on 127.0.0.1");
+    grpc::ServerBuilder builder;
+    builder.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &_port);
+    builder.RegisterCallbackGenericService(&service);
+    _server = builder.BuildAndStart();
+    if (!_server || _port == 0) throw std::runtime_error("loopback server did not start on 127.0.0.1");
 }
 
 LoopbackServer::~LoopbackServer() {
-  _server->Shutdown(std::chrono::system_clock::now() + std::chrono::seconds(2));
-  _server->Wait();
+    _server->Shutdown(std::chrono::system_clock::now() + std::chrono::seconds(2));
+    _server->Wait();
 }
 
 std::shared_ptr<grpc::Channel> LoopbackServer::Channel() const {
-  return grpc::CreateChannel("127.0.0.1:" + std::to_string(_port), grpc::InsecureChannelCredentials());
+    return grpc::CreateChannel("127.0.0.1:" + std::to_string(_port), grpc::InsecureChannelCredentials());
 }
 
 }  // namespace Pkw::Io::Common::Testing

@@ -15,19 +15,19 @@ namespace Pkw::Io::Common::Testing {
 /// callback generic service (which must outlive the server). The destructor
 /// shuts the server down within two seconds, cancelling calls still open.
 class LoopbackServer final {
- public:
-  explicit LoopbackServer(grpc::CallbackGenericService& service);
-  ~LoopbackServer();
-  LoopbackServer(const LoopbackServer&) = delete;
-  LoopbackServer& operator=(const LoopbackServer&) = delete;
+public:
+    explicit LoopbackServer(grpc::CallbackGenericService& service);
+    ~LoopbackServer();
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
 
-  int Port() const { return _port; }
-  /// A new insecure channel to the server.
-  std::shared_ptr<grpc::Channel> Channel() const;
+    int Port() const { return _port; }
+    /// A new insecure channel to the server.
+    std::shared_ptr<grpc::Channel> Channel() const;
 
- private:
-  std::unique_ptr<grpc::Server> _server;
-  int _port = 0;
+private:
+    std::unique_ptr<grpc::Server> _server;
+    int _port = 0;
 };
 
 }  // namespace Pkw::Io::Common::Testing

@@ -12,4 +12,4 @@ using Base_App_Service = AppService::Service;
 /// Client: blocking, asynchronous and callback forms of every call.
 using Client_App_Service = AppService::Stub;
 
-} // namespace Pkw::Io::Orvo::App::V1
+}  // namespace Pkw::Io::Orvo::App::V1

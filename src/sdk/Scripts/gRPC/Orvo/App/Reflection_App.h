@@ -38,4 +38,4 @@ using Response_Put_Monetization_ID = ::app::v1::Response_Put_Monetization_ID;
 using Response_Put_App_Store_ID = ::app::v1::Response_Put_App_Store_ID;
 using Response_Put_App_Ad_Unit = ::app::v1::Response_Put_App_Ad_Unit;
 
-} // namespace Pkw::Io::Orvo::App::V1
+}  // namespace Pkw::Io::Orvo::App::V1

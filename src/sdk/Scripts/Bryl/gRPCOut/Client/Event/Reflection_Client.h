@@ -17,4 +17,4 @@ using Response_Dispatch_Event = ::event::v1::Response_Dispatch_Event;
 using Request_Trigger = ::event::v1::Request_Trigger;
 using Response_Trigger = ::event::v1::Response_Trigger;
 
-} // namespace Pkw::Io::Bryl::Client::Event
+}  // namespace Pkw::Io::Bryl::Client::Event

@@ -12,4 +12,4 @@ using Reflection_Schedule = ::Pkw::Io::Wire::Reflection_File<"event/v1/schedule.
 using Request_Schedule = ::event::v1::Request_Schedule;
 using Response_Schedule = ::event::v1::Response_Schedule;
 
-} // namespace Pkw::Io::Bryl::Client::Event
+}  // namespace Pkw::Io::Bryl::Client::Event

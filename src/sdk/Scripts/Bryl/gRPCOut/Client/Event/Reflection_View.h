@@ -22,4 +22,4 @@ using Response_List_Segments = ::event::v1::Response_List_Segments;
 using Request_List_Segments_By_Bundle_Id = ::event::v1::Request_List_Segments_By_Bundle_Id;
 using Response_List_Segments_By_Bundle_Id = ::event::v1::Response_List_Segments_By_Bundle_Id;
 
-} // namespace Pkw::Io::Bryl::Client::Event
+}  // namespace Pkw::Io::Bryl::Client::Event

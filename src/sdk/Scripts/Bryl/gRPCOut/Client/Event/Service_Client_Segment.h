@@ -12,4 +12,4 @@ using Base_Client_Segment_Service = Service_Client_Segment::Service;
 /// Client: blocking, asynchronous and callback forms of every call.
 using Client_Client_Segment_Service = Service_Client_Segment::Stub;
 
-} // namespace Pkw::Io::Bryl::Client::Event
+}  // namespace Pkw::Io::Bryl::Client::Event

@@ -12,4 +12,4 @@ using Base_Schedule_Service = Service_Schedule::Service;
 /// Client: blocking, asynchronous and callback forms of every call.
 using Client_Schedule_Service = Service_Schedule::Stub;
 
-} // namespace Pkw::Io::Bryl::Client::Event
+}  // namespace Pkw::Io::Bryl::Client::Event

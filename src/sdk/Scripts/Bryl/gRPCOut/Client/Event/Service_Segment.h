@@ -12,4 +12,4 @@ using Base_Segment_Service = Service_Segment::Service;
 /// Client: blocking, asynchronous and callback forms of every call.
 using Client_Segment_Service = Service_Segment::Stub;
 
-} // namespace Pkw::Io::Bryl::Client::Event
+}  // namespace Pkw::Io::Bryl::Client::Event

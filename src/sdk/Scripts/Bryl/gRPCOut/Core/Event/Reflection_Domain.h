@@ -11,4 +11,4 @@ using Reflection_Domain = ::Pkw::Io::Wire::Reflection_File<"event/v1/domain.prot
 // The generated types of event/v1/domain.proto, in declaration order.
 using Model = ::event::v1::Model;
 
-} // namespace Pkw::Io::Bryl::Core::Event
+}  // namespace Pkw::Io::Bryl::Core::Event

@@ -37,4 +37,4 @@ using Metadata_Event = ::event::v1::Metadata_Event;
 using Identifier = ::event::v1::Identifier;
 using Condition = ::event::v1::Condition;
 
-} // namespace Pkw::Io::Bryl::Core::Event
+}  // namespace Pkw::Io::Bryl::Core::Event

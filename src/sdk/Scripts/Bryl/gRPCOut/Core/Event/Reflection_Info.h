@@ -13,4 +13,4 @@ using Info_Level_Event = ::event::v1::Info_Level_Event;
 using Info_Revenue_Event = ::event::v1::Info_Revenue_Event;
 using EventInfo = ::event::v1::EventInfo;
 
-} // namespace Pkw::Io::Bryl::Core::Event
+}  // namespace Pkw::Io::Bryl::Core::Event

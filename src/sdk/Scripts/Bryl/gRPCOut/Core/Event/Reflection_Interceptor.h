@@ -11,4 +11,4 @@ using Reflection_Interceptor = ::Pkw::Io::Wire::Reflection_File<"event/v1/interc
 // The generated types of event/v1/interceptor.proto, in declaration order.
 using Context_Interceptor_Bounded = ::event::v1::Context_Interceptor_Bounded;
 
-} // namespace Pkw::Io::Bryl::Core::Event
+}  // namespace Pkw::Io::Bryl::Core::Event

@@ -14,4 +14,4 @@ using enum ::oru::game::v1::store::enums::Status;
 using DataSourceType = ::oru::game::v1::store::enums::DataSourceType;
 using enum ::oru::game::v1::store::enums::DataSourceType;
 
-} // namespace Pkw::Io::Oru::Proto::Game::V1::Enums
+}  // namespace Pkw::Io::Oru::Proto::Game::V1::Enums

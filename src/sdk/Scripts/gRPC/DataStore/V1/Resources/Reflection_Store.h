@@ -31,4 +31,4 @@ using Response_Set_All_I_Ds = ::oru::game::v1::store::resources::Response_Set_Al
 using Request_Delete_All_I_Ds = ::oru::game::v1::store::resources::Request_Delete_All_I_Ds;
 using Response_Delete_All_I_Ds = ::oru::game::v1::store::resources::Response_Delete_All_I_Ds;
 
-} // namespace Pkw::Io::Oru::Proto::Game::V1::Resources
+}  // namespace Pkw::Io::Oru::Proto::Game::V1::Resources

@@ -17,4 +17,4 @@ using Response_Submit_Transactions = ::oru::game::v1::store::services::Response_
 using Request_Acknowledge_Transaction = ::oru::game::v1::store::services::Request_Acknowledge_Transaction;
 using Response_Acknowledge_Transaction = ::oru::game::v1::store::services::Response_Acknowledge_Transaction;
 
-} // namespace Pkw::Io::Oru::Proto::Game::V1::Services
+}  // namespace Pkw::Io::Oru::Proto::Game::V1::Services

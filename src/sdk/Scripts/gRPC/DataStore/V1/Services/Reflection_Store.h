@@ -8,4 +8,4 @@ namespace Pkw::Io::Oru::Proto::Game::V1::Services {
 /// Descriptor holder of game/v1/services/store.proto.
 using Reflection_Store = ::Pkw::Io::Wire::Reflection_File<"game/v1/services/store.proto">;
 
-} // namespace Pkw::Io::Oru::Proto::Game::V1::Services
+}  // namespace Pkw::Io::Oru::Proto::Game::V1::Services

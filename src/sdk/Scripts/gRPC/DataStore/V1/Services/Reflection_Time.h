@@ -12,4 +12,4 @@ using Reflection_Time = ::Pkw::Io::Wire::Reflection_File<"game/v1/services/time.
 using Nothing = ::oru::game::v1::time::services::Nothing;
 using Time = ::oru::game::v1::time::services::Time;
 
-} // namespace Pkw::Io::Oru::Proto::Game::V1::Services
+}  // namespace Pkw::Io::Oru::Proto::Game::V1::Services

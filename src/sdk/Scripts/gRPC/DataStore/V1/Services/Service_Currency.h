@@ -5,11 +5,12 @@
 
 namespace Pkw::Io::Oru::Proto::Game::V1::Services {
 
-/// Stub of oru.game.v1.store.services.Service_Currency: calls go to "/oru.game.v1.store.services.Service_Currency/<method>".
+/// Stub of oru.game.v1.store.services.Service_Currency: calls go to
+/// "/oru.game.v1.store.services.Service_Currency/<method>".
 using Service_Currency = ::oru::game::v1::store::services::Service_Currency;
 /// Server base: a call that no override handles answers UNIMPLEMENTED with an empty detail.
 using Base_Currency_Service = Service_Currency::Service;
 /// Client: blocking, asynchronous and callback forms of every call.
 using Client_Currency_Service = Service_Currency::Stub;
 
-} // namespace Pkw::Io::Oru::Proto::Game::V1::Services
+}  // namespace Pkw::Io::Oru::Proto::Game::V1::Services

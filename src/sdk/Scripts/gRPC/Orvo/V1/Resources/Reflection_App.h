@@ -37,4 +37,4 @@ using App = ::pkw::io::orvo::proto::v1::resources::App;
 using Versions_App_With = ::pkw::io::orvo::proto::v1::resources::Versions_App_With;
 using Apps = ::pkw::io::orvo::proto::v1::resources::Apps;
 
-} // namespace Pkw::Io::Orvo::V1::Resources
+}  // namespace Pkw::Io::Orvo::V1::Resources

@@ -13,4 +13,4 @@ using Account_Cloudbuild_Apple = ::pkw::io::orvo::proto::v1::resources::Account_
 using Accounts_Cloudbuild_Apple = ::pkw::io::orvo::proto::v1::resources::Accounts_Cloudbuild_Apple;
 using Version_Cloudbuild_Unity = ::pkw::io::orvo::proto::v1::resources::Version_Cloudbuild_Unity;
 
-} // namespace Pkw::Io::Orvo::V1::Resources
+}  // namespace Pkw::Io::Orvo::V1::Resources

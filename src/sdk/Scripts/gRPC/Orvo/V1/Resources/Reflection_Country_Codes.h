@@ -12,4 +12,4 @@ using Reflection_Country_Codes = ::Pkw::Io::Wire::Reflection_File<"quarnel/v1/en
 using CountryCode = ::quarnel::v1::enums::CountryCode;
 using enum ::quarnel::v1::enums::CountryCode;
 
-} // namespace Pkw::Io::Orvo::V1::Resources
+}  // namespace Pkw::Io::Orvo::V1::Resources

@@ -16,4 +16,4 @@ using Request_Mutate_App = ::pkw::io::orvo::proto::v1::services::Request_Mutate_
 using Response_Mutate_App = ::pkw::io::orvo::proto::v1::services::Response_Mutate_App;
 using Response_Create_App = ::pkw::io::orvo::proto::v1::services::Response_Create_App;
 
-} // namespace Pkw::Io::Orvo::V1::Services
+}  // namespace Pkw::Io::Orvo::V1::Services

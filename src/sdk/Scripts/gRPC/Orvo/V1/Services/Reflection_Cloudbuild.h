@@ -14,4 +14,4 @@ using Request_Get_Unity_Versions = ::pkw::io::orvo::proto::v1::services::Request
 using Request_Get_Cloudbuild_YAML = ::pkw::io::orvo::proto::v1::services::Request_Get_Cloudbuild_YAML;
 using Response_Cloudbuild_YAML = ::pkw::io::orvo::proto::v1::services::Response_Cloudbuild_YAML;
 
-} // namespace Pkw::Io::Orvo::V1::Services
+}  // namespace Pkw::Io::Orvo::V1::Services
