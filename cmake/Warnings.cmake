@@ -1,6 +1,6 @@
 # Every target of ours builds warning-free with these.
 add_library(vorn_warnings INTERFACE)
-target_compile_options(vorn_warnings INTERFACE -Wall -Wextra)
+target_compile_options(vorn_warnings INTERFACE -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual)
 # GCC 12 reports -Wrestrict on ordinary std::string inserts and replaces once
 # they are inlined at -O2 (a known false positive of that release).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
