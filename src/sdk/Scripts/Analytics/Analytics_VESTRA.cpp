@@ -15,6 +15,7 @@
 #include "sdk/Scripts/Data/Settings.h"
 #include "sdk/Scripts/Internal/Config_VESTRA_Game.h"
 #include "sdk/Scripts/Internal/Storage_Unity.h"
+#include "sdk/Scripts/Internal/Tracker_Conversion_Value.h"
 #include "sdk/Scripts/Internal/Utils/Constants.h"
 #include "sdk/Scripts/Internal/Utils/Text_Invariant.h"
 #include "sdk/Scripts/Internal/Utils/Util_Device_Data.h"
@@ -35,6 +36,17 @@ Analytics_VESTRA::Analytics_VESTRA() = default;
 
 Vorn::Data::UserData& Analytics_VESTRA::UserData() { return Vorn::Data::Manager_Save::Instance()->UserData(); }
 
+std::optional<Analytics_VESTRA::Facts_User> Analytics_VESTRA::UserFacts() {
+    auto* save = Vorn::Data::Manager_Save::Instance();
+    if (!save) return std::nullopt;
+    const auto& user = save->UserData();
+    return Facts_User{user.UserId, user.AdvertisingIdentifier, user.FirstTouchTimestamp, user.AmountSession};
+}
+
+void Analytics_VESTRA::TellConversionTrackerOfSessionChange() {
+    Internal::Tracker_Conversion_Value::Instance().OnSessionChange();
+}
+
 // creation
 
 void Analytics_VESTRA::Awake() {
@@ -46,7 +58,7 @@ void Analytics_VESTRA::Awake() {
     IsFirstSession = !Engine::Prefs::HasKey(Constants::AnalyticsData);
     saveManager = Vorn::Data::Manager_Save::Instance();
     Init();
-    // The conversion-value tracker's Init joins here when it exists.
+    Internal::Tracker_Conversion_Value::Instance().Init();
     StartRoutine(SessionRoutine());
 }
 

@@ -60,6 +60,17 @@ public:
     /// The game's save record (loaded on first access).
     Vorn::Data::UserData& UserData();
 
+    /// What the SDK's backend requests and the conversion tracker read of the game's save record.
+    struct Facts_User {
+        std::string UserId;
+        std::optional<std::string> AdvertisingIdentifier;
+        /// Unix ms of the first start; 0 when unknown.
+        std::int64_t FirstTouchTimestamp = 0;
+        std::int32_t AmountSession = 0;
+    };
+    /// The save record's facts; absent when there is no save record.
+    static std::optional<Facts_User> UserFacts();
+
     // identity and session
     void InitPushNotifications();
     std::string GetFirebaseFcmToken() const { return _fcmToken.value_or(""); }
@@ -95,9 +106,8 @@ public:
     void ApplicationWillEnterForeground();
     void OnApplicationResign();
 
-    /// The conversion-value tracker hears of every session split found by the routine. It joins
-    /// here when it exists; until then nothing is told.
-    static void TellConversionTrackerOfSessionChange() {}
+    /// The conversion-value tracker hears of every session split found by the routine.
+    static void TellConversionTrackerOfSessionChange();
 
 protected:
     void Awake() override;
