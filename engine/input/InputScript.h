@@ -14,7 +14,7 @@ struct ScriptedPointerEvent {
     PointerEvent event;
     /// Not empty: a tap on the button with this label (or object name), found when `time` comes;
     /// `event` is unused then.
-    std::string tapTarget;
+    std::string tapTarget = {};
 };
 
 /// Scripted pointer input, one event per line: time in seconds, then either `down`/`move`/`up`
