@@ -30,6 +30,8 @@ public:
     void SetAmountSession(int amountSession) override { User().AmountSession = amountSession; }
     std::optional<std::string> AdvertisingIdentifier() override { return User().AdvertisingIdentifier; }
     void SetAdvertisingIdentifier(const std::string& id) override { User().AdvertisingIdentifier = id; }
+    int PlayCount() override { return User().PlayCount; }
+    int AmountInterstitialImpressions() override { return User().AmountInterstitialImpressions; }
     int LevelCount() override { return User().LevelCount(); }
     void SaveUserData() override { Data::Manager_Save::Instance()->SaveUserData(); }
 
@@ -57,10 +59,9 @@ void ForwardAdWatched(const std::string& placement, const std::string& adsType) 
 
 void Installer_VESTRA_Bridges::Install() {
     VESTRA::Core::Bridge_Game_Record::Bind(&Record_VESTRA::Get);
-    VESTRA::Core::Bridge_Game_Event_Log::BindMaker(
-        []() -> std::unique_ptr<VESTRA::Core::Bridge_Game_Event_Log> {
-            return std::make_unique<Analytics::Handler_Firebase_Analytics>();
-        });
+    VESTRA::Core::Bridge_Game_Event_Log::BindMaker([]() -> std::unique_ptr<VESTRA::Core::Bridge_Game_Event_Log> {
+        return std::make_unique<Analytics::Handler_Firebase_Analytics>();
+    });
 
     auto& ads = VESTRA::Core::Bridge_Game_Ads::Current();
     ads.CanShowInter = [] { return SROptions::CanShowInter; };

@@ -47,9 +47,27 @@ int SavedLevelCount() {
     }
 }
 
+/// The ad conditions read the first launch, the sessions and the interstitials seen in the save record.
+std::unique_ptr<Ads::Conditions_Ad> NewConditions() {
+    Ads::Sources_Conditions_Ad sources;
+    sources.FirstTouchTimestamp = []() -> std::int64_t {
+        auto* record = Bridge_Game_Record::Current();
+        return record ? record->FirstTouchTimestamp() : 0;
+    };
+    sources.AmountSession = [] {
+        auto* record = Bridge_Game_Record::Current();
+        return record ? record->AmountSession() : 0;
+    };
+    sources.AmountInterstitialImpressions = [] {
+        auto* record = Bridge_Game_Record::Current();
+        return record ? record->AmountInterstitialImpressions() : 0;
+    };
+    return std::make_unique<Ads::Conditions_Ad>(std::move(sources));
+}
+
 }  // namespace
 
-VESTRAAds::VESTRAAds() : _adConditions(std::make_unique<Ads::Conditions_Ad>()) {}
+VESTRAAds::VESTRAAds() : _adConditions(NewConditions()) {}
 
 std::string VESTRAAds::SdkKey() { return VORN_AD_SDK_KEY; }
 
@@ -62,7 +80,7 @@ Buffer_VESTRA_Command* VESTRAAds::CommandBuffer() {
 
 void VESTRAAds::Init(MediationMode mode) {
     try {
-        if (!_adConditions) _adConditions = std::make_unique<Ads::Conditions_Ad>();
+        if (!_adConditions) _adConditions = NewConditions();
         _mediationMode = mode;
         _bannerAdUnit = VESTRA::GetAdUnitId(AdUnitType::Banner);
         _interstitialAdUnit = VESTRA::GetAdUnitId(AdUnitType::Interstitial);
@@ -448,7 +466,7 @@ void VESTRAAds::ResetForTests() {
     DestroyRewarded();
     DestroyBanner();
     DestroyAppOpen();
-    _adConditions = std::make_unique<Ads::Conditions_Ad>();
+    _adConditions = NewConditions();
     _bannerShouldShow = _bannerShown = _initComplete = false;
     _bannerCallback = nullptr;
     _lastRewardedPlace.clear();

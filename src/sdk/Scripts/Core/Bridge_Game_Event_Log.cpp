@@ -11,8 +11,8 @@ Bridge_Game_Event_Log::Maker& BoundMaker() {
 
 class Log_Dropped : public Bridge_Game_Event_Log {
 public:
-    void LogRevenuePurchaseEvent(const std::string&, const std::string&, const std::string&, double,
-                                 const std::string&, const std::string&) override {}
+    void LogRevenuePurchaseEvent(const std::string&, const std::string&, const std::string&, double, const std::string&,
+                                 const std::string&) override {}
     void LogVideoAdsAvailableEvent(const std::string&, const std::string&, const std::string&) override {}
     void LogVideoAdsStartedEvent(const std::string&, const std::string&, const std::string&) override {}
     void LogVideoAdsWatchEvent(const std::string&, const std::string&, const std::string&) override {}

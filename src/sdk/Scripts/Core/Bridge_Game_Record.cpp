@@ -20,6 +20,8 @@ public:
     void SetAmountSession(int amountSession) override { _amountSession = amountSession; }
     std::optional<std::string> AdvertisingIdentifier() override { return _advertisingIdentifier; }
     void SetAdvertisingIdentifier(const std::string& id) override { _advertisingIdentifier = id; }
+    int PlayCount() override { return 0; }
+    int AmountInterstitialImpressions() override { return 0; }
     int LevelCount() override { return 0; }
     void SaveUserData() override {}
 

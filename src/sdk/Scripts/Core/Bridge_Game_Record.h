@@ -7,7 +7,8 @@
 namespace VESTRA::Core {
 
 /// The game's saved player record as the SDK keeps its data in it: the user's identity, the
-/// session number, the advertising id, the total of played games, and the record's save. The SDK
+/// session number, the advertising id, the play and interstitial counts, the total of played
+/// games, and the record's save. The SDK
 /// declares it so that it never includes the game; the game implements it over its record and
 /// binds it when it registers with the runtime. Main thread only.
 class Bridge_Game_Record {
@@ -24,6 +25,8 @@ public:
     virtual void SetAmountSession(int amountSession) = 0;
     virtual std::optional<std::string> AdvertisingIdentifier() = 0;
     virtual void SetAdvertisingIdentifier(const std::string& id) = 0;
+    virtual int PlayCount() = 0;
+    virtual int AmountInterstitialImpressions() = 0;
     /// The played-games counters of every mode together.
     virtual int LevelCount() = 0;
     /// Writes the record to the preference store.
