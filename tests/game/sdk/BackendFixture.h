@@ -7,21 +7,47 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
-#include "Project/Scripts/Data/Manager_Save.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/outside/NativeBridge.h"
 #include "engine/outside/Outside.h"
 #include "sdk/Scripts/Components/Initialize_Auto.h"
+#include "sdk/Scripts/Core/Bridge_Game_Record.h"
 #include "sdk/Scripts/Core/Clock_Utc.h"
 #include "sdk/Scripts/Core/Log.h"
 #include "sdk/Scripts/Data/Settings.h"
 #include "sdk/Scripts/Internal/Config_VESTRA_Game.h"
-#include "settings/RemoteConfigManager.h"
 #include "tests/support/backend/Server_Game_Config_Test.h"
+
+/// The game's save record as the SDK sees it, kept in memory by the test.
+class Record_Test : public VESTRA::Core::Bridge_Game_Record {
+public:
+    std::string userId = "user-1";
+    std::int64_t firstTouchTimestamp = 0;
+    int amountSession = 1;
+    std::optional<std::string> advertisingIdentifier;
+
+    std::string UserId() override { return userId; }
+    std::int64_t FirstTouchTimestamp() override { return firstTouchTimestamp; }
+    int AmountSession() override { return amountSession; }
+    void SetAmountSession(int value) override { amountSession = value; }
+    std::optional<std::string> AdvertisingIdentifier() override { return advertisingIdentifier; }
+    void SetAdvertisingIdentifier(const std::string& id) override { advertisingIdentifier = id; }
+    int PlayCount() override { return 0; }
+    int AmountInterstitialImpressions() override { return 0; }
+    int LevelCount() override { return 0; }
+    void SaveUserData() override {}
+
+    static Record_Test& Instance() {
+        static Record_Test record;
+        return record;
+    }
+    static VESTRA::Core::Bridge_Game_Record* Get() { return &Instance(); }
+};
 
 /// The SDK started as a process starts it (root object, settings store), on the 1/60 s virtual
 /// clock with the stand-ins ticking every frame, and a test backend on 127.0.0.1 that the client
@@ -38,9 +64,10 @@ protected:
         std::filesystem::remove_all(_dataDir);
         std::filesystem::create_directories(_dataDir);
         Outside::ResetAll();
-        PKWRemoteConfigManager::Reset();
         VESTRA::Data::Settings::ResetForTests();
         ResetStore();
+        Record_Test::Instance() = Record_Test();
+        VESTRA::Core::Bridge_Game_Record::Bind(&Record_Test::Get);
 
         Engine::RuntimeOptions options;
         options.dataDirectory = _dataDir;
@@ -48,7 +75,6 @@ protected:
         _log = std::make_unique<Engine::LogCapture>();
         _outsideHook = _runtime->AddFrameHook(
             Engine::FramePhase::Update, [](const Engine::FrameTick& tick) { Outside::Tick(tick.unscaledDeltaTime); });
-        Vorn::Data::Manager_Save::RegisterTemplate();
         VESTRA::Components::Initialize_Auto::RegisterTemplates();
         VESTRA::Components::Initialize_Auto::OnLoadBeforeScene();
         Logger().SetLogLevel(VESTRA::Core::LogLevel::Debug);
@@ -71,12 +97,14 @@ protected:
         _server.reset();
         Outside::ResetAll();
         ResetStore();
+        VESTRA::Core::Bridge_Game_Record::Bind(nullptr);
         Logger().SetLogLevel(VESTRA::Core::LogLevel::Error);
         std::filesystem::remove_all(_dataDir);
     }
 
     static VESTRA::Internal::Config_VESTRA_Game& Config() { return VESTRA::Internal::Config_VESTRA_Game::Instance(); }
     static VESTRA::Core::Log& Logger() { return VESTRA::Core::Log::Instance(); }
+    static Record_Test& Record() { return Record_Test::Instance(); }
 
     /// What a new process starts with; the root's creation then calls Init.
     static void ResetStore() {

@@ -62,8 +62,7 @@ TEST_P(FetchTest, StepbackIdAndSamplingEligibility) {
     const std::string line =
         "[DEBUG]VESTRA/Fetch: Setting stepback config (because user was stepback sampling "
         "user before and session num is " +
-        std::to_string(VESTRA::Analytics::Analytics_VESTRA::UserFacts()->AmountSession) +
-        ")) ID from Config_VESTRA_Game to 99";
+        std::to_string(Record().AmountSession()) + ")) ID from Config_VESTRA_Game to 99";
     EXPECT_EQ(Logged(LogLevel::Info, line), c.id == 99) << line;
 }
 
@@ -79,8 +78,6 @@ TEST_F(ConfigBackendTest, TheRequestCarriesTheDeviceAndTheAdvertisingId) {
     Outside::NativeBridge::Test::SetAdvertisingId("38400000-8cf0-11bd-b23e-10b96e40000d");
     FetchAndApply();
     const auto request = _server->LastRequest<Client::Request_Get_Config>(Server::kGetConfig);
-    const auto user = VESTRA::Analytics::Analytics_VESTRA::UserFacts();
-    ASSERT_TRUE(user.has_value());
     EXPECT_EQ(request.app_bundle_id(), "com.vorn.game");
     EXPECT_EQ(request.os(), "android");
     EXPECT_EQ(request.build_number(), VESTRA::Internal::Utils::Util_Device_Data::BuildNumber());
@@ -88,7 +85,7 @@ TEST_F(ConfigBackendTest, TheRequestCarriesTheDeviceAndTheAdvertisingId) {
     EXPECT_EQ(request.sdk_version(), "6.0.0");
     EXPECT_EQ(request.device_id(), Outside::DeviceFacts::Current().UniqueIdentifier);
     EXPECT_EQ(request.game_id(), "vorn-balloon-rise");
-    EXPECT_EQ(request.user_id(), user->UserId);
+    EXPECT_EQ(request.user_id(), "user-1");
     EXPECT_EQ(request.language(), "English");
     EXPECT_FALSE(request.is_tablet());
     EXPECT_EQ(request.isp(), "");
@@ -100,7 +97,7 @@ TEST_F(ConfigBackendTest, TheRequestCarriesTheDeviceAndTheAdvertisingId) {
     EXPECT_EQ(request.total_diskspace(), "-1");
     EXPECT_EQ(request.att_status(), 0);
     EXPECT_EQ(request.advertising_id(), "38400000-8cf0-11bd-b23e-10b96e40000d");
-    EXPECT_EQ(user->AdvertisingIdentifier, "38400000-8cf0-11bd-b23e-10b96e40000d") << "kept in the save record";
+    EXPECT_EQ(Record().advertisingIdentifier, "38400000-8cf0-11bd-b23e-10b96e40000d") << "kept in the save record";
 }
 
 TEST_F(ConfigBackendTest, TimezoneOffsetIsInSecondsAsInvariantText) {
@@ -161,9 +158,6 @@ TEST_F(ConfigBackendTest, AReplyIsAppliedInOrderAndRaisesTheEventOnce) {
     EXPECT_FALSE(Config().CachedConfig_Optin.has_value()) << "a reply never sets the opt-in popups";
     EXPECT_EQ(Engine::Prefs::GetInt("VESTRA.Config.LogLevel", -1), 0) << "not forced: level 0, saved";
     EXPECT_EQ(Logger().GetLogLevel(), VESTRA::Core::LogLevel::Error);
-
-    // Both settings stores see the remote values.
-    EXPECT_EQ(PKWRemoteConfigManager::GetIntValue("continue_count", 2), 5);
     EXPECT_EQ(Config().GetIntValue("stepback_ad_timeout"), 12);
 }
 

@@ -35,7 +35,7 @@ protected:
         // A second ago; the SDK's clock stays the real one unless a test sets it, as the calls'
         // deadlines are read from it.
         _firstTouch = VESTRA::Core::Clock_Utc::NowUnixMs() - 1000;
-        Vorn::Data::Manager_Save::Instance()->UserData().FirstTouchTimestamp = _firstTouch;
+        Record().firstTouchTimestamp = _firstTouch;
     }
     static Tracker_Conversion_Value& Tracker() { return Tracker_Conversion_Value::Instance(); }
 
@@ -124,7 +124,7 @@ TEST_F(TrackerTest, ThresholdsCountUntilOneDayLessOneMillisecondAfterFirstTouch)
         SCOPED_TRACE(c.elapsed);
         Engine::Prefs::DeleteKey("VESTRA.CPA.Sent.500");
         Outside::SocialNetwork::Reset();
-        Vorn::Data::Manager_Save::Instance()->UserData().FirstTouchTimestamp = c.firstTouch;
+        Record().firstTouchTimestamp = c.firstTouch;
         SetNow((c.firstTouch ? c.firstTouch : _firstTouch) + c.elapsed);
         SetThresholds({{"5", "0.5"}});
         Tracker().OnImpression(AdUnitType::Interstitial, 1.0f);
@@ -195,8 +195,7 @@ TEST_F(TrackerTest, TheConversionValueQueryRunsOnlyWhenSwitchedOn) {
 
 TEST_F(TrackerTest, TheConversionValueRequestCarriesThirtyTwoFields) {
     Outside::RemoteConfig::Test::SetValue("enable_cvt", "1");
-    auto& user = Vorn::Data::Manager_Save::Instance()->UserData();
-    user.AdvertisingIdentifier = "38400000-8cf0-11bd-b23e-10b96e40000d";
+    Record().advertisingIdentifier = "38400000-8cf0-11bd-b23e-10b96e40000d";
     Tracker().OnImpression(AdUnitType::Banner, 0.5f);
     Tracker().OnImpression(AdUnitType::Interstitial, 0.25f);
     Tracker().OnImpression(AdUnitType::Rewarded, 1.0f);
@@ -214,7 +213,7 @@ TEST_F(TrackerTest, TheConversionValueRequestCarriesThirtyTwoFields) {
     expected.set_sdk_version("6.0.0");
     expected.set_device_id(Outside::DeviceFacts::Current().UniqueIdentifier);
     expected.set_game_id("vorn-balloon-rise");
-    expected.set_user_id(user.UserId);
+    expected.set_user_id("user-1");
     expected.set_language("English");
     expected.set_is_tablet(false);
     expected.set_isp("");

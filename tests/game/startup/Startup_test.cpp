@@ -41,13 +41,13 @@ const std::vector<std::string> kStartupLines = {
     "[INFO]VESTRA/OnSdkInitComplete: <--",
     "[INFO]VESTRA/MAXSDKInitialized: --> Ads Initialized",
     "[INFO]VESTRA/MAXSDKInitialized: --> Ads Initialized",
-    "[DEBUG]VESTRA/InitPushNotifications: Firebase Instance ID: standin-installation-0001",
-    "[DEBUG]VESTRA/InitPushNotifications: Firebase Instance ID: standin-installation-0001",
+    "[DEBUG]VESTRA/InitPushNotifications: Firebase Instance ID: (received)",
+    "[DEBUG]VESTRA/InitPushNotifications: Firebase Instance ID: (received)",
     "[DEBUG]VESTRA/OnInterstitialLoadedEvent: Interstitial loaded in <s>",
     "[DEBUG]VESTRA/OnRewardedAdLoadedEvent: Rewarded Ad loaded in <s>",
 };
 const std::vector<std::string> kFetchLines = {
-    "[DEBUG]VESTRA/SetAdvertisingIdentifier: Set IDFA to 00000000-0000-0000-0000-000000000000 IsLAT: True",
+    "[DEBUG]VESTRA/SetAdvertisingIdentifier: Set IDFA to (hidden) IsLAT: True",
     "[DEBUG]VESTRA/RequestGameConfigAsync: GameConfig request failed with The game-configuration backend is not "
     "open",
     "[WARN]VESTRA/OnGetGameConfigError: GameConfig fetch failed",

@@ -10,21 +10,24 @@
 
 namespace VESTRA::Data {
 
-/// One CPM threshold of the stepback ad-floor configuration.
+/// One CPM step of the stepback ad floor.
 struct Threshold_Stepback_Config {
-    double Cpm = 0;
+    double Cpm = 0.0;
     std::int64_t Stepback = 0;
 
     bool operator==(const Threshold_Stepback_Config&) const = default;
 
     static constexpr auto JsonFields() {
-        using T = Threshold_Stepback_Config;
-        return std::tuple{Engine::JsonKey("cpm", &T::Cpm), Engine::JsonKey("stepback", &T::Stepback)};
+        return std::tuple{
+            Engine::JsonKey("cpm", &Threshold_Stepback_Config::Cpm),
+            Engine::JsonKey("stepback", &Threshold_Stepback_Config::Stepback),
+        };
     }
 };
 
-/// The stepback ad-floor configuration the SDK caches from the backend's configuration reply. A new
-/// record has its four network lists empty, a 30 s ad time-out and no threshold lists.
+/// The stepback ad-floor configuration the backend handling fills from its response and the
+/// settings. A new one restricts no network, times out after 30 s and has no threshold lists
+/// (absent, written as null), which is not the same as an empty list.
 struct Config_Stepback {
     std::vector<std::string> BannerLatRestrictedNetworks;
     std::vector<std::string> InterstitialLatRestrictedNetworks;

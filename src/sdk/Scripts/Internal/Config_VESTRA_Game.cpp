@@ -14,6 +14,7 @@
 #include "engine/outside/RemoteConfig.h"
 #include "engine/outside/RetryForever.h"
 #include "sdk/Scripts/Analytics/Analytics_VESTRA.h"
+#include "sdk/Scripts/Core/Bridge_Game_Record.h"
 #include "sdk/Scripts/Core/VESTRA.h"
 #include "sdk/Scripts/Data/Version.h"
 #include "sdk/Scripts/Internal/Storage_Unity.h"
@@ -245,11 +246,11 @@ void Config_VESTRA_Game::Fetch() {
         const bool wasSamplingUser = Storage_Unity::Instance().HasKey(Utils::Constants::WasStepbackSamplingUser);
         if (wasSamplingUser && !overridden) {
             stepbackConfigId = 99;
-            const auto user = Analytics_VESTRA::UserFacts();
+            auto* const user = Core::Bridge_Game_Record::Current();
             Logger().Debug(
                 "Setting stepback config (because user was stepback sampling user before and session num "
                 "is " +
-                    std::to_string(user ? user->AmountSession : 0) + ")) ID from Config_VESTRA_Game to " +
+                    std::to_string(user ? user->AmountSession() : 0) + ")) ID from Config_VESTRA_Game to " +
                     std::to_string(stepbackConfigId),
                 "Fetch");
         }
@@ -271,8 +272,8 @@ void Config_VESTRA_Game::TryRequest_Get_Config(std::int64_t stepbackConfigId, bo
     request.set_sdk_version(Data::Version::Number);
     request.set_device_id(Util_Device_Data::DeviceId());
     request.set_game_id(Util_Device_Data::GameId());
-    const auto user = Analytics_VESTRA::UserFacts();
-    request.set_user_id(user ? user->UserId : "");
+    auto* const user = Core::Bridge_Game_Record::Current();
+    request.set_user_id(user ? user->UserId() : "");
     request.set_stepback_config_id(stepbackConfigId);
     request.set_eligible_for_stepback_sampling(eligibleForSampling);
     const auto facts = Outside::DeviceFacts::Current();
@@ -355,8 +356,8 @@ void Config_VESTRA_Game::OnGetGameConfigSuccess(const Config& config) {
 
 Data::Config_Stepback Config_VESTRA_Game::BuildConfig_Stepback(const Config& config, bool enableLogging) {
     Data::Config_Stepback stepback;
-    const auto user = Analytics_VESTRA::UserFacts();
-    stepback.IsUserLat = user && user->AdvertisingIdentifier == Core::VESTRA::ZeroAdvertisingId;
+    auto* const user = Core::Bridge_Game_Record::Current();
+    stepback.IsUserLat = user && user->AdvertisingIdentifier() == Core::VESTRA::ZeroAdvertisingId;
     stepback.AdTimeout = GetIntValueWithOverride("stepback_ad_timeout", "stepback_ad_timeout");
     stepback.EnableLogging = enableLogging;
     stepback.ExcludeNetworks = ReadNetworkList(*this, "stepback_exclude_networks");
@@ -462,10 +463,10 @@ Engine::Task<> Config_VESTRA_Game::RunGetAndSetValue_Conversion() {
         if (GetIntValueWithOverride("enable_cvt", "enable_cvt") != 1) co_return;
         Logger().Debug("<--", kTag);
         const auto& tracker = Tracker_Conversion_Value::Instance();
-        const auto user = Analytics_VESTRA::UserFacts();
+        auto* const user = Core::Bridge_Game_Record::Current();
         const auto facts = Outside::DeviceFacts::Current();
         Client_Game_Config_GRPC::Request_Get_Conversion_Value request;
-        const std::string advertisingId = user ? user->AdvertisingIdentifier.value_or("") : "";
+        const std::string advertisingId = user ? user->AdvertisingIdentifier().value_or("") : "";
         request.set_advertising_id(advertisingId.empty() ? Core::VESTRA::ZeroAdvertisingId : advertisingId);
         request.set_app_bundle_id(Util_Device_Data::BundleId());
         request.set_os("android");
@@ -474,7 +475,7 @@ Engine::Task<> Config_VESTRA_Game::RunGetAndSetValue_Conversion() {
         request.set_sdk_version(Data::Version::Number);
         request.set_device_id(Util_Device_Data::DeviceId());
         request.set_game_id(Util_Device_Data::GameId());
-        request.set_user_id(user ? user->UserId : "");
+        request.set_user_id(user ? user->UserId() : "");
         request.set_language(facts.SystemLanguage);
         request.set_is_tablet(Utils_Device::IsTablet());
         request.set_isp(Utils_Device::GetCarrier().value_or(""));
@@ -485,7 +486,7 @@ Engine::Task<> Config_VESTRA_Game::RunGetAndSetValue_Conversion() {
         request.set_free_diskpace(Utils::InvariantText(Utils_Device::GetFreeDiskspace()));
         request.set_total_diskspace(Utils::InvariantText(Utils_Device::GetTotalDiskspace()));
         request.set_att_status(static_cast<std::int64_t>(Utils_Device::GetAuthorizationTrackingStatus()));
-        request.set_first_event_timestamp(user ? user->FirstTouchTimestamp : 0);
+        request.set_first_event_timestamp(user ? user->FirstTouchTimestamp() : 0);
         request.set_sum_revenue(tracker.GetSumRevenue());
         request.set_sum_banner_revenue(tracker.GetSumBannerRevenue());
         request.set_sum_interstitial_revenue(tracker.GetSumInterstitialRevenue());
@@ -559,8 +560,8 @@ void Config_VESTRA_Game::GDPRSetConsent(bool consent) {
     request.set_ads_consent(consent);
     request.set_app_bundle_id(Util_Device_Data::BundleId());
     // A record without an advertising id reports the all-zero one, as a missing record does.
-    const auto user = Analytics_VESTRA::UserFacts();
-    const std::string advertisingId = user ? user->AdvertisingIdentifier.value_or("") : "";
+    auto* const user = Core::Bridge_Game_Record::Current();
+    const std::string advertisingId = user ? user->AdvertisingIdentifier().value_or("") : "";
     request.set_advertising_id(advertisingId.empty() ? Core::VESTRA::ZeroAdvertisingId : advertisingId);
     _grpcClient.GiveConsent(std::move(request));
 }

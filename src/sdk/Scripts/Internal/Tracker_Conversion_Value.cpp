@@ -7,6 +7,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/outside/SocialNetwork.h"
 #include "sdk/Scripts/Analytics/Analytics_VESTRA.h"
+#include "sdk/Scripts/Core/Bridge_Game_Record.h"
 #include "sdk/Scripts/Core/Clock_Utc.h"
 #include "sdk/Scripts/Core/Log.h"
 #include "sdk/Scripts/Internal/Config_VESTRA_Game.h"
@@ -134,8 +135,8 @@ void Tracker_Conversion_Value::TrySendCPAEvents() {
 
 void Tracker_Conversion_Value::GatherAndSend() {
     constexpr std::string_view kTag = "TrySendCPAEvents";
-    const auto user = Analytics::Analytics_VESTRA::UserFacts();
-    const std::int64_t firstTouch = user && user->FirstTouchTimestamp > 0 ? user->FirstTouchTimestamp : 0;
+    auto* const user = Core::Bridge_Game_Record::Current();
+    const std::int64_t firstTouch = user && user->FirstTouchTimestamp() > 0 ? user->FirstTouchTimestamp() : 0;
     const auto& thresholds = Config_VESTRA_Game::Instance().CachedMorvekThresholds;
     if (Core::Clock_Utc::NowUnixMs() - firstTouch > kFirstDayMilliseconds || !thresholds || thresholds->empty()) return;
 
