@@ -42,7 +42,7 @@ const std::vector<std::string> kStartupLines = {
     "8b2e4d6f1a3c5e70",
     "[INFO]VESTRA/OnSdkInitComplete: <--",
     "[INFO]VESTRA/MAXSDKInitialized: --> Ads Initialized",
-    "[DEBUG]VESTRA/InitPushNotifications: Firebase Instance ID: standin-installation-0001",
+    "[DEBUG]VESTRA/InitPushNotifications: Firebase Instance ID: (received)",
     "[DEBUG]VESTRA/OnInterstitialLoadedEvent: Interstitial loaded in <s>",
     "[DEBUG]VESTRA/OnRewardedAdLoadedEvent: Rewarded Ad loaded in <s>",
 };
