@@ -261,6 +261,8 @@ void Controller_Game::ReviveGame() {
 void Controller_Game::ResetGameForReward() {
     _cameraController->ResetGamePosition(false);
     _cameraController->Stop();
+    // After a new best the win animation has flown the balloon off the view and faded it out.
+    _playerController->SetPlayerPos();
     _playerController->SetActive(true, true);
     _scoreController->ResetScoreForReward();
     _bestLine->UpdateBestLinePosition();
