@@ -10,9 +10,13 @@ using Vorn::Controllers::IController_Level;
 TEST(LevelReady, TheWaitingPopupTakesTouchesOnThePlayAreaAndOnlyItsStartBeginsTheRun) {
     PlayedSession s;
     ASSERT_TRUE(s.Launch());
+    EXPECT_TRUE(s.Shows("Against Mia")) << "the menu names the first opponent";
     ASSERT_TRUE(s.Tap("Endless"));
     ASSERT_TRUE(s.Tap("Start"));
     ASSERT_EQ(s.Screen(), "level ready");
+    EXPECT_TRUE(s.Shows("Mia is waiting for you at the top, and she climbs fast."));
+    EXPECT_TRUE(s.Shows("Chapter 1"));
+    EXPECT_TRUE(s.Shows("Level 1"));
     auto& level = s.Service<IController_Level>();
     ASSERT_TRUE(level.IsRunning());
 
