@@ -1,6 +1,7 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -66,6 +67,15 @@ std::vector<ScriptedPointerEvent> InputScript::Parse(std::string_view text) {
             }
             ok = false;
         }
+        if (ok && phase == "key") {
+            std::string key;
+            if ((fields >> key) && !(fields >> rest) && key.size() == 1 &&
+                std::isalpha(static_cast<unsigned char>(key[0]))) {
+                events.push_back({time, {PointerPhase::Down, {}}, {}, static_cast<char>(std::toupper(key[0]))});
+                continue;
+            }
+            ok = false;
+        }
         ok = ok && (fields >> x >> y) && !(fields >> rest);
         PointerPhase p{};
         if (phase == "down") p = PointerPhase::Down;
@@ -73,8 +83,10 @@ std::vector<ScriptedPointerEvent> InputScript::Parse(std::string_view text) {
         else if (phase == "up") p = PointerPhase::Up;
         else ok = false;
         if (!ok) {
-            Log::Error("Input script line " + std::to_string(number) +
-                       " skipped: expected \"time down|move|up x y\" or \"time tap label\", got \"" + original + "\"");
+            Log::Error(
+                "Input script line " + std::to_string(number) +
+                " skipped: expected \"time down|move|up x y\", \"time tap label\" or \"time key letter\", got \"" +
+                original + "\"");
             continue;
         }
         events.push_back({time, {p, {static_cast<float>(x), static_cast<float>(y)}}, {}});
