@@ -16,11 +16,14 @@
 #include "Project/Scripts/Configs/IProvider_Level_Configs.h"
 #include "Project/Scripts/Configs/IProvider_Npc.h"
 #include "Project/Scripts/Configs/PopupConfig.h"
+#include "Project/Scripts/Configs/ShopConfig.h"
 #include "Project/Scripts/Controllers/Controller_Gift.h"
 #include "Project/Scripts/Controllers/Controller_Items.h"
 #include "Project/Scripts/Controllers/Controller_Popup.h"
+#include "Project/Scripts/Controllers/Controller_Skins.h"
 #include "Project/Scripts/Controllers/IController_Game.h"
 #include "Project/Scripts/Controllers/IController_Level.h"
+#include "Project/Scripts/Data/Controller_Player_Data.h"
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "Project/Scripts/Data/Manager_Save_Load.h"
 #include "Project/Scripts/Items/IProvider_Items.h"
@@ -68,7 +71,6 @@ public:
     bool leagueActive = false;
     std::function<void(bool)> endGameAction;
     Vorn::UI::UIManager* uiManager = nullptr;
-    std::map<std::string, Vorn::UI::Shop_Coin_Entry> shop;
     std::function<void()> backMain;
 
     void Player_SetActive(bool a, bool n) override { j.Add("Player_SetActive(" + B(a) + "," + B(n) + ")"); }
@@ -117,14 +119,6 @@ public:
         if (auto back = std::exchange(backMain, nullptr)) back();
     }
     void LeaderboardUI_ShowMainScreen() override { j.Add("LeaderboardUI_ShowMainScreen"); }
-    std::optional<Vorn::UI::Shop_Coin_Entry> Shop_GetShopItem(const std::string& id) override {
-        auto it = shop.find(id);
-        if (it == shop.end()) return std::nullopt;
-        return it->second;
-    }
-    void Shop_ShowAsPopup() override { j.Add("Shop_ShowAsPopup"); }
-    void Premium_TryOpenPanel(std::function<void()>) override { j.Add("Premium_TryOpenPanel"); }
-    void Premium_UpdateSeasonsStatsTexts() override {}
     void Settings_Show() override { j.Add("Settings_Show"); }
     void Share() override { j.Add("Share"); }
     void RateUs_TryIncrementSession() override { j.Add("RateUs_TryIncrementSession"); }
@@ -289,6 +283,11 @@ protected:
         container->Bind<Vorn::Advertising::Controller_Advertising>().FromInstance(*advertising);
         container->Bind<Vorn::Controllers::Controller_Items>().FromInstance(*items);
         container->Bind<Vorn::Controllers::Controller_Gift>().AsSingle();
+        container->Bind<Vorn::Items::IProvider_Items>().FromInstance(itemsProvider);
+        container->Bind<Vorn::Data::Controller_Player_Data>().AsSingle();
+        container->Bind<Vorn::Controllers::Controller_Skins>().AsSingle();
+        container->Bind<Vorn::Configs::IProvider_Shop>().FromInstance(shop);
+        container->Bind<Vorn::Advertising::Up_Check_Connection_Pop>().FromInstance(*banner);
         container->Build();
         links->uiManager = ui.uiManager;
         game->onStart = [this] {
@@ -330,8 +329,9 @@ protected:
         return {{"MainMenu", find("MainMenu")},
                 {"Summary", find("MainMenu/Content/RunSummary")},
                 {"UnlockCover", find("MainMenu/UnlockCover")},
-                {"ShopTab", find("ShopTab")},
-                {"SkinTab", find("SkinTab")},
+                {"ShopTab", find("ShopPanel")},
+                {"SkinTab", find("SkinPanel")},
+                {"Premium", find("Panel_Premium")},
                 {"TabBar", find("TabBar/Background")},
                 {"HUD", find("HUD")},
                 {"Continue", find("ContinuePanel")},
@@ -384,6 +384,8 @@ protected:
     Fake_Levels levels;
     Fake_Npc npcs;
     Fake_Items itemsProvider;
+    /// The shop catalogue; empty unless a test fills it.
+    Vorn::Configs::ShopConfig shop;
     Vorn::Configs::PopupConfig config;
     Vorn::UI::Screens_Game_UI::Built ui;
     Vorn::Advertising::Up_Check_Connection_Pop* banner = nullptr;
