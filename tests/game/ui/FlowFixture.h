@@ -26,7 +26,7 @@
 #include "Project/Scripts/Data/Controller_Player_Data.h"
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "Project/Scripts/Data/Manager_Save_Load.h"
-#include "Project/Scripts/Items/IProvider_Items.h"
+#include "Project/Scripts/Items/Provider_Items.h"
 #include "Project/Scripts/UI/IGiftScreen.h"
 #include "Project/Scripts/UI/Links_Game_UI.h"
 #include "Project/Scripts/UI/MainMenu.h"
@@ -242,16 +242,6 @@ public:
     std::vector<int> GetAllNpcId() const override { return {0}; }
 };
 
-class Fake_Items : public Vorn::Items::IProvider_Items {
-public:
-    std::vector<std::shared_ptr<Vorn::Items::Item>> GetAllGiftItems() const override { return {}; }
-    std::vector<std::shared_ptr<Vorn::Items::Skins::SkinItem>> GetAllSkinsItem() const override { return {}; }
-    std::shared_ptr<Vorn::Items::Item> GetItem(const std::string&) const override { return nullptr; }
-    std::vector<std::shared_ptr<Vorn::Items::Item>> GetItems(const std::vector<std::string>&) const override {
-        return {};
-    }
-};
-
 /// The game interface's screens on the virtual clock, with the ad stack, the save record, the
 /// gift and items controllers and the rewarded-ad gate real, and the run's scene objects recorded.
 /// The journal gets every recorded call, the interstitial and rewarded requests from the ad
@@ -383,7 +373,8 @@ protected:
     std::unique_ptr<Fake_Level> level;
     Fake_Levels levels;
     Fake_Npc npcs;
-    Fake_Items itemsProvider;
+    /// The item catalogue: empty unless a test fills it before SetUp.
+    Vorn::Items::Provider_Items itemsProvider;
     /// The shop catalogue; empty unless a test fills it.
     Vorn::Configs::ShopConfig shop;
     Vorn::Configs::PopupConfig config;
