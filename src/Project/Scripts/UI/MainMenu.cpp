@@ -155,7 +155,8 @@ void MainMenu::UpdateGiftSlider() {
 }
 
 void MainMenu::UpdateClearLevel() {
-    const int n = SavedChapterLevelCount(*_providerLevelConfigs);
+    // Once every chapter is cleared the saved chapter lies past the table: the last one is shown.
+    const int n = PlayedChapterLevelCount(*_providerLevelConfigs);
     const int l = Data::Manager_Save_Load::getCurrentChallenge_Level();
     for (int i = 0; i < static_cast<int>(_clearLevelIcons.size()); ++i) {
         auto* icon = _clearLevelIcons[i].Get();

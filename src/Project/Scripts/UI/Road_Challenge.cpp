@@ -44,7 +44,7 @@ void Road_Challenge::CompleteAllMarkers(std::int32_t lastMarkerNumber, bool reve
 }
 
 void Road_Challenge::EnableMarkerAtIndex(std::int32_t index, std::int32_t markerNumber) {
-    const int n = _levelConfigsProvider ? SavedChapterLevelCount(*_levelConfigsProvider) : 0;
+    const int n = _levelConfigsProvider ? PlayedChapterLevelCount(*_levelConfigsProvider) : 0;
     for (int i = 0; i < MarkersCount(); ++i) {
         auto* marker = _markers[i].Get();
         if (!marker) continue;

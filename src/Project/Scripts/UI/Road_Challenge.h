@@ -35,7 +35,7 @@ public:
     /// Marker k (in road order, or reversed) completed with the number lastMarkerNumber - k.
     void CompleteAllMarkers(std::int32_t lastMarkerNumber, bool reverseArray);
     /// Before `index` completed, at it open with `markerNumber`, after it locked; markers past the
-    /// saved chapter's level count are deactivated.
+    /// played chapter's level count are deactivated.
     void EnableMarkerAtIndex(std::int32_t index, std::int32_t markerNumber);
     /// Null for an index outside the road.
     Mission_Marker* GetMarkerAtIndex(std::int32_t index) const;

@@ -14,12 +14,11 @@ inline std::string ChallengePositionText() {
            std::to_string(Data::Manager_Save_Load::getCurrentChallenge_Level() + 1);
 }
 
-/// The number of levels of the saved challenge chapter; 0 when the saved chapter is past the table.
-inline int SavedChapterLevelCount(const Configs::IProvider_Level_Configs& levels) {
-    const auto& chapters = levels.GetChallengeConfig_AllChapter();
-    const int chapter = Data::Manager_Save_Load::getCurrentChallenge_Chapter();
-    if (chapter < 0 || chapter >= static_cast<int>(chapters.size())) return 0;
-    return static_cast<int>(chapters[chapter].Levels.size());
+/// The number of levels of the chapter the tables play (the saved one, or the last once every
+/// chapter is cleared); 0 without chapters.
+inline int PlayedChapterLevelCount(const Configs::IProvider_Level_Configs& levels) {
+    const int played = levels.PlayedChapterIndex();
+    return played < 0 ? 0 : static_cast<int>(levels.GetChallengeConfig_Chapter(played).Levels.size());
 }
 
 }  // namespace Vorn::UI
