@@ -26,6 +26,7 @@
 #include "Project/Scripts/Data/Controller_Player_Data.h"
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "Project/Scripts/Data/Manager_Save_Load.h"
+#include "Project/Scripts/Infrastructure/Provider_Icons.h"
 #include "Project/Scripts/Items/Provider_Items.h"
 #include "Project/Scripts/UI/IGiftScreen.h"
 #include "Project/Scripts/UI/Links_Game_UI.h"
@@ -277,6 +278,9 @@ protected:
         container->Bind<Vorn::Data::Controller_Player_Data>().AsSingle();
         container->Bind<Vorn::Controllers::Controller_Skins>().AsSingle();
         container->Bind<Vorn::Configs::IProvider_Shop>().FromInstance(shop);
+        icons._iconDatas = {
+            {"Gold", "coin_gold"}, {"Cover", "prop_cover"}, {"Charge", "prop_charge"}, {"Revive", "prop_revive"}};
+        container->Bind<Vorn::Infrastructure::Provider_Icons::Provider_Icons>().FromInstance(icons);
         container->Bind<Vorn::Advertising::Up_Check_Connection_Pop>().FromInstance(*banner);
         container->Build();
         links->uiManager = ui.uiManager;
@@ -377,6 +381,8 @@ protected:
     Vorn::Items::Provider_Items itemsProvider;
     /// The shop catalogue; empty unless a test fills it.
     Vorn::Configs::ShopConfig shop;
+    /// The icon of each currency, by its name.
+    Vorn::Infrastructure::Provider_Icons::Provider_Icons icons;
     Vorn::Configs::PopupConfig config;
     Vorn::UI::Screens_Game_UI::Built ui;
     Vorn::Advertising::Up_Check_Connection_Pop* banner = nullptr;

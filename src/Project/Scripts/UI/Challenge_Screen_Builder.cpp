@@ -34,7 +34,8 @@ Challenge_Screen& Challenge_Screen_Builder::Build(Engine::SceneObject& canvas) {
         marker._enabled = state("Enabled", W::kMarker);
         marker._locked = state("Locked", W::kMuted);
         auto& label = W::Label("Level", object, {0, 0}, {80, 50}, 30, "");
-        label.SetColorGradient({Engine::ColorGradient::Mode::VerticalGradient, Color::White(), Color::White(), W::kMarker, W::kMarker});
+        label.SetColorGradient(
+            {Engine::ColorGradient::Mode::VerticalGradient, Color::White(), Color::White(), W::kMarker, W::kMarker});
         marker._labelLevel = &label;
         road._markers.emplace_back(&marker);
     }

@@ -14,7 +14,11 @@
 namespace Vorn::UI {
 
 CoinPanel::CoinPanel(const CoinPanel& other)
-    : Clonable(other), IInjectable(other), currencyType(other.currencyType), m_Text(other.m_Text), m_Icon(other.m_Icon) {}
+    : Clonable(other),
+      IInjectable(other),
+      currencyType(other.currencyType),
+      m_Text(other.m_Text),
+      m_Icon(other.m_Icon) {}
 
 void CoinPanel::OnCloned(const Engine::CloneMap& map) {
     m_Text = map.Remap(m_Text);
@@ -27,7 +31,8 @@ void CoinPanel::InjectDependencies(Engine::DiContainer& container) { container.C
 
 void CoinPanel::Awake() {
     _button = GetComponent<Engine::Button>();
-    if (auto* button = _button.Get()) button->OnClick().AddListener(Engine::Delegate<void()>::Bind(this, &CoinPanel::JumpShop));
+    if (auto* button = _button.Get())
+        button->OnClick().AddListener(Engine::Delegate<void()>::Bind(this, &CoinPanel::JumpShop));
 }
 
 void CoinPanel::OnEnable() {
@@ -44,7 +49,9 @@ void CoinPanel::OnDestroy() {
     if (auto t = std::exchange(m_Tweener, nullptr)) t->Kill();
 }
 
-std::int32_t CoinPanel::CurrentValue(Data::CurrencyType type) { return Data::Manager_Save::Instance()->GetCurrency(type); }
+std::int32_t CoinPanel::CurrentValue(Data::CurrencyType type) {
+    return Data::Manager_Save::Instance()->GetCurrency(type);
+}
 
 Engine::Transform* CoinPanel::Icon() const {
     auto* icon = m_Icon.Get();
@@ -75,13 +82,13 @@ void CoinPanel::RefreshCurrency() {
     auto value = std::make_shared<float>(static_cast<float>(from));
     Engine::Handle<Engine::RichText> label(text);
     Engine::Handle<CoinPanel> self(this);
-    m_Tweener = Engine::Tweens::To<float>(
-                    [value] { return *value; },
-                    [value, label](const float& v) {
-                        *value = v;
-                        if (auto* l = label.Get()) l->SetText(std::to_string(static_cast<std::int32_t>(v)));
-                    },
-                    static_cast<float>(to), kCountSeconds)
+    m_Tweener = Engine::Tweens::To<float>([value] { return *value; },
+                                          [value, label](const float& v) {
+                                              *value = v;
+                                              if (auto* l = label.Get())
+                                                  l->SetText(std::to_string(static_cast<std::int32_t>(v)));
+                                          },
+                                          static_cast<float>(to), kCountSeconds)
                     ->OnComplete([self, label] {
                         auto* panel = self.Get();
                         auto* l = label.Get();

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Project/Scripts/UI/ClearLevelIcon.h"
 #include "Project/Scripts/Data/CurrencyType.h"
+#include "Project/Scripts/UI/ClearLevelIcon.h"
 #include "Project/Scripts/UI/MainMenu.h"
 #include "Project/Scripts/UI/Over_Panel_Game_Builder.h"
 #include "Project/Scripts/UI/Widgets_Game_UI.h"

@@ -36,8 +36,8 @@ public:
     Panel_Premium() = default;
     Panel_Premium(const Panel_Premium& other);
 
-    void Construct(Controllers::IController_Game& gameController, IMainMenu& mainMenu,
-                   IMainScenePanel& mainScenePanel, Advertising::Up_Check_Connection_Pop& checkConnectionPopUp);
+    void Construct(Controllers::IController_Game& gameController, IMainMenu& mainMenu, IMainScenePanel& mainScenePanel,
+                   Advertising::Up_Check_Connection_Pop& checkConnectionPopUp);
     void InjectDependencies(Engine::DiContainer& container) override;
 
     /// Hides the no-connection banner, shows the panel, then runs `onOpened` (when given).

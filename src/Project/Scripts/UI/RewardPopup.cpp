@@ -41,8 +41,8 @@ void RewardPopup::Awake() {
         });
 }
 
-void RewardPopup::Open(Controllers::Controller_Popup& popups, const std::string& titleTerm,
-                       const std::string& textTerm, const std::vector<Configs::Reward>& rewards) {
+void RewardPopup::Open(Controllers::Controller_Popup& popups, const std::string& titleTerm, const std::string& textTerm,
+                       const std::vector<Configs::Reward>& rewards) {
     try {
         popups.GetPopup<RewardPopup>().Init(Engine::Localization::GetTranslation(titleTerm),
                                             Engine::Localization::GetTranslation(textTerm), rewards);
@@ -51,8 +51,7 @@ void RewardPopup::Open(Controllers::Controller_Popup& popups, const std::string&
     }
 }
 
-void RewardPopup::Init(const std::string& title, const std::string& desc,
-                       const std::vector<Configs::Reward>& rewards) {
+void RewardPopup::Init(const std::string& title, const std::string& desc, const std::vector<Configs::Reward>& rewards) {
     if (auto* t = _title.Get()) t->SetText(title);
     if (auto* t = _desc.Get()) t->SetText(desc);
     for (auto& row : _items)

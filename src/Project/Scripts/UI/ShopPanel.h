@@ -16,9 +16,7 @@ namespace Vorn::UI::Shop {
 
 /// The shop: the coin-priced and the real-money tiles with the player's currencies. The left tab
 /// of the main screen, and a popup with a backdrop over a run (when gold runs short there).
-class ShopPanel : public Engine::Clonable<ShopPanel, Controllers::BasePopup>,
-                  public IShopPanel,
-                  public IMainMenuPanel {
+class ShopPanel : public Engine::Clonable<ShopPanel, Controllers::BasePopup>, public IShopPanel, public IMainMenuPanel {
 public:
     static constexpr float kFadeSeconds = 0.5f;
 

@@ -81,8 +81,8 @@ SkinPanel& SkinPanel_Builder::Build(SceneObject& canvas) {
     panel._labelLocalize = label.GetComponent<Engine::LocalizedText>();
     auto& select = W::Button("Select", root, {0, 95}, {240, 60}, "selected", W::kDone);
     panel._selectButton = &select.GetSceneObject();
-    panel._selectButtonLocalize = select.GetSceneObject().GetTransform().Find("Label")->GetSceneObject()
-                                      .GetComponent<Engine::LocalizedText>();
+    panel._selectButtonLocalize =
+        select.GetSceneObject().GetTransform().Find("Label")->GetSceneObject().GetComponent<Engine::LocalizedText>();
     panel._unSelectButton = &W::Button("Locked", root, {0, 95}, {240, 60}, "SKIN_LOCKED", W::kMuted).GetSceneObject();
     auto& watch = W::Button("WatchAd", root, {0, 28}, {200, 56}, "");
     watch.GetSceneObject().AddComponent<Button_Sound>();

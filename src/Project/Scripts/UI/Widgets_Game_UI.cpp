@@ -95,7 +95,8 @@ CoinPanel& Widgets_Game_UI::Counter(const std::string& name, SceneObject& parent
                        Engine::Color::White());
     image.SetSprite(Engine::Sprite::Named(icon));
     counter.m_Icon = &image.GetSceneObject();
-    counter.m_Text = &Label("Amount", object, {iconSize * 0.5f + 4.0f, 0}, {size.x - iconSize - 16.0f, size.y}, 24, "0");
+    counter.m_Text =
+        &Label("Amount", object, {iconSize * 0.5f + 4.0f, 0}, {size.x - iconSize - 16.0f, size.y}, 24, "0");
     object.SetActive(true);
     return counter;
 }
