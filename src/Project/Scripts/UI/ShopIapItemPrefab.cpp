@@ -1,50 +1,15 @@
 #include "Project/Scripts/UI/ShopIapItemPrefab.h"
 
 #include "Project/Scripts/Configs/IProvider_Shop.h"
-#include "Project/Scripts/Controllers/Controller_Popup.h"
 #include "Project/Scripts/IAP/Purchaser.h"
 #include "Project/Scripts/UI/RewardPopup.h"
-#include "engine/core/SceneObject.h"
-#include "engine/di/DiContainer.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 
 namespace Vorn::UI {
 
-ShopIapItemPrefab::ShopIapItemPrefab(const ShopIapItemPrefab& other)
-    : Clonable(other),
-      IInjectable(other),
-      shopId(other.shopId),
-      shopImage(other.shopImage),
-      amountText(other.amountText),
-      iapText(other.iapText) {}
-
 void ShopIapItemPrefab::OnCloned(const Engine::CloneMap& map) {
-    shopImage = map.Remap(shopImage);
-    amountText = map.Remap(amountText);
+    Shop_Tile::OnCloned(map);
     iapText = map.Remap(iapText);
-}
-
-void ShopIapItemPrefab::Construct(Configs::IProvider_Shop& shopItemConfig,
-                                  Controllers::Controller_Popup& controllerPopup) {
-    _shopItemConfig = &shopItemConfig;
-    _controllerPopup = &controllerPopup;
-}
-
-void ShopIapItemPrefab::InjectDependencies(Engine::DiContainer& container) {
-    container.Call(*this, &ShopIapItemPrefab::Construct);
-}
-
-void ShopIapItemPrefab::Awake() {
-    _button = GetComponent<Engine::Button>();
-    if (auto* button = _button.Get())
-        button->OnClick().AddListener(Engine::Delegate<void()>::Bind(this, &ShopIapItemPrefab::OnClick));
-}
-
-void ShopIapItemPrefab::OnDestroy() {
-    if (auto* button = _button.Get())
-        button->OnClick().RemoveListener(Engine::Delegate<void()>::Bind(this, &ShopIapItemPrefab::OnClick));
 }
 
 void ShopIapItemPrefab::OnEnable() {
@@ -65,9 +30,7 @@ void ShopIapItemPrefab::Start() {
     // Read once: a tile that started before the store was ready keeps an empty price.
     auto* purchaser = IAP::Purchaser::Instance();
     if (auto* text = iapText.Get()) text->SetText(purchaser ? purchaser->GetProductLocalPrice(item->ProductId) : "");
-    if (auto* image = shopImage.Get()) image->SetSprite(item->ItemIcon);
-    if (auto* text = amountText.Get(); text && !item->Rewards.empty())
-        text->SetText(std::to_string(item->Rewards.front().Value));
+    ShowEntry(item->ItemIcon, item->Rewards);
 }
 
 void ShopIapItemPrefab::OnClick() {
