@@ -183,6 +183,29 @@ TEST_F(GateFacade, EveryRefusalCompletesAtOnceWithItsLine) {
     }
 }
 
+// The game's settings and debug switches reach the gate through the game's own bindings.
+TEST_F(GateFacade, ContinueHoldsTheInterstitialBackUnlessTheSettingAllowsIt) {
+    for (const char* allowed : {"false", "true"}) {
+        TearDown();
+        AdStackFixture::SetUp();
+        Settings(Entry("interstitial_ads_triggers", "LevelWin") +
+                 Entry("interstitial_ad_show_after_reward_in_game_finish", allowed));
+        MakeUnits();
+        VESTRA::Core::Bridge_Game_Ads::Current().IsContinueUsed = [] { return true; };
+        shownBefore = Outside::Journal::Count("AdMediation", "ShowInterstitial");
+        Offer();
+        EXPECT_EQ(Showing(), std::string(allowed) == "true") << allowed;
+    }
+}
+
+TEST_F(GateFacade, DebugSwitchTurnsRewardedVideosOff) {
+    MakeUnits();
+    auto& ads = VESTRAAds::Instance();
+    ASSERT_TRUE(ads.CanShowRewardVideo());
+    SROptions::IsAdDisabled = true;
+    EXPECT_FALSE(ads.CanShowRewardVideo());
+}
+
 TEST_F(GateFacade, ShownInterstitialCompletesOnceAfterItsCloseAndTheIntervalRunsFromTheClose) {
     MakeUnits();
     EXPECT_EQ(Offer(), 0);

@@ -39,6 +39,7 @@
 #include "Project/Scripts/Installers/Installer_Configs.h"
 #include "Project/Scripts/Installers/Installer_Game.h"
 #include "Project/Scripts/Installers/Installer_Items.h"
+#include "Project/Scripts/Installers/Installer_VESTRA_Bridges.h"
 #include "Project/Scripts/Items/Provider_Items.h"
 #include "Project/Scripts/Items/Skins/View_Protector.h"
 #include "Project/Scripts/Stages/BaseStage.h"
@@ -219,6 +220,7 @@ public:
         options.seed = 2024;
         runtime = std::make_unique<Engine::Runtime>(std::move(options));
         ResetStatics();
+        Vorn::Installers::Installer_VESTRA_Bridges::Install();
         Vorn::Data::Manager_Save::RegisterTemplate();
         Settings({});
     }

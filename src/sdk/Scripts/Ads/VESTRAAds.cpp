@@ -2,10 +2,6 @@
 
 #include <exception>
 
-#include "Plugins/KQ/Runtime/Expansion_Prefs.h"
-#include "Project/Scripts/Analytics/AnalyticsController.h"
-#include "Project/Scripts/AppEvent/Manager_ThinkingAnalytics.h"
-#include "Project/Scripts/Data/Manager_Save.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "sdk/Scripts/Ads/Max/Interstitial_Max.h"
@@ -14,13 +10,13 @@
 #include "sdk/Scripts/Analytics/Analytics_VESTRA.h"
 #include "sdk/Scripts/Components/Runner_Coroutine.h"
 #include "sdk/Scripts/Core/Bridge_Game_Ads.h"
+#include "sdk/Scripts/Core/Bridge_Game_Record.h"
 #include "sdk/Scripts/Core/Clock_Utc.h"
 #include "sdk/Scripts/Core/Log.h"
 #include "sdk/Scripts/Data/Settings.h"
 #include "sdk/Scripts/Internal/Config_VESTRA_Game.h"
 #include "sdk/Scripts/Internal/Utils/Text_Invariant.h"
 #include "sdk/Scripts/Internal/Utils/Utils_Device.h"
-#include "settings/RemoteConfigManager.h"
 
 #ifndef VORN_AD_SDK_KEY
 #define VORN_AD_SDK_KEY ""
@@ -44,16 +40,34 @@ double SecondsSinceTicks(std::int64_t ticks) {
 // A corrupt saved counter must not leave the caller waiting for a completion that never comes.
 int SavedLevelCount() {
     try {
-        return KQ::Expansion::PrefGet<int>("LevelCount", 0);
+        return Bridge_Game_Ads::ReadLevelCount();
     } catch (const std::exception& e) {
         Engine::Log::Error(std::string("[Inter Ads] The saved LevelCount cannot be read, 0 is used: ") + e.what());
         return 0;
     }
 }
 
+/// The ad conditions read the first launch, the sessions and the interstitials seen in the save record.
+std::unique_ptr<Ads::Conditions_Ad> NewConditions() {
+    Ads::Sources_Conditions_Ad sources;
+    sources.FirstTouchTimestamp = []() -> std::int64_t {
+        auto* record = Bridge_Game_Record::Current();
+        return record ? record->FirstTouchTimestamp() : 0;
+    };
+    sources.AmountSession = [] {
+        auto* record = Bridge_Game_Record::Current();
+        return record ? record->AmountSession() : 0;
+    };
+    sources.AmountInterstitialImpressions = [] {
+        auto* record = Bridge_Game_Record::Current();
+        return record ? record->AmountInterstitialImpressions() : 0;
+    };
+    return std::make_unique<Ads::Conditions_Ad>(std::move(sources));
+}
+
 }  // namespace
 
-VESTRAAds::VESTRAAds() : _adConditions(std::make_unique<Ads::Conditions_Ad>()) {}
+VESTRAAds::VESTRAAds() : _adConditions(NewConditions()) {}
 
 std::string VESTRAAds::SdkKey() { return VORN_AD_SDK_KEY; }
 
@@ -66,7 +80,7 @@ Buffer_VESTRA_Command* VESTRAAds::CommandBuffer() {
 
 void VESTRAAds::Init(MediationMode mode) {
     try {
-        if (!_adConditions) _adConditions = std::make_unique<Ads::Conditions_Ad>();
+        if (!_adConditions) _adConditions = NewConditions();
         _mediationMode = mode;
         _bannerAdUnit = VESTRA::GetAdUnitId(AdUnitType::Banner);
         _interstitialAdUnit = VESTRA::GetAdUnitId(AdUnitType::Interstitial);
@@ -197,13 +211,13 @@ bool VESTRAAds::IsAmazonEnabled() { return !GetAmazonAppId().empty(); }
 
 // interstitial gate
 
-Vorn::Advertising::Config_Media_Source& VESTRAAds::Config_Media_Source() {
+Ads::Config_Media_Source& VESTRAAds::Config_Media_Source() {
     if (!_mediaSourceConfig) {
-        Vorn::Advertising::Config_Media_Source record;
+        Ads::Config_Media_Source record;
         record.IsActive = true;
-        record.SourceName = Vorn::Advertising::Config_Media_Source::DefaultSourceName;
-        record.FirstInterstitialLevel = PKWRemoteConfigManager::GetIntValue("first_interstitial_level", 0);
-        record.InterstitialInterval = PKWRemoteConfigManager::GetFloatValue("interstitial_ads_interval", 0.0f);
+        record.SourceName = Ads::Config_Media_Source::DefaultSourceName;
+        record.FirstInterstitialLevel = Bridge_Game_Ads::ReadInt("first_interstitial_level", 0);
+        record.InterstitialInterval = Bridge_Game_Ads::ReadFloat("interstitial_ads_interval", 0.0f);
         _mediaSourceConfig = record;
     }
     return *_mediaSourceConfig;
@@ -211,14 +225,13 @@ Vorn::Advertising::Config_Media_Source& VESTRAAds::Config_Media_Source() {
 
 void VESTRAAds::RefreshMediaSource() {
     auto& record = Config_Media_Source();
-    if (record.SourceName != Vorn::Advertising::Config_Media_Source::DefaultSourceName) return;
-    record.FirstInterstitialLevel = PKWRemoteConfigManager::GetIntValue("first_interstitial_level", 0);
-    record.InterstitialInterval = PKWRemoteConfigManager::GetFloatValue("interstitial_ads_interval", 0.0f);
+    if (record.SourceName != Ads::Config_Media_Source::DefaultSourceName) return;
+    record.FirstInterstitialLevel = Bridge_Game_Ads::ReadInt("first_interstitial_level", 0);
+    record.InterstitialInterval = Bridge_Game_Ads::ReadFloat("interstitial_ads_interval", 0.0f);
 }
 
 bool VESTRAAds::CanShowInterstitial(const std::string& placement) {
-    return Ads::Gate_Interstitial::IsListed(PKWRemoteConfigManager::GetStringValue("interstitial_ads_triggers", ""),
-                                            placement);
+    return Ads::Gate_Interstitial::IsListed(Bridge_Game_Ads::ReadString("interstitial_ads_triggers", ""), placement);
 }
 
 void VESTRAAds::TryShowInterstitial(const std::string& adsPlacement, std::function<void()> onComplete,
@@ -237,12 +250,11 @@ void VESTRAAds::TryShowInterstitial(const std::string& adsPlacement, std::functi
         in.SecondsSinceInterstitial = SecondsSinceTicks(_lastInterstitialCalled);
         in.InterstitialInterval = source.InterstitialInterval;
         in.SecondsSinceRewarded = SecondsSinceTicks(_lastRewardedCalled);
-        in.BlockingTimeAfterReward =
-            PKWRemoteConfigManager::GetFloatValue("interstitial_blocking_time_after_reward", 0.0f);
+        in.BlockingTimeAfterReward = Bridge_Game_Ads::ReadFloat("interstitial_blocking_time_after_reward", 0.0f);
         in.IsContinueUsed = Bridge_Game_Ads::ReadIsContinueUsed();
         in.IsPayUsed = Bridge_Game_Ads::ReadIsPayUsed();
         in.ShowAfterRewardInGameFinish =
-            PKWRemoteConfigManager::GetBoolValue("interstitial_ad_show_after_reward_in_game_finish", false);
+            Bridge_Game_Ads::ReadBool("interstitial_ad_show_after_reward_in_game_finish", false);
         in.IsLoaded = in.HasUnit && _interstitialAd->IsLoaded();
     }
     const Step step = Ads::Gate_Interstitial::Decide(in);
@@ -272,8 +284,7 @@ void VESTRAAds::TryShowInterstitial(const std::string& adsPlacement, std::functi
         _adConditions->_lastInterstitialShownTime = static_cast<float>(Engine::Time::UnscaledTime());
         _adConditions->_interImpressionsInRewardedInterval += 1;
         if (*callback) (*callback)();
-        if (auto* game = Vorn::AppEvent::Manager_ThinkingAnalytics::instance())
-            game->Rewarded_On_Ad(adsPlacement, "Interstitial");
+        OnAdWatched.Invoke(adsPlacement, "Interstitial");
         _lastInterstitialCalled = Clock_Utc::NowTicks();
     };
     _interstitialAd->OnDisplayFailed += [done, callback] {
@@ -298,8 +309,8 @@ void VESTRAAds::LogGateRefusal(Step step, const std::string& placement, int /*le
             break;
         case Step::NoUnit: Logger().Info("[Inter Ads] No registered Insterstitial Unit!", "TryShowInterstitial"); break;
         case Step::Level: {
-            auto* save = Vorn::Data::Manager_Save::Instance();
-            const int played = save ? save->UserData().LevelCount() : 0;
+            auto* record = Bridge_Game_Record::Current();
+            const int played = record ? record->LevelCount() : 0;
             Engine::Log::Info("[Inter Ads] Can't show inter in " + placement +
                               ", levels count less than necessary! Levels count " + std::to_string(played) +
                               " media source need levels count " +
@@ -376,8 +387,7 @@ void VESTRAAds::ShowRewardedVideo(const std::string& adsPlacement, std::function
         Engine::Log::Info(std::string("Received reward: ") + (earned ? "True" : "False"));
         if (earned) {
             _adConditions->_lastRewardedShownTime = static_cast<float>(Engine::Time::UnscaledTime());
-            if (auto* game = Vorn::AppEvent::Manager_ThinkingAnalytics::instance())
-                game->Rewarded_On_Ad(adsPlacement, "Rewarded");
+            OnAdWatched.Invoke(adsPlacement, "Rewarded");
         }
         if (onComplete) onComplete(earned);
     };
@@ -446,10 +456,7 @@ void VESTRAAds::AdRevenuePaidEvent(const std::string& adUnitId, const Outside::A
                                   adInfo.CreativeIdentifier, adInfo.AdUnitIdentifier, adInfo.AdFormat, "");
     SdkAnalytics()->LogRealtimeRevenue(adInfo.Revenue);
     Engine::Log::Info("[广告] 广告信息:" + adInfo.ToString());
-    using Vorn::Analytics::AnalyticsController;
-    AnalyticsController::LogEvent_AdValue(adInfo, adInfo.NetworkName);
-    AnalyticsController::LogEvent_tROAS(adInfo);
-    AnalyticsController::LogAppEvent_Ta_AdValue(adInfo, adUnitId);
+    OnAdRevenuePaid.Invoke(adUnitId, adInfo);
 }
 
 void VESTRAAds::ResetForTests() {
@@ -459,7 +466,7 @@ void VESTRAAds::ResetForTests() {
     DestroyRewarded();
     DestroyBanner();
     DestroyAppOpen();
-    _adConditions = std::make_unique<Ads::Conditions_Ad>();
+    _adConditions = NewConditions();
     _bannerShouldShow = _bannerShown = _initComplete = false;
     _bannerCallback = nullptr;
     _lastRewardedPlace.clear();

@@ -2,7 +2,6 @@
 
 #include <random>
 
-#include "Project/Scripts/Data/Manager_Save.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneObject.h"
@@ -31,9 +30,9 @@ Internal::Config_VESTRA_Game& Config() { return Internal::Config_VESTRA_Game::In
 
 }  // namespace
 
-Analytics_VESTRA::Analytics_VESTRA() = default;
+Analytics_VESTRA::Analytics_VESTRA() : _handlerFirebaseAnalytics(Core::Bridge_Game_Event_Log::Make()) {}
 
-Vorn::Data::UserData& Analytics_VESTRA::UserData() { return Vorn::Data::Manager_Save::Instance()->UserData(); }
+Core::Bridge_Game_Record& Analytics_VESTRA::UserData() { return Core::Bridge_Game_Record::Required(); }
 
 // creation
 
@@ -44,7 +43,7 @@ void Analytics_VESTRA::Awake() {
     _sessionId = _sessionCounter.GetNewSession();
     _configFetched = Config().GameConfigFetched.Subscribe([this] { GameConfigFetched(); });
     IsFirstSession = !Engine::Prefs::HasKey(Constants::AnalyticsData);
-    saveManager = Vorn::Data::Manager_Save::Instance();
+    saveManager = Core::Bridge_Game_Record::Current();
     Init();
     // The conversion-value tracker's Init joins here when it exists.
     StartRoutine(SessionRoutine());
@@ -60,15 +59,15 @@ void Analytics_VESTRA::Init() {
 
     auto& user = UserData();
     Logger().Info("Initializing Analytics. IsFirstSession: " + std::string(IsFirstSession ? "True" : "False") +
-                      " Sessions: " + std::to_string(user.AmountSession),
+                      " Sessions: " + std::to_string(user.AmountSession()),
                   "Init");
     if (IsFirstSession) {
-        Send(Event_First_Open(user.FirstTouchTimestamp));
+        Send(Event_First_Open(user.FirstTouchTimestamp()));
     } else {
         IncreaseSessionNumber();
     }
-    Send(Event_Session_Start(_sessionId, UserData().AmountSession));
-    Logger().Info("User ID: " + UserData().UserId, "Init");
+    Send(Event_Session_Start(_sessionId, UserData().AmountSession()));
+    Logger().Info("User ID: " + UserData().UserId(), "Init");
     _didInit = true;
 
     const auto id = Outside::AdMediation::OnSdkInitialized().Add(
@@ -96,8 +95,8 @@ void Analytics_VESTRA::OnDestroy() {
 
 void Analytics_VESTRA::AdRevenuePaidEvent(const std::string& adUnitId, const Outside::AdInfo& adInfo,
                                           const std::string& adType) {
-    _handlerFirebaseAnalytics.LogRevenuePurchaseEvent(adUnitId, "USD", adInfo.NetworkName, adInfo.Revenue, _countryCode,
-                                                      adType);
+    _handlerFirebaseAnalytics->LogRevenuePurchaseEvent(adUnitId, "USD", adInfo.NetworkName, adInfo.Revenue,
+                                                       _countryCode, adType);
 }
 
 Engine::Routine Analytics_VESTRA::SessionRoutine() {
@@ -112,8 +111,9 @@ Engine::Routine Analytics_VESTRA::SessionRoutine() {
 // session
 
 void Analytics_VESTRA::IncreaseSessionNumber() {
-    UserData().AmountSession += 1;
-    Vorn::Data::Manager_Save::Instance()->SaveUserData();
+    auto& user = UserData();
+    user.SetAmountSession(user.AmountSession() + 1);
+    user.SaveUserData();
 }
 
 void Analytics_VESTRA::OnApplicationPause(bool paused) {
@@ -157,10 +157,13 @@ void Analytics_VESTRA::OnApplicationResign() {
 
 void Analytics_VESTRA::SetAdvertisingIdentifier(const std::string& id) {
     if (id == Core::VESTRA::ZeroAdvertisingId) IsLAT = true;
-    Logger().Debug("Set IDFA to " + id + " IsLAT: " + (IsLAT ? "True" : "False"), "SetAdvertisingIdentifier");
-    if (auto* save = Vorn::Data::Manager_Save::Instance()) {
-        save->UserData().AdvertisingIdentifier = id;
-        save->SaveUserData();
+    // The id itself stays out of the log.
+    Logger().Debug(
+        std::string("Set IDFA to ") + (id.empty() ? "(empty)" : "(hidden)") + " IsLAT: " + (IsLAT ? "True" : "False"),
+        "SetAdvertisingIdentifier");
+    if (auto* record = Core::Bridge_Game_Record::Current()) {
+        record->SetAdvertisingIdentifier(id);
+        record->SaveUserData();
     }
 }
 
@@ -181,7 +184,8 @@ void Analytics_VESTRA::InitPushNotifications() {
         auto* self = handle.Get();
         if (!self) return;
         self->_instanceId = id;
-        Logger().Debug("Firebase Instance ID: " + id, "InitPushNotifications");
+        Logger().Debug(std::string("Firebase Instance ID: ") + (id.empty() ? "(empty)" : "(received)"),
+                       "InitPushNotifications");
     });
     Outside::AppAnalytics::SetSessionTimeoutDuration(TimeoutDurationInSeconds);
 }
@@ -194,7 +198,7 @@ void Analytics_VESTRA::OnFirebaseTokenReceived(const std::string& token) {
 
 void Analytics_VESTRA::GameConfigFetched() {
     if (Storage().HasKey(Constants::WasStepbackSamplingUser) &&
-        UserData().AmountSession >= Config().GetIntValue("stepback_sampling_reset_in_sessions")) {
+        UserData().AmountSession() >= Config().GetIntValue("stepback_sampling_reset_in_sessions")) {
         Storage().Delete(Constants::WasStepbackSamplingUser);
     } else if (Storage().HasKey(Constants::WasStepbackSamplingUser)) {
         StepbackSamplingUser = true;
@@ -257,6 +261,25 @@ void Analytics_VESTRA::LogAdStatistics(Ads::AdUnitType type, double time, const 
                                     SessionMissedInterCount, SessionMissedRewardedCount};
     Send(Event_Ad_Load(type, time, adInfo, IsLAT, counters));
     OnAdLoad(type);
+}
+
+void Analytics_VESTRA::LogLineItemEvent(const Data::Event_Stepback_Fill& fill, bool success) {
+    if (!LineItemSamplingUser && !StepbackSamplingUser) return;
+    Send(Fill_Stepback(AdUnitTypeOfLineItem(fill.AdType), fill, success));
+}
+
+void Analytics_VESTRA::LogCrossPromoImpression(const std::string& gameId, const std::string& gameName,
+                                               const std::string& creative) {
+    Send(Event_Cross_Promo_Impression(gameId, gameName, creative));
+}
+
+void Analytics_VESTRA::LogCrossPromoClick(const std::string& gameId, const std::string& gameName,
+                                          const std::string& creative) {
+    Send(Event_Cross_Promo_Click(gameId, gameName, creative));
+}
+
+void Analytics_VESTRA::LogRateUsChoice(int session, int level, bool choice) {
+    Send(Event_Rate_Us_Choice(session, level, choice, Config_Rate_Us_Show::Read()));
 }
 
 }  // namespace VESTRA::Analytics

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Project/Scripts/Analytics/Handler_Firebase_Analytics.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -14,12 +13,9 @@
 #include "sdk/Scripts/Analytics/Counter_Session.h"
 #include "sdk/Scripts/Analytics/EventBase.h"
 #include "sdk/Scripts/Analytics/Indicator_Low_Performance.h"
+#include "sdk/Scripts/Core/Bridge_Game_Event_Log.h"
+#include "sdk/Scripts/Core/Bridge_Game_Record.h"
 #include "sdk/Scripts/Core/Mono_Auto_Singleton.h"
-
-namespace Vorn::Data {
-class UserData;
-class Manager_Save;
-}  // namespace Vorn::Data
 
 namespace VESTRA::Analytics {
 
@@ -55,10 +51,10 @@ public:
 
     /// The game's event log, made with this component and kept for the process; screens and the
     /// ad wrappers write to it.
-    Vorn::Analytics::Handler_Firebase_Analytics& Handler_Firebase_Analytics() { return _handlerFirebaseAnalytics; }
+    Core::Bridge_Game_Event_Log& Handler_Firebase_Analytics() { return *_handlerFirebaseAnalytics; }
 
     /// The game's save record (loaded on first access).
-    Vorn::Data::UserData& UserData();
+    Core::Bridge_Game_Record& UserData();
 
     // identity and session
     void InitPushNotifications();
@@ -88,6 +84,13 @@ public:
                        double revenue, const std::string& creativeId, const std::string& adUnitId,
                        const std::string& adFormat, const std::string& rewardedPlace);
     void LogAdStatistics(Ads::AdUnitType type, double time, const Outside::AdInfo& adInfo);
+    /// A "line_item_request" event, only for a line-item or stepback sampling user.
+    void LogLineItemEvent(const Data::Event_Stepback_Fill& fill, bool success);
+    void LogEvent_Ad_Expired(const Event_Ad_Expired& e) { Send(e); }
+    void LogCrossPromoImpression(const std::string& gameId, const std::string& gameName, const std::string& creative);
+    void LogCrossPromoClick(const std::string& gameId, const std::string& gameName, const std::string& creative);
+    /// Reads the rate-us settings (Config_Rate_Us_Show::Read) for the event.
+    void LogRateUsChoice(int session, int level, bool choice);
     void onAppOpenAttribution(const std::string&) {}
     void onAppOpenAttributionFailure(const std::string&) {}
 
@@ -114,7 +117,7 @@ private:
     Engine::Routine SessionRoutine();
 
     GRPC_Analytics AnalyticsServer;
-    Vorn::Analytics::Handler_Firebase_Analytics _handlerFirebaseAnalytics;
+    std::unique_ptr<Core::Bridge_Game_Event_Log> _handlerFirebaseAnalytics;
     std::int64_t _sessionId = 0;
     Counter_Session _sessionCounter;
     Indicator_Low_Performance _lowPerfTicker;
@@ -123,7 +126,8 @@ private:
     bool _didInit = false;
     std::optional<std::string> _fcmToken;
     std::optional<std::string> _instanceId;
-    Engine::Handle<Vorn::Data::Manager_Save> saveManager;
+    /// The save owner's record, taken at creation.
+    Core::Bridge_Game_Record* saveManager = nullptr;
 
     Engine::Subscription _configFetched;
     std::vector<std::function<void()>> _unsubscribe;

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "Project/Scripts/Data/Manager_Save.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneObject.h"
@@ -16,6 +15,7 @@
 #include "sdk/Scripts/Analytics/Parameters_Static_Game_Event.h"
 #include "sdk/Scripts/Analytics/Parameters_Static_Network_Event.h"
 #include "sdk/Scripts/Components/Initializer_Facebook.h"
+#include "sdk/Scripts/Core/Bridge_Game_Record.h"
 #include "sdk/Scripts/Core/Log.h"
 #include "sdk/Scripts/Data/Settings.h"
 #include "sdk/Scripts/Data/Version.h"
@@ -115,7 +115,7 @@ void VESTRA::GameConfigFetched() {
 void VESTRA::OnBeforeAdsInit() {
     Logger().Info("<--", "OnBeforeAdsInit");
     if (!Internal::Utils::Utils_Device::IsIos145()) {
-        std::string advertisingId = Vorn::Data::Manager_Save::Instance()->UserData().AdvertisingIdentifier.value_or("");
+        std::string advertisingId = Bridge_Game_Record::Required().AdvertisingIdentifier().value_or("");
         Internal::GDPR::Instance().Start(
             advertisingId, [handle = Engine::Handle<VESTRA>(this)](const Internal::Result_Session_Consent& result) {
                 if (auto* root = handle.Get()) root->OnGDPRFlowComplete(result);
@@ -299,14 +299,36 @@ void VESTRA::OnNativeMessage(const std::string& method, const std::string& argum
         TryShowAOAdsAfterBecomingActive();
     } else if (method == "OnLineItemFilled") {
         Logger().Debug("<-- " + argument, "OnLineItemFilled");
+        OnLineItem(argument, true);
+    } else if (method == "OnLineItemFailed") {
+        OnLineItem(argument, false);
     } else if (method == "OnLineItemExpired") {
         Logger().Debug("<-- " + argument, "OnLineItemExpired");
+        try {
+            Analytics::Event_Ad_Expired expired(argument);
+            if (auto* analytics = Analytics::Analytics_VESTRA::Instance()) analytics->LogEvent_Ad_Expired(expired);
+        } catch (const Engine::JsonError& e) {
+            Engine::Log::Exception(e.what());
+        }
     } else if (method == "ATTAuthorizationStatusChanged") {
         std::int32_t status = 0;
         if (!Internal::Utils::TryParseInt32(argument, status))
             Logger().Exception("Unable to parse ATT status", "ATTAuthorizationStatusChanged");
     }
-    // "OnLineItemFailed" and "OnAdLoad" have nothing to do until the SDK analytics samples line items.
+    // "OnAdLoad" has nothing to do.
+}
+
+void VESTRA::OnLineItem(const std::string& json, bool success) {
+    auto* analytics = Analytics::Analytics_VESTRA::Instance();
+    if (!analytics) return;
+    if (!analytics->LineItemSamplingUser && !analytics->StepbackSamplingUser) return;
+    try {
+        Engine::JsonReadOptions options;
+        options.isNullIgnored = true;
+        analytics->LogLineItemEvent(Engine::Json::Deserialize<Data::Event_Stepback_Fill>(json, options), success);
+    } catch (const Engine::JsonError& e) {
+        Engine::Log::Exception(e.what());
+    }
 }
 
 }  // namespace VESTRA::Core

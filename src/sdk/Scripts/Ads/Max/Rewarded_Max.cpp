@@ -1,11 +1,11 @@
 #include "sdk/Scripts/Ads/Max/Rewarded_Max.h"
 
-#include "Project/Scripts/Analytics/Handler_Firebase_Analytics.h"
 #include "engine/core/Log.h"
 #include "engine/outside/AdMediation.h"
 #include "sdk/Scripts/Ads/VESTRAAds.h"
 #include "sdk/Scripts/Analytics/Analytics_VESTRA.h"
 #include "sdk/Scripts/Components/Runner_Coroutine.h"
+#include "sdk/Scripts/Core/Bridge_Game_Event_Log.h"
 #include "sdk/Scripts/Core/Clock_Utc.h"
 #include "sdk/Scripts/Core/Log.h"
 #include "sdk/Scripts/Internal/Utils/Text_Invariant.h"
@@ -16,7 +16,7 @@ namespace VESTRA::Ads::Max {
 namespace {
 using Outside::AdMediation;
 constexpr const char* kAdType = "rewarded";
-Vorn::Analytics::Handler_Firebase_Analytics* EventLog() {
+Core::Bridge_Game_Event_Log* EventLog() {
     return &Analytics::Analytics_VESTRA::Instance()->Handler_Firebase_Analytics();
 }
 }  // namespace
