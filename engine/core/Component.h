@@ -183,8 +183,15 @@ public:
     std::unique_ptr<Component> Clone() const override {
         const auto& self = static_cast<const Derived&>(*this);
         std::unique_ptr<Derived> copy;
-        if constexpr (SceneFieldAccess::IsListed<Derived>()) copy.reset(SceneFieldAccess::NewCopy(self));
-        else copy = std::make_unique<Derived>(self);
+        if constexpr (SceneFieldAccess::IsListed<Derived>()) {
+            // Otherwise the fields of its own would silently be left out of every copy.
+            static_assert(SceneFieldAccess::DeclaresOwnList<Derived>(),
+                          "a class whose base lists its scene fields lists its own: VORN_SCENE_FIELDS(...), "
+                          "empty when it has none");
+            copy.reset(SceneFieldAccess::NewCopy(self));
+        } else {
+            copy = std::make_unique<Derived>(self);
+        }
         HookProbe::Set(*copy, HookProbe::Mask<Derived>());
         return copy;
     }

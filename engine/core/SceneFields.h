@@ -84,9 +84,9 @@ struct MentionsHandle<Handle<T>> : std::true_type {};
 template <template <class...> class C, class... A>
 struct MentionsHandle<C<A...>> : std::disjunction<MentionsHandle<A>...> {};
 
-/// How one field type is re-pointed and read for references. A struct with its own (public)
-/// VORN_SCENE_FIELDS list is walked field by field; anything else not specialised below is a plain
-/// value, copied as is.
+/// How one field type is copied, re-pointed and read for references. A struct with its own
+/// (public) VORN_SCENE_FIELDS list is copied and walked field by field; anything else not
+/// specialised below is a plain value, copied as is.
 template <class T, class = void>
 struct SceneField {
     static constexpr bool kIsListedStruct = requires { &T::template VisitOwnSceneFields<int>; };
@@ -94,6 +94,21 @@ struct SceneField {
                   "a scene field holds handles in a type the copy cannot re-point; use a vector, array, map, "
                   "optional or a struct with its own VORN_SCENE_FIELDS");
     static constexpr bool kHasReferences = kIsListedStruct;
+    /// Copying needs more than the type's assignment (only the listed fields of a struct are taken).
+    static constexpr bool kFieldWise = kIsListedStruct;
+
+    static void Copy(const T& from, T& to) {
+        if constexpr (kIsListedStruct) {
+            to = T{};
+            auto visit = [&](const char*, auto member) {
+                using Inner = std::remove_cvref_t<decltype(from.*member)>;
+                SceneField<Inner>::Copy(from.*member, to.*member);
+            };
+            from.VisitOwnSceneFields(visit);
+        } else {
+            to = from;
+        }
+    }
     static void Remap(T& value, const CloneMap& map) {
         if constexpr (kIsListedStruct) {
             auto visit = [&](const char*, auto member) {
@@ -115,9 +130,16 @@ struct SceneField {
     }
 };
 
+/// A reference: copied as is, then re-pointed.
 template <class T>
-struct SceneField<Handle<T>> {
+struct SceneReferenceField {
     static constexpr bool kHasReferences = true;
+    static constexpr bool kFieldWise = false;
+    static void Copy(const T& from, T& to) { to = from; }
+};
+
+template <class T>
+struct SceneField<Handle<T>> : SceneReferenceField<Handle<T>> {
     static void Remap(Handle<T>& handle, const CloneMap& map) {
         const Object* target = HandleAccess::Target(handle);
         HandleAccess::Point(handle, target ? map.RemapObject(target) : nullptr);
@@ -129,13 +151,13 @@ struct SceneField<Handle<T>> {
 };
 
 template <class T>
-struct SceneField<T*, std::enable_if_t<std::is_class_v<T>>> {
+struct SceneField<T*, std::enable_if_t<std::is_class_v<T>>> : SceneReferenceField<T*> {
     static_assert(sizeof(T) > 0, "include the header of a pointed-at type in the source of the list");
     static_assert(std::is_base_of_v<Object, std::remove_cv_t<T>> || std::is_same_v<std::remove_cv_t<T>, Transform>,
                   "a pointer in a scene field must point at a scene object, a component or a transform");
-    static constexpr bool kHasReferences = true;
+    static constexpr bool kIsTransform = std::is_same_v<std::remove_cv_t<T>, Transform>;
     static void Remap(T*& pointer, const CloneMap& map) {
-        if constexpr (std::is_same_v<std::remove_cv_t<T>, Transform>) {
+        if constexpr (kIsTransform) {
             if (pointer) pointer = TransformOf(*map.RemapObject(OwnerOf(*pointer)));
         } else {
             pointer = map.Remap(pointer);
@@ -144,23 +166,37 @@ struct SceneField<T*, std::enable_if_t<std::is_class_v<T>>> {
     template <class F>
     static void References(T* pointer, F&& f) {
         if (!pointer) return;
-        if constexpr (std::is_same_v<std::remove_cv_t<T>, Transform>) f(OwnerOf(*pointer));
+        if constexpr (kIsTransform) f(OwnerOf(*pointer));
         else f(static_cast<const Object*>(pointer));
     }
 };
 
-/// Containers re-point each element.
+/// Vectors and arrays: element by element.
 template <class Container, class Element>
 struct SceneFieldRange {
-    static constexpr bool kHasReferences = SceneField<Element>::kHasReferences;
+    using E = SceneField<Element>;
+    static constexpr bool kHasReferences = E::kHasReferences;
+    static constexpr bool kFieldWise = E::kFieldWise;
+    static void Copy(const Container& from, Container& to) {
+        if constexpr (kFieldWise) {
+            if constexpr (requires { to.resize(from.size()); }) {
+                to.clear();
+                to.resize(from.size());
+            }
+            auto out = to.begin();
+            for (const auto& e : from) E::Copy(e, *out++);
+        } else {
+            to = from;
+        }
+    }
     static void Remap(Container& range, const CloneMap& map) {
         if constexpr (kHasReferences)
-            for (auto& e : range) SceneField<Element>::Remap(e, map);
+            for (auto& e : range) E::Remap(e, map);
     }
     template <class F>
     static void References(const Container& range, F&& f) {
         if constexpr (kHasReferences)
-            for (const auto& e : range) SceneField<Element>::References(e, f);
+            for (const auto& e : range) E::References(e, f);
     }
 };
 template <class T, class A>
@@ -168,19 +204,29 @@ struct SceneField<std::vector<T, A>> : SceneFieldRange<std::vector<T, A>, T> {};
 template <class T, std::size_t N>
 struct SceneField<std::array<T, N>> : SceneFieldRange<std::array<T, N>, T> {};
 
-/// Maps re-point their values; keys stay as they are.
+/// Maps: value by value; keys stay as they are.
 template <class Map, class Key, class Value>
 struct SceneFieldMap {
     static_assert(!SceneField<Key>::kHasReferences, "map keys cannot be scene references");
-    static constexpr bool kHasReferences = SceneField<Value>::kHasReferences;
+    using V = SceneField<Value>;
+    static constexpr bool kHasReferences = V::kHasReferences;
+    static constexpr bool kFieldWise = V::kFieldWise;
+    static void Copy(const Map& from, Map& to) {
+        if constexpr (kFieldWise) {
+            to.clear();
+            for (const auto& [key, value] : from) V::Copy(value, to[key]);
+        } else {
+            to = from;
+        }
+    }
     static void Remap(Map& entries, const CloneMap& map) {
         if constexpr (kHasReferences)
-            for (auto& [key, value] : entries) SceneField<Value>::Remap(value, map);
+            for (auto& [key, value] : entries) V::Remap(value, map);
     }
     template <class F>
     static void References(const Map& entries, F&& f) {
         if constexpr (kHasReferences)
-            for (const auto& [key, value] : entries) SceneField<Value>::References(value, f);
+            for (const auto& [key, value] : entries) V::References(value, f);
     }
 };
 template <class K, class V, class C, class A>
@@ -190,13 +236,23 @@ struct SceneField<std::unordered_map<K, V, H, E, A>> : SceneFieldMap<std::unorde
 
 template <class T>
 struct SceneField<std::optional<T>> {
-    static constexpr bool kHasReferences = SceneField<T>::kHasReferences;
+    using E = SceneField<T>;
+    static constexpr bool kHasReferences = E::kHasReferences;
+    static constexpr bool kFieldWise = E::kFieldWise;
+    static void Copy(const std::optional<T>& from, std::optional<T>& to) {
+        if constexpr (kFieldWise) {
+            to.reset();
+            if (from) E::Copy(*from, to.emplace());
+        } else {
+            to = from;
+        }
+    }
     static void Remap(std::optional<T>& value, const CloneMap& map) {
-        if (value) SceneField<T>::Remap(*value, map);
+        if (value) E::Remap(*value, map);
     }
     template <class F>
     static void References(const std::optional<T>& value, F&& f) {
-        if (value) SceneField<T>::References(*value, f);
+        if (value) E::References(*value, f);
     }
 };
 
@@ -210,6 +266,13 @@ struct SceneFieldAccess {
     template <class T>
     static constexpr bool IsListed() {
         return requires { &T::template VisitOwnSceneFields<int>; };
+    }
+
+    /// T declares a list itself (not only through a base).
+    template <class T>
+    static constexpr bool DeclaresOwnList() {
+        if constexpr (IsListed<T>()) return std::is_same_v<OwnerOfList<T>, T>;
+        else return false;
     }
 
     /// Calls `visit(name, memberPointer)` for every declared field of `object`'s chain, the most
@@ -233,7 +296,10 @@ struct SceneFieldAccess {
     static T* NewCopy(const T& original) {
         T* copy = new T();
         CopyEnabled(original, *copy);
-        auto visit = [&](const char*, auto member) { (*copy).*member = original.*member; };
+        auto visit = [&](const char*, auto member) {
+            using Field = std::remove_cvref_t<decltype(original.*member)>;
+            Detail::SceneField<Field>::Copy(original.*member, (*copy).*member);
+        };
         ForEachField(original, visit);
         return copy;
     }

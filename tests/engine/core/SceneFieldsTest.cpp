@@ -19,6 +19,8 @@ namespace {
 struct Slot {
     Handle<SceneObject> object;
     float padding = 0.0f;
+    /// Not listed: a copy's slot starts without it.
+    int uses = 0;
     VORN_SCENE_FIELDS(object, padding)
 };
 
@@ -117,7 +119,7 @@ TEST_F(SceneFieldsTest, EveryReferenceOfACopyPointsIntoTheCopy) {
         for (const char* name : {"Thumb", "Index"})
             rig.fingers.emplace_back(&SceneObject::Create(name, &hand.GetTransform()));
         rig.pair = {&counter, &limited};
-        rig.slots["hand"] = {&hand, 2.5f};
+        rig.slots["hand"] = {&hand, 2.5f, 6};
         rig.spare = &hand;
         rig.outside = &world;
         rig.sibling = &counter;
@@ -166,6 +168,7 @@ TEST_F(SceneFieldsTest, EveryReferenceOfACopyPointsIntoTheCopy) {
     EXPECT_EQ(rig.pair[1].Get(), arm->GetComponent<LimitedCounter>());
     EXPECT_EQ(rig.slots.at("hand").object.Get(), hand);
     EXPECT_FLOAT_EQ(rig.slots.at("hand").padding, 2.5f);
+    EXPECT_EQ(rig.slots.at("hand").uses, 0);
     EXPECT_EQ(rig.spare->Get(), hand);
     EXPECT_EQ(rig.outside.Get(), &world) << "a reference out of the template stays where it was";
     EXPECT_EQ(rig.sibling.Get(), hand->GetComponent<Counter>()) << "a base's fields are copied and re-pointed";
