@@ -50,6 +50,7 @@
 #include "Project/Scripts/UI/IManager_Continue.h"
 #include "Project/Scripts/UI/IPanel_Arcade_Game.h"
 #include "Project/Scripts/UI/UIManager.h"
+#include "Project/Scripts/UI/Up_Check_Connection_Pop_Builder.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
@@ -272,6 +273,8 @@ public:
         using namespace Vorn;
 
         run = Game::Scene_Run::Build();
+        // The rewarded-ad gate's banner, as the interface places it.
+        UI::Up_Check_Connection_Pop_Builder::Build(Engine::SceneObject::Create("Canvas_Banner"));
         ui = &Engine::SceneObject::Create("UIManager").AddComponent<UIManagerDouble>();
         auto& popupObject = Engine::SceneObject::Create("Controller_Popup");
         popup = &popupObject.AddComponent<PopupDouble>();

@@ -1,6 +1,7 @@
 #include "sdk/Scripts/Analytics/Analytics_VESTRA.h"
 
 #include <random>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -75,6 +76,7 @@ void Analytics_VESTRA::Init() {
             auto* self = handle.Get();
             if (!self) return;
             self->_countryCode = config.CountryCode;
+            if (std::exchange(self->_revenueSubscribed, true)) return;
             auto wire = [self, handle](auto& signal, const char* adType) {
                 const auto slot = signal.Add([handle, adType](const std::string& unit, const Outside::AdInfo& info) {
                     if (auto* s = handle.Get()) s->AdRevenuePaidEvent(unit, info, adType);

@@ -124,6 +124,8 @@ private:
     std::int64_t _lastTimeSpentInBackground = 0;
     std::string _countryCode;
     bool _didInit = false;
+    /// The ad SDK reports ready once per start and is started twice; its revenue is heard once.
+    bool _revenueSubscribed = false;
     std::optional<std::string> _fcmToken;
     std::optional<std::string> _instanceId;
     /// The save owner's record, taken at creation.
