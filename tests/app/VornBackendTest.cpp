@@ -12,26 +12,12 @@
 #include <optional>
 #include <string>
 
+#include "RunVorn.h"
 #include "tests/support/backend/Server_Game_Config_Test.h"
 
 namespace {
 
 using BackendTest::Server_Game_Config_Test;
-
-struct RunResult {
-    int status;
-    std::string output;
-};
-
-RunResult RunVorn(const std::string& args) {
-    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(VORN_EXECUTABLE) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 512> buffer{};
-    while (pipe && fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-    int status = pipe ? pclose(pipe) : -1;
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
 
 // Main menu "Endless", the prop picker's "Start", the level-ready "Start" (the run's first touch),
 // then the finger pulls the protector into the bottom-left corner and stays there: a little after

@@ -1,9 +1,5 @@
 #include "Server_Game_Config_Test.h"
 
-#include <grpcpp/security/server_credentials.h>
-#include <grpcpp/server_builder.h>
-
-#include <stdexcept>
 #include <utility>
 
 namespace BackendTest {
@@ -103,11 +99,7 @@ Server_Game_Config_Test::Server_Game_Config_Test()
     _host.Add(S::Exchange::V1::Services::Service_Exchange::BindService(*_exchangeService));
     _host.Add(S::GDPR::V1::Services::Service_GDPR::BindService(*_gdprService));
     _host.Add(S::PostInit::V2::Services::Service_Post_Init::BindService(*_postInitService));
-    grpc::ServerBuilder builder;
-    builder.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &_port);
-    builder.RegisterCallbackGenericService(&_host);
-    _server = builder.BuildAndStart();
-    if (!_server || _port == 0) throw std::runtime_error("the test backend did not start on 127.0.0.1");
+    _server = std::make_unique<Pkw::Io::Common::Testing::LoopbackServer>(_host);
 }
 
 Server_Game_Config_Test::~Server_Game_Config_Test() {
@@ -116,11 +108,10 @@ Server_Game_Config_Test::~Server_Game_Config_Test() {
         _stopping = true;
     }
     _wake.notify_all();
-    _server->Shutdown(std::chrono::system_clock::now() + std::chrono::seconds(2));
-    _server->Wait();
+    _server.reset();
 }
 
-std::string Server_Game_Config_Test::Address() const { return "127.0.0.1:" + std::to_string(_port); }
+std::string Server_Game_Config_Test::Address() const { return "127.0.0.1:" + std::to_string(Port()); }
 
 void Server_Game_Config_Test::SetConfig(Proto::Config::V6::Resources::Config config) {
     std::lock_guard lock(_mutex);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <grpcpp/server.h>
 #include <grpcpp/support/status.h>
 
 #include <chrono>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "sdk/Scripts/gRPC/Common/GenericServiceHost.h"
+#include "sdk/Scripts/gRPC/Common/Testing/LoopbackServer.h"
 #include "sdk/Scripts/gRPC/GameConfig/Config/V6/Services/Service_Config.h"
 #include "sdk/Scripts/gRPC/GameConfig/Country/V1/Services/Service_Country.h"
 #include "sdk/Scripts/gRPC/GameConfig/Exchange/V1/Services/Service_Exchange.h"
@@ -60,7 +60,7 @@ public:
     Server_Game_Config_Test(const Server_Game_Config_Test&) = delete;
     Server_Game_Config_Test& operator=(const Server_Game_Config_Test&) = delete;
 
-    int Port() const { return _port; }
+    int Port() const { return _server->Port(); }
     /// "127.0.0.1:" + the port.
     std::string Address() const;
 
@@ -114,8 +114,7 @@ private:
     std::unique_ptr<GDPR_Service> _gdprService;
     std::unique_ptr<Post_Init_Service> _postInitService;
     Pkw::Io::Common::GenericServiceHost _host;
-    std::unique_ptr<grpc::Server> _server;
-    int _port = 0;
+    std::unique_ptr<Pkw::Io::Common::Testing::LoopbackServer> _server;
 };
 
 }  // namespace BackendTest

@@ -63,6 +63,29 @@ std::string TimezoneOffsetText() {
     return std::to_string(static_cast<std::int64_t>(Outside::DeviceFacts::Current().StandardUtcOffsetMinutes) * 60);
 }
 
+// The app, user and device fields the configuration request and the conversion-value query share
+// (the operating system is "android" in both); the request-specific ones are the caller's.
+template <class TRequest>
+void FillAppAndDevice(TRequest& request) {
+    request.set_app_bundle_id(Util_Device_Data::BundleId());
+    request.set_os(Util_Device_Data::Platform());
+    request.set_build_number(Util_Device_Data::BuildNumber());
+    request.set_app_bundle_version(Util_Device_Data::AppVersion());
+    request.set_sdk_version(Data::Version::Number);
+    request.set_device_id(Util_Device_Data::DeviceId());
+    request.set_game_id(Util_Device_Data::GameId());
+    auto* const user = Core::Bridge_Game_Record::Current();
+    request.set_user_id(user ? user->UserId() : "");
+    const auto facts = Outside::DeviceFacts::Current();
+    request.set_language(facts.SystemLanguage);
+    request.set_is_tablet(Utils_Device::IsTablet());
+    request.set_isp(Utils_Device::GetCarrier().value_or(""));
+    request.set_locale(Utils_Device::GetLocale().value_or(""));
+    request.set_device_model(facts.Model);
+    request.set_device_os_version(Util_Device_Data::OsVersion());
+    request.set_timezone_offset(TimezoneOffsetText());
+}
+
 std::string ThreadText() {
     std::ostringstream text;
     text << std::this_thread::get_id();
@@ -265,25 +288,9 @@ void Config_VESTRA_Game::Fetch() {
 
 void Config_VESTRA_Game::TryRequest_Get_Config(std::int64_t stepbackConfigId, bool eligibleForSampling) {
     Client_Game_Config_GRPC::Request_Get_Config request;
-    request.set_app_bundle_id(Util_Device_Data::BundleId());
-    request.set_os(Util_Device_Data::Platform());
-    request.set_build_number(Util_Device_Data::BuildNumber());
-    request.set_app_bundle_version(Util_Device_Data::AppVersion());
-    request.set_sdk_version(Data::Version::Number);
-    request.set_device_id(Util_Device_Data::DeviceId());
-    request.set_game_id(Util_Device_Data::GameId());
-    auto* const user = Core::Bridge_Game_Record::Current();
-    request.set_user_id(user ? user->UserId() : "");
+    FillAppAndDevice(request);
     request.set_stepback_config_id(stepbackConfigId);
     request.set_eligible_for_stepback_sampling(eligibleForSampling);
-    const auto facts = Outside::DeviceFacts::Current();
-    request.set_language(facts.SystemLanguage);
-    request.set_is_tablet(Utils_Device::IsTablet());
-    request.set_isp(Utils_Device::GetCarrier().value_or(""));
-    request.set_locale(Utils_Device::GetLocale().value_or(""));
-    request.set_device_model(facts.Model);
-    request.set_device_os_version(Util_Device_Data::OsVersion());
-    request.set_timezone_offset(TimezoneOffsetText());
     request.set_free_diskpace("-1");
     request.set_total_diskspace("-1");
     request.set_att_status(0);
@@ -464,25 +471,10 @@ Engine::Task<> Config_VESTRA_Game::RunGetAndSetValue_Conversion() {
         Logger().Debug("<--", kTag);
         const auto& tracker = Tracker_Conversion_Value::Instance();
         auto* const user = Core::Bridge_Game_Record::Current();
-        const auto facts = Outside::DeviceFacts::Current();
         Client_Game_Config_GRPC::Request_Get_Conversion_Value request;
         const std::string advertisingId = user ? user->AdvertisingIdentifier().value_or("") : "";
         request.set_advertising_id(advertisingId.empty() ? Core::VESTRA::ZeroAdvertisingId : advertisingId);
-        request.set_app_bundle_id(Util_Device_Data::BundleId());
-        request.set_os("android");
-        request.set_build_number(Util_Device_Data::BuildNumber());
-        request.set_app_bundle_version(Util_Device_Data::AppVersion());
-        request.set_sdk_version(Data::Version::Number);
-        request.set_device_id(Util_Device_Data::DeviceId());
-        request.set_game_id(Util_Device_Data::GameId());
-        request.set_user_id(user ? user->UserId() : "");
-        request.set_language(facts.SystemLanguage);
-        request.set_is_tablet(Utils_Device::IsTablet());
-        request.set_isp(Utils_Device::GetCarrier().value_or(""));
-        request.set_locale(Utils_Device::GetLocale().value_or(""));
-        request.set_device_model(facts.Model);
-        request.set_device_os_version(Util_Device_Data::OsVersion());
-        request.set_timezone_offset(TimezoneOffsetText());
+        FillAppAndDevice(request);
         request.set_free_diskpace(Utils::InvariantText(Utils_Device::GetFreeDiskspace()));
         request.set_total_diskspace(Utils::InvariantText(Utils_Device::GetTotalDiskspace()));
         request.set_att_status(static_cast<std::int64_t>(Utils_Device::GetAuthorizationTrackingStatus()));

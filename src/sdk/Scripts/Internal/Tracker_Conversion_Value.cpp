@@ -73,24 +73,22 @@ void Tracker_Conversion_Value::Init() {
 void Tracker_Conversion_Value::OnImpression(Ads::AdUnitType type, float revenue) {
     _sumRevenue += revenue;
     Engine::Prefs::SetFloat(_sumRevenueKey, _sumRevenue);
+    auto count = [revenue](std::int32_t& impressions, const char* impressionsKey, float& sum, const char* sumKey) {
+        Increment(impressions);
+        sum += revenue;
+        Engine::Prefs::SetInt(impressionsKey, impressions);
+        Engine::Prefs::SetFloat(sumKey, sum);
+    };
     switch (type) {
         case Ads::AdUnitType::Rewarded:
-            Increment(_sumRewardedImpressions);
-            _sumRewardedRevenue += revenue;
-            Engine::Prefs::SetInt(_sumRewardedImpressionsKey, _sumRewardedImpressions);
-            Engine::Prefs::SetFloat(_sumRewardedRevenueKey, _sumRewardedRevenue);
+            count(_sumRewardedImpressions, _sumRewardedImpressionsKey, _sumRewardedRevenue, _sumRewardedRevenueKey);
             break;
         case Ads::AdUnitType::Interstitial:
-            Increment(_sumInterstitialImpressions);
-            _sumInterstitialRevenue += revenue;
-            Engine::Prefs::SetInt(_sumInterstitialImpressionsKey, _sumInterstitialImpressions);
-            Engine::Prefs::SetFloat(_sumInterstitialRevenueKey, _sumInterstitialRevenue);
+            count(_sumInterstitialImpressions, _sumInterstitialImpressionsKey, _sumInterstitialRevenue,
+                  _sumInterstitialRevenueKey);
             break;
         case Ads::AdUnitType::Banner:
-            Increment(_sumBannerImpressions);
-            _sumBannerRevenue += revenue;
-            Engine::Prefs::SetInt(_sumBannerImpressionsKey, _sumBannerImpressions);
-            Engine::Prefs::SetFloat(_sumBannerRevenueKey, _sumBannerRevenue);
+            count(_sumBannerImpressions, _sumBannerImpressionsKey, _sumBannerRevenue, _sumBannerRevenueKey);
             break;
         default: break;
     }
