@@ -25,11 +25,7 @@ void ShopPanel::OnCloned(const Engine::CloneMap& map) {
 
 void ShopPanel::Awake() {
     BasePopup::Awake();
-    Engine::Handle<ShopPanel> self(this);
-    if (auto* b = _closeButton.Get())
-        b->OnClick().AddListener([self] {
-            if (auto* panel = self.Get()) panel->Hide(true);
-        });
+    HideOnClick(_closeButton.Get());
 }
 
 void ShopPanel::OnDestroy() {
