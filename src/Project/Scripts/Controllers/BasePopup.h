@@ -49,12 +49,10 @@ public:
 
 protected:
     BasePopup() = default;
-    BasePopup(const BasePopup& other);
 
     /// The creation hook: records the parent the popup was made under.
     void Awake() override;
     void OnDestroy() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
     Engine::Transform* hideParent = nullptr;
     Controller_Popup* popupManager = nullptr;
@@ -66,6 +64,8 @@ private:
 
     Engine::TweenPtr _scaleTween;
     Engine::TweenPtr _fadeTween;
+
+    VORN_SCENE_FIELDS(canvasGroup, backgroundCanvasGroup, content)
 };
 
 }  // namespace Vorn::Controllers

@@ -14,15 +14,6 @@
 
 namespace Vorn::Controllers {
 
-GameStartPopup::GameStartPopup(const GameStartPopup& other)
-    : Clonable(other),
-      _localizationParamsManager(other._localizationParamsManager),
-      _localizeLabel(other._localizeLabel),
-      _guideFinger(other._guideFinger),
-      _items(other._items),
-      _startButton(other._startButton),
-      _closeButton(other._closeButton) {}
-
 void GameStartPopup::Awake() {
     BasePopup::Awake();
     if (auto* b = _startButton.Get())
@@ -32,16 +23,6 @@ void GameStartPopup::Awake() {
         b->OnClick().AddListener([self] {
             if (auto* popup = self.Get()) popup->Hide(true);
         });
-}
-
-void GameStartPopup::OnCloned(const Engine::CloneMap& map) {
-    BasePopup::OnCloned(map);
-    _localizationParamsManager = map.Remap(_localizationParamsManager);
-    _localizeLabel = map.Remap(_localizeLabel);
-    _guideFinger = map.Remap(_guideFinger);
-    for (auto& item : _items) item = map.Remap(item);
-    _startButton = map.Remap(_startButton);
-    _closeButton = map.Remap(_closeButton);
 }
 
 void GameStartPopup::Init(StartAction action, std::function<void()> closeAction) {

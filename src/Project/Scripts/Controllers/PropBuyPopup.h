@@ -33,7 +33,6 @@ namespace Vorn::Controllers {
 class PropBuyPopup : public Engine::Clonable<PropBuyPopup, BasePopup> {
 public:
     PropBuyPopup() = default;
-    PropBuyPopup(const PropBuyPopup& other);
 
     void Construct(Advertising::Controller_Advertising& advertisingController, UI::Links_Game_UI& links,
                    UI::UIManager& uiManager);
@@ -58,7 +57,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     void Purchased();
@@ -69,6 +67,8 @@ private:
     std::optional<UI::Shop_Coin_Entry> _shopItem;
     Data::CurrencyType _currencyType = Data::CurrencyType::Cover;
     std::function<void()> _action;
+
+    VORN_SCENE_FIELDS(title, icon, amount, buyCost, icons, buyLization, _goldButton, _adButton, _closeButton)
 };
 
 }  // namespace Vorn::Controllers
