@@ -18,11 +18,7 @@ void GameStartPopup::Awake() {
     BasePopup::Awake();
     if (auto* b = _startButton.Get())
         b->OnClick().AddListener(Engine::Delegate<void()>::Bind(this, &GameStartPopup::OnClick_Start));
-    Engine::Handle<GameStartPopup> self(this);
-    if (auto* b = _closeButton.Get())
-        b->OnClick().AddListener([self] {
-            if (auto* popup = self.Get()) popup->Hide(true);
-        });
+    HideOnClick(_closeButton.Get());
 }
 
 void GameStartPopup::Init(StartAction action, std::function<void()> closeAction) {

@@ -21,11 +21,7 @@ void PropBuyPopup::Awake() {
         b->OnClick().AddListener(Engine::Delegate<void()>::Bind(this, &PropBuyPopup::OnClick));
     if (auto* b = _adButton.Get())
         b->OnClick().AddListener(Engine::Delegate<void()>::Bind(this, &PropBuyPopup::OnClick_Ad));
-    Engine::Handle<PropBuyPopup> self(this);
-    if (auto* b = _closeButton.Get())
-        b->OnClick().AddListener([self] {
-            if (auto* popup = self.Get()) popup->Hide(true);
-        });
+    HideOnClick(_closeButton.Get());
 }
 
 void PropBuyPopup::Construct(Advertising::Controller_Advertising& advertisingController,

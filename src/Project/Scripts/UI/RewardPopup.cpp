@@ -23,11 +23,7 @@ void RewardPopup::InjectDependencies(Engine::DiContainer& container) {
 
 void RewardPopup::Awake() {
     BasePopup::Awake();
-    Engine::Handle<RewardPopup> self(this);
-    if (auto* b = _closeButton.Get())
-        b->OnClick().AddListener([self] {
-            if (auto* popup = self.Get()) popup->Hide(true);
-        });
+    HideOnClick(_closeButton.Get());
 }
 
 void RewardPopup::Open(Controllers::Controller_Popup& popups, const std::string& titleTerm, const std::string& textTerm,

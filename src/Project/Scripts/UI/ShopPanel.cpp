@@ -10,11 +10,7 @@ namespace Vorn::UI::Shop {
 
 void ShopPanel::Awake() {
     BasePopup::Awake();
-    Engine::Handle<ShopPanel> self(this);
-    if (auto* b = _closeButton.Get())
-        b->OnClick().AddListener([self] {
-            if (auto* panel = self.Get()) panel->Hide(true);
-        });
+    HideOnClick(_closeButton.Get());
 }
 
 void ShopPanel::OnDestroy() {
