@@ -6,8 +6,6 @@ namespace VESTRA::UI {
 
 void Button_UI_Toggle::Awake() { SetAppearance(); }
 
-void Button_UI_Toggle::OnCloned(const Engine::CloneMap& map) { Base = map.Remap(Base); }
-
 void Button_UI_Toggle::Toggle() { Toggle(!State); }
 
 void Button_UI_Toggle::Toggle(bool state) { SetState(state); }

@@ -15,7 +15,6 @@ namespace VESTRA::UI {
 class Button_UI_Toggle : public Engine::Clonable<Button_UI_Toggle, Core::Behaviour_VESTRA_Mono> {
 public:
     Button_UI_Toggle() = default;
-    Button_UI_Toggle(const Button_UI_Toggle&) = default;
 
     // scene values
     Engine::Handle<Engine::Image> Base;
@@ -31,7 +30,8 @@ public:
 
 protected:
     void Awake() override;
-    void OnCloned(const Engine::CloneMap& map) override;
+
+    VORN_SCENE_FIELDS(Base, TurnedOffSprite, TurnedOnSprite, State)
 };
 
 }  // namespace VESTRA::UI

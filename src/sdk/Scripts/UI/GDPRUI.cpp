@@ -32,17 +32,6 @@ void GDPRUI::Awake() {
     GetSceneObject().DontDestroyOnLoad();
 }
 
-void GDPRUI::OnCloned(const Engine::CloneMap& map) {
-    InitialScreen = map.Remap(InitialScreen);
-    WarningScreen = map.Remap(WarningScreen);
-    SupportBanner = map.Remap(SupportBanner);
-    LastScreen = map.Remap(LastScreen);
-    Panel_SettingsOff = map.Remap(Panel_SettingsOff);
-    Panel_SettingsOn = map.Remap(Panel_SettingsOn);
-    DeletePanel = map.Remap(DeletePanel);
-    _canvas = map.Remap(_canvas);
-}
-
 void GDPRUI::DeactivateAllScreens() {
     SetShown(InitialScreen, false);
     SetShown(WarningScreen, false);

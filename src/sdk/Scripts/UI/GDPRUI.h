@@ -26,7 +26,6 @@ public:
     static constexpr const char* TemplateName = "Prefabs/GDPRCanvas";
 
     GDPRUI() = default;
-    GDPRUI(const GDPRUI& other) = default;
 
     // scene values
     Engine::Handle<GDPR_UI_Initial> InitialScreen;
@@ -61,10 +60,12 @@ public:
 
 protected:
     void Awake() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     Engine::Handle<Engine::Canvas> _canvas;
+
+    VORN_SCENE_FIELDS(InitialScreen, WarningScreen, SupportBanner, LastScreen, Panel_SettingsOff, Panel_SettingsOn,
+                      DeletePanel)
 };
 
 }  // namespace VESTRA::UI

@@ -5,11 +5,6 @@
 
 namespace VESTRA::UI {
 
-void GDPR_UI_Delete::OnCloned(const Engine::CloneMap& map) {
-    GDPR_UI_Screen::OnCloned(map);
-    for (auto* label : {&TitleText, &DescText, &BackButtonText}) *label = map.Remap(*label);
-}
-
 void GDPR_UI_Delete::Start() {
     const auto texts = ReadTexts("Start");
     if (!texts) return;

@@ -11,7 +11,6 @@ namespace VESTRA::UI {
 class GDPR_UI_Delete : public Engine::Clonable<GDPR_UI_Delete, GDPR_UI_Screen> {
 public:
     GDPR_UI_Delete() = default;
-    GDPR_UI_Delete(const GDPR_UI_Delete&) = default;
 
     bool AdsConsent = false;
     bool AnalyticsConsent = false;
@@ -26,7 +25,8 @@ public:
 
 protected:
     void Start() override;
-    void OnCloned(const Engine::CloneMap& map) override;
+
+    VORN_SCENE_FIELDS(TitleText, DescText, BackButtonText)
 };
 
 }  // namespace VESTRA::UI

@@ -10,7 +10,6 @@ namespace VESTRA::UI {
 class GDPR_UI_Did_Not_Share_Panel : public Engine::Clonable<GDPR_UI_Did_Not_Share_Panel, GDPR_UI_Screen> {
 public:
     GDPR_UI_Did_Not_Share_Panel() = default;
-    GDPR_UI_Did_Not_Share_Panel(const GDPR_UI_Did_Not_Share_Panel&) = default;
 
     // set by GDPRUI::ActivateLastScreen
     bool AdConsentGiven = false;
@@ -27,7 +26,8 @@ public:
 
 protected:
     void Start() override;
-    void OnCloned(const Engine::CloneMap& map) override;
+
+    VORN_SCENE_FIELDS(TitleText, DescText, BackButtonText, ConfirmText)
 };
 
 }  // namespace VESTRA::UI

@@ -11,12 +11,6 @@ namespace {
 bool IsOn(const Engine::Handle<Button_UI_Toggle>& toggle) { return toggle.Get() && toggle->State; }
 }  // namespace
 
-void GDPR_UI_First_Consent::OnCloned(const Engine::CloneMap& map) {
-    GDPR_UI_Screen::OnCloned(map);
-    AdvertisingToggle = map.Remap(AdvertisingToggle);
-    AnalyticsToggle = map.Remap(AnalyticsToggle);
-}
-
 void GDPR_UI_First_Consent::OnAdvertisingToggleClicked() {
     if (auto* toggle = AdvertisingToggle.Get()) toggle->Toggle();
 }

@@ -11,7 +11,6 @@ class Button_UI_Toggle;
 class GDPR_UI_First_Consent : public Engine::Clonable<GDPR_UI_First_Consent, GDPR_UI_Screen> {
 public:
     GDPR_UI_First_Consent() = default;
-    GDPR_UI_First_Consent(const GDPR_UI_First_Consent&) = default;
 
     // scene values
     Engine::Handle<Button_UI_Toggle> AdvertisingToggle, AnalyticsToggle;
@@ -24,7 +23,7 @@ public:
     void OnBackClicked();
 
 protected:
-    void OnCloned(const Engine::CloneMap& map) override;
+    VORN_SCENE_FIELDS(AdvertisingToggle, AnalyticsToggle)
 };
 
 }  // namespace VESTRA::UI

@@ -18,15 +18,6 @@ void Flip(const Engine::Handle<Button_UI_Toggle>& toggle) {
 
 }  // namespace
 
-void GDPR_UI_Initial::OnCloned(const Engine::CloneMap& map) {
-    GDPR_UI_Screen::OnCloned(map);
-    for (auto* label :
-         {&TitleText, &DescText, &RowAdvertisingText, &RowAnalyticsText, &RowPrivacyText, &AcceptButtonText})
-        *label = map.Remap(*label);
-    for (auto* toggle : {&PKWPrivacyToggle, &AdsToggle, &AgeToggle}) *toggle = map.Remap(*toggle);
-    StartButton = map.Remap(StartButton);
-}
-
 void GDPR_UI_Initial::Start() {
     AllTogglesOff();
     if (auto* button = StartButton.Get()) button->SetInteractable(false);

@@ -12,7 +12,6 @@ class Button_UI_Toggle;
 class GDPR_UI_Initial : public Engine::Clonable<GDPR_UI_Initial, GDPR_UI_Screen> {
 public:
     GDPR_UI_Initial() = default;
-    GDPR_UI_Initial(const GDPR_UI_Initial&) = default;
 
     // scene values
     Engine::Handle<Engine::RichText> TitleText, DescText, RowAdvertisingText, RowAnalyticsText, RowPrivacyText,
@@ -34,12 +33,14 @@ public:
 protected:
     void Start() override;
     void OnDisable() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     void SetTexts();
     void UpdateStartButton();
     void AllTogglesOff();
+
+    VORN_SCENE_FIELDS(TitleText, DescText, RowAdvertisingText, RowAnalyticsText, RowPrivacyText, AcceptButtonText,
+                      PKWPrivacyToggle, AdsToggle, AgeToggle, StartButton)
 };
 
 }  // namespace VESTRA::UI

@@ -4,12 +4,6 @@
 
 namespace VESTRA::UI {
 
-void GDPR_UI_Learn_More::OnCloned(const Engine::CloneMap& map) {
-    GDPR_UI_Screen::OnCloned(map);
-    for (auto* label : {&GameTitle, &DescText, &Row1Text, &Row2Text, &Row3Text, &Desc2Text, &AcceptButtonText})
-        *label = map.Remap(*label);
-}
-
 void GDPR_UI_Learn_More::Start() {
     const auto texts = ReadTexts("Start");
     if (!texts) return;

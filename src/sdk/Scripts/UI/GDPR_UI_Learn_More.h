@@ -9,7 +9,6 @@ namespace VESTRA::UI {
 class GDPR_UI_Learn_More : public Engine::Clonable<GDPR_UI_Learn_More, GDPR_UI_Screen> {
 public:
     GDPR_UI_Learn_More() = default;
-    GDPR_UI_Learn_More(const GDPR_UI_Learn_More&) = default;
 
     // scene values
     Engine::Handle<Engine::RichText> GameTitle, DescText, Row1Text, Row2Text, Row3Text, Desc2Text, AcceptButtonText;
@@ -19,7 +18,8 @@ public:
 
 protected:
     void Start() override;
-    void OnCloned(const Engine::CloneMap& map) override;
+
+    VORN_SCENE_FIELDS(GameTitle, DescText, Row1Text, Row2Text, Row3Text, Desc2Text, AcceptButtonText)
 };
 
 }  // namespace VESTRA::UI

@@ -26,11 +26,6 @@ void GDPR_UI_Screen::Awake() {
             });
 }
 
-void GDPR_UI_Screen::OnCloned(const Engine::CloneMap& map) {
-    for (Binding& b : _bindings) b.button = map.Remap(b.button);
-    for (LinkBinding& b : _linkBindings) b.text = map.Remap(b.text);
-}
-
 std::optional<GDPR_UI_Screen::Localization> GDPR_UI_Screen::ReadTexts(std::string_view tag) {
     auto& storage = Internal::Storage_Unity::Instance();
     if (!storage.HasKey(Internal::Utils::Constants::GDPRPrefKey)) return std::nullopt;

@@ -48,26 +48,28 @@ public:
 
 protected:
     GDPR_UI_Screen() = default;
-    GDPR_UI_Screen(const GDPR_UI_Screen&) = default;
 
     /// Wires the bindings; a screen's own creation hook calls it first.
     void Awake() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     using Handler = void (GDPR_UI_Screen::*)();
     using LinkHandler = void (GDPR_UI_Screen::*)(const std::string&);
     struct Binding {
         Engine::Handle<Engine::Button> button;
-        Handler handler;
+        Handler handler = nullptr;
+        VORN_SCENE_FIELDS(button, handler)
     };
     struct LinkBinding {
         Engine::Handle<Text_Link_Click> text;
-        LinkHandler handler;
+        LinkHandler handler = nullptr;
+        VORN_SCENE_FIELDS(text, handler)
     };
 
     std::vector<Binding> _bindings;
     std::vector<LinkBinding> _linkBindings;
+
+    VORN_SCENE_FIELDS(_bindings, _linkBindings)
 };
 
 }  // namespace VESTRA::UI

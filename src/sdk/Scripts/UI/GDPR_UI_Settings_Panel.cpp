@@ -9,14 +9,6 @@ namespace VESTRA::UI {
 
 using Internal::Utils::Links_Privacy;
 
-void GDPR_UI_Settings_Panel::OnCloned(const Engine::CloneMap& map) {
-    GDPR_UI_Screen::OnCloned(map);
-    for (auto* label :
-         {&TitleText, &DescText, &ButtonText, &AdvertisingToggleText, &AccessOrModifyText, &DeleteMyDataText})
-        *label = map.Remap(*label);
-    AdvertisingToggle = map.Remap(AdvertisingToggle);
-}
-
 void GDPR_UI_Settings_Panel::OnEnable() {
     if (auto* toggle = AdvertisingToggle.Get()) toggle->SetState(false);
 }

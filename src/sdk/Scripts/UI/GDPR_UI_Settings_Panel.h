@@ -12,7 +12,6 @@ class Button_UI_Toggle;
 class GDPR_UI_Settings_Panel : public Engine::Clonable<GDPR_UI_Settings_Panel, GDPR_UI_Screen> {
 public:
     GDPR_UI_Settings_Panel() = default;
-    GDPR_UI_Settings_Panel(const GDPR_UI_Settings_Panel&) = default;
 
     // scene values
     Engine::Handle<Engine::RichText> TitleText, DescText, ButtonText, AdvertisingToggleText, AccessOrModifyText,
@@ -29,7 +28,9 @@ public:
 protected:
     void OnEnable() override;
     void Start() override;
-    void OnCloned(const Engine::CloneMap& map) override;
+
+    VORN_SCENE_FIELDS(TitleText, DescText, ButtonText, AdvertisingToggleText, AccessOrModifyText, DeleteMyDataText,
+                      AdvertisingToggle)
 };
 
 }  // namespace VESTRA::UI

@@ -5,11 +5,6 @@
 
 namespace VESTRA::UI {
 
-void GDPR_UI_Support_Banner::OnCloned(const Engine::CloneMap& map) {
-    GDPR_UI_Screen::OnCloned(map);
-    Text = map.Remap(Text);
-}
-
 void GDPR_UI_Support_Banner::Start() {
     const auto texts = ReadTexts("Start");
     if (!texts) return;

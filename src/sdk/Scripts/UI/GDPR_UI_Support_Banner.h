@@ -13,7 +13,6 @@ public:
     static constexpr const char* FallbackText = "Support us by allowing data sharing";
 
     GDPR_UI_Support_Banner() = default;
-    GDPR_UI_Support_Banner(const GDPR_UI_Support_Banner&) = default;
 
     // scene values
     Engine::Handle<Engine::RichText> Text;
@@ -23,7 +22,8 @@ public:
 
 protected:
     void Start() override;
-    void OnCloned(const Engine::CloneMap& map) override;
+
+    VORN_SCENE_FIELDS(Text)
 };
 
 }  // namespace VESTRA::UI

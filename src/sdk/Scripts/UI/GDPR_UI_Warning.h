@@ -9,7 +9,6 @@ namespace VESTRA::UI {
 class GDPR_UI_Warning : public Engine::Clonable<GDPR_UI_Warning, GDPR_UI_Screen> {
 public:
     GDPR_UI_Warning() = default;
-    GDPR_UI_Warning(const GDPR_UI_Warning&) = default;
 
     // set by GDPRUI::ActivateWarningScreen
     bool AdConsentGiven = false;
@@ -26,7 +25,8 @@ public:
 
 protected:
     void Start() override;
-    void OnCloned(const Engine::CloneMap& map) override;
+
+    VORN_SCENE_FIELDS(TitleText, DescText, BackButtonText, ConfirmText)
 };
 
 }  // namespace VESTRA::UI

@@ -24,11 +24,6 @@ std::string WithBreaks(const std::string& value) {
 }
 }  // namespace
 
-void On_UI_Settings_Panel_GDPR::OnCloned(const Engine::CloneMap& map) {
-    GDPR_UI_Screen::OnCloned(map);
-    for (auto* label : {&TitleText, &DescText, &ButtonText}) *label = map.Remap(*label);
-}
-
 void On_UI_Settings_Panel_GDPR::Awake() {
     GDPR_UI_Screen::Awake();
     _builtInTitle = TextOf(TitleText);

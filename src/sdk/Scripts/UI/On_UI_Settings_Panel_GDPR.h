@@ -18,7 +18,6 @@ public:
     static constexpr const char* SecondPhaseButton = "Save my choice";
 
     On_UI_Settings_Panel_GDPR() = default;
-    On_UI_Settings_Panel_GDPR(const On_UI_Settings_Panel_GDPR&) = default;
 
     // scene values
     Engine::Handle<Engine::RichText> TitleText, DescText, ButtonText;
@@ -33,12 +32,13 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     bool _isHyperLinkClicked = false;
     // The labels' own texts, which each first phase starts from.
     std::string _builtInTitle, _builtInDesc, _builtInButton;
+
+    VORN_SCENE_FIELDS(TitleText, DescText, ButtonText)
 };
 
 }  // namespace VESTRA::UI

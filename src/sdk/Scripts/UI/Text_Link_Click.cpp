@@ -7,8 +7,6 @@ namespace VESTRA::UI {
 
 void Text_Link_Click::Awake() { _text = GetComponent<Engine::RichText>(); }
 
-void Text_Link_Click::OnCloned(const Engine::CloneMap& map) { _text = map.Remap(_text); }
-
 void Text_Link_Click::OnPointerClick(Engine::PointerEventData& data) {
     auto* text = _text.Get();
     const auto* link = text ? text->LinkAt(data.position) : nullptr;

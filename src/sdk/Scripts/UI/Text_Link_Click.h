@@ -19,7 +19,6 @@ class Text_Link_Click : public Engine::Clonable<Text_Link_Click, Core::Behaviour
                         public Engine::IPointerClickHandler {
 public:
     Text_Link_Click() = default;
-    Text_Link_Click(const Text_Link_Click&) = default;
 
     /// Copies start without listeners.
     Engine::UIEvent<const std::string&>& OnLinkClicked() { return _onLinkClicked; }
@@ -28,11 +27,12 @@ public:
 
 protected:
     void Awake() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     Engine::Handle<Engine::RichText> _text;
     Engine::UIEvent<const std::string&> _onLinkClicked;
+
+    VORN_SCENE_FIELDS()
 };
 
 }  // namespace VESTRA::UI

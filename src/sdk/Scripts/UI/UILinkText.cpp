@@ -8,8 +8,6 @@ namespace VESTRA::UI {
 
 void UILinkText::Awake() { _text = GetComponent<Engine::RichText>(); }
 
-void UILinkText::OnCloned(const Engine::CloneMap& map) { _text = map.Remap(_text); }
-
 void UILinkText::OnPointerClick(Engine::PointerEventData& /*data*/) {
     if (auto* text = _text.Get()) Internal::Utils::Links_Privacy::Open(text->ShownText(), "OnPointerClick");
 }

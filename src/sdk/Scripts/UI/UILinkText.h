@@ -16,16 +16,16 @@ class UILinkText : public Engine::Clonable<UILinkText, Core::Behaviour_VESTRA_Mo
                    public Engine::IPointerClickHandler {
 public:
     UILinkText() = default;
-    UILinkText(const UILinkText&) = default;
 
     void OnPointerClick(Engine::PointerEventData& data) override;
 
 protected:
     void Awake() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     Engine::Handle<Engine::RichText> _text;
+
+    VORN_SCENE_FIELDS()
 };
 
 }  // namespace VESTRA::UI
