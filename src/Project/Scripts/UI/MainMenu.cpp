@@ -17,6 +17,7 @@
 #include "Project/Scripts/UI/IGiftScreen.h"
 #include "Project/Scripts/UI/Links_Game_UI.h"
 #include "Project/Scripts/UI/Over_Panel_Game.h"
+#include "Project/Scripts/UI/Panel_Settings.h"
 #include "Project/Scripts/UI/Text_Challenge_Position.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneObject.h"
@@ -117,6 +118,7 @@ void MainMenu::Disable() {
 
 void MainMenu::EnablePanel() {
     Enable(true);
+    ListenToLanguage(true);
     if (auto t = std::exchange(_tweener, nullptr)) t->Kill();
     GetSceneObject().SetActive(true);
     if (auto* group = _selfCanvasGroup.Get()) {
@@ -128,6 +130,7 @@ void MainMenu::EnablePanel() {
 }
 
 void MainMenu::DisablePanel() {
+    ListenToLanguage(false);
     if (auto t = std::exchange(_tweener, nullptr)) t->Kill();
     auto* group = _selfCanvasGroup.Get();
     if (!group) {
@@ -141,6 +144,14 @@ void MainMenu::DisablePanel() {
         if (auto* g = menu->_selfCanvasGroup.Get()) g->SetBlocksRaycasts(false);
         menu->GetSceneObject().SetActive(false);
     });
+}
+
+void MainMenu::ListenToLanguage(bool isListening) {
+    auto* settings = Panel_Settings::Instance();
+    if (!settings) return;
+    const auto handler = Engine::Delegate<void()>::Bind(this, &MainMenu::SetChapterAndGhostName);
+    settings->ChangeLanguageEvent().Remove(handler);  // never twice
+    if (isListening) settings->ChangeLanguageEvent().Add(handler);
 }
 
 void MainMenu::UpdatePurchasedInfo() { _links->Premium_UpdateSeasonsStatsTexts(); }

@@ -21,6 +21,8 @@
 #include "Project/Scripts/UI/Over_Panel_Game.h"
 #include "Project/Scripts/UI/Panel_Arcade_Game.h"
 #include "Project/Scripts/UI/Panel_Arcade_Game_Builder.h"
+#include "Project/Scripts/UI/Panel_Rate_Us_Builder.h"
+#include "Project/Scripts/UI/Panel_Settings_Builder.h"
 #include "Project/Scripts/UI/Panel_Tab.h"
 #include "Project/Scripts/UI/Panel_Tab_Builder.h"
 #include "Project/Scripts/UI/UIManager.h"
@@ -65,6 +67,8 @@ Screens_Game_UI::Built Screens_Game_UI::Build() {
     built.continuePanel = &Manager_Continue_Builder::Build(canvas);
     built.giftScreen = &GiftScreen_Builder::Build(canvas);
     built.uiManager = &UIManager_Builder::Build(canvas);
+    built.settingsPanel = &Panel_Settings_Builder::Build(canvas);
+    built.rateUsPanel = &Panel_Rate_Us_Builder::Build(canvas);
 
     // the popups' layer, above every screen
     built.showParent = &Widgets_Game_UI::Full("Popups", canvas).GetTransform();

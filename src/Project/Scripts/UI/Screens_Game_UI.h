@@ -24,6 +24,8 @@ class MainScenePanel;
 class Manager_Continue;
 class Over_Panel_Game;
 class Panel_Arcade_Game;
+class Panel_Rate_Us;
+class Panel_Settings;
 class Panel_Tab;
 class UIManager;
 
@@ -49,6 +51,10 @@ public:
         GiftScreen* giftScreen = nullptr;
         Panel_Tab* shopTab = nullptr;
         Panel_Tab* skinTab = nullptr;
+        /// Over the menu, below the popups (its toast shows over it).
+        Panel_Settings* settingsPanel = nullptr;
+        /// The rating prompt; the game's installer binds it from the scene.
+        Panel_Rate_Us* rateUsPanel = nullptr;
         /// The no-connection banner, above the popups; the game's installer binds it from the scene.
         Advertising::Up_Check_Connection_Pop* connectionBanner = nullptr;
     };
