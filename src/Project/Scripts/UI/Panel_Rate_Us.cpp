@@ -5,13 +5,6 @@
 
 namespace Vorn::UI {
 
-Panel_Rate_Us::Panel_Rate_Us(const Panel_Rate_Us& other)
-    : Clonable(other), _stars(other._stars), _grayIcon(other._grayIcon), redIcon(other.redIcon) {}
-
-void Panel_Rate_Us::OnCloned(const Engine::CloneMap& map) {
-    for (auto& star : _stars) star = map.Remap(star);
-}
-
 void Panel_Rate_Us::Show() { GetSceneObject().SetActive(true); }
 void Panel_Rate_Us::Hide() { GetSceneObject().SetActive(false); }
 

@@ -18,7 +18,6 @@ namespace Vorn::UI {
 class Panel_Rate_Us : public Engine::Clonable<Panel_Rate_Us> {
 public:
     Panel_Rate_Us() = default;
-    Panel_Rate_Us(const Panel_Rate_Us& other);
 
     void Show();
     void Hide();
@@ -41,11 +40,10 @@ public:
     Engine::SpritePtr _grayIcon;
     Engine::SpritePtr redIcon;
 
-protected:
-    void OnCloned(const Engine::CloneMap& map) override;
-
 private:
     int _currentStarsCount = 0;
+
+    VORN_SCENE_FIELDS(_stars, _grayIcon, redIcon)
 };
 
 }  // namespace Vorn::UI

@@ -38,32 +38,6 @@ Panel_Settings::Panel_Settings()
       _privacyPolicyUrl("https://vorn.games/privacy-policy"),
       _termsOfServiceUrl("https://vorn.games/terms-of-service") {}
 
-Panel_Settings::Panel_Settings(const Panel_Settings& other)
-    : Clonable(other),
-      vibrationOn(other.vibrationOn),
-      vibrationOff(other.vibrationOff),
-      soundOn(other.soundOn),
-      soundOff(other.soundOff),
-      _uid(other._uid),
-      _version(other._version),
-      _languageText(other._languageText),
-      _languageText_Select(other._languageText_Select),
-      _languagePanel(other._languagePanel),
-      _languageList(other._languageList),
-      _contactUsUrl(other._contactUsUrl),
-      _privacyPolicyUrl(other._privacyPolicyUrl),
-      _termsOfServiceUrl(other._termsOfServiceUrl) {}
-
-void Panel_Settings::OnCloned(const Engine::CloneMap& map) {
-    BasePopup::OnCloned(map);
-    for (auto* h : {&vibrationOn, &vibrationOff, &soundOn, &soundOff, &_languagePanel}) *h = map.Remap(*h);
-    for (auto* h : {&_uid, &_version, &_languageText, &_languageText_Select}) *h = map.Remap(*h);
-    for (auto& item : _languageList) {
-        item.selected = map.Remap(item.selected);
-        item.language = map.Remap(item.language);
-    }
-}
-
 void Panel_Settings::InjectDependencies(Engine::DiContainer& container) {
     // No popup manager of the base: the panel did not come from a pool and must not join one.
     hideParent = container.TryResolve<Engine::Transform>("HideParent");

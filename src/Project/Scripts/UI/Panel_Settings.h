@@ -30,6 +30,8 @@ struct LanguageItem {
     Engine::Handle<Engine::SceneObject> selected;
     /// The entry's text.
     Engine::Handle<Engine::RichText> language;
+
+    VORN_SCENE_FIELDS(id, displayName, selected, language)
 };
 
 /// The settings popup of the main menu: the build version and the player's id (copied to the
@@ -50,7 +52,6 @@ public:
     static Panel_Settings* Instance() { return _instance.Get(); }
 
     Panel_Settings();
-    Panel_Settings(const Panel_Settings& other);
 
     void InjectDependencies(Engine::DiContainer& container) override;
 
@@ -106,7 +107,6 @@ protected:
     /// hides it.
     void Awake() override;
     void OnDestroy() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     static bool ReadVibrationPref();
@@ -127,6 +127,9 @@ private:
     Analytics::Handler_Firebase_Analytics* firebaseAnalyticsHandler = nullptr;
     Engine::Event<> _changeLanguageEvent;
     Controllers::Controller_Popup* _controllerPopup = nullptr;
+
+    VORN_SCENE_FIELDS(vibrationOn, vibrationOff, soundOn, soundOff, _uid, _version, _languageText, _languageText_Select,
+                      _languagePanel, _languageList)
 };
 
 }  // namespace Vorn::UI
