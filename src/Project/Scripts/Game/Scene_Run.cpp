@@ -159,7 +159,17 @@ Scene_Run Scene_Run::Build() {
     SceneObject& line = SceneObject::Create("BestLine");
     line.GetTransform().SetPosition({0.0f, kBestLineStartY, 0.0f});
     run.bestLine = &line.AddComponent<Handler_Best_Line>();
-    run.bestLine->_bestScore = &Child(line, "BestScore").AddComponent<Engine::TextMesh>();
+    // A thin line across the view with the best score standing on it at the left.
+    auto& mark = Child(line, "Line").AddComponent<Engine::SpriteRenderer>();
+    mark.SetSprite(Engine::Sprite::Create(
+        "best_line", std::make_shared<Engine::Texture>(Engine::Texture{"best_line", 750, 6}), {0, 0, 750, 6}));
+    mark.SetColor({1, 1, 1, 0.8f});
+    SceneObject& scoreObject = Child(line, "BestScore");
+    scoreObject.GetTransform().SetLocalPosition({-2.6f, 0.35f, 0.0f});
+    auto& score = scoreObject.AddComponent<Engine::TextMesh>();
+    score.SetCharacterSize(0.45f);
+    score.SetColor({1, 1, 1, 0.9f});
+    run.bestLine->_bestScore = &score;
     run.score = &SceneObject::Create("Controller_Score").AddComponent<Controller_Score>();
     BuildLevelRunner(run);
     run.game = &SceneObject::Create("Controller_Game").AddComponent<Controllers::Controller_Game>();
