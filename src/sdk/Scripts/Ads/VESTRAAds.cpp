@@ -15,6 +15,7 @@
 #include "sdk/Scripts/Core/Log.h"
 #include "sdk/Scripts/Data/Settings.h"
 #include "sdk/Scripts/Internal/Config_VESTRA_Game.h"
+#include "sdk/Scripts/Internal/Tracker_Conversion_Value.h"
 #include "sdk/Scripts/Internal/Utils/Text_Invariant.h"
 #include "sdk/Scripts/Internal/Utils/Utils_Device.h"
 
@@ -101,9 +102,11 @@ void VESTRAAds::Init(MediationMode mode) {
 }
 
 void VESTRAAds::OnSdkInitialized() {
+    // The event-analytics start initialises the ad SDK too, and every start reports ready; the
+    // units, the push-token handling and the revenue handlers exist once per process.
+    if (_initComplete) return;
     if (auto* root = VESTRA::ExistingInstance()) root->IsAttFlowCompleted = true;
-    // The backend client's post-init report runs here (never on this platform's iOS 14.5 path);
-    // start-up never opens the backend channel, so it has nothing to send.
+    if (!Internal::Utils::Utils_Device::IsIos145()) Internal::Config_VESTRA_Game::Instance().PostInit();
     SdkAnalytics()->InitPushNotifications();
     Logger().Info("--> Ads Initialized", "MAXSDKInitialized");
     _initComplete = true;
@@ -276,6 +279,8 @@ void VESTRAAds::TryShowInterstitial(const std::string& adsPlacement, std::functi
     }
 
     Logger().Info("[Inter Ads] Showing interstitial...", "TryShowInterstitial");
+    // Read before the completion is attached: a bad override must not leave it for a later close.
+    const int appOpenDelay = isAppOpen ? AppOpenDelaySeconds() : 0;
     // One show ends once: by its close (the completion step) or by a display failure.
     auto done = std::make_shared<bool>(false);
     auto callback = std::make_shared<std::function<void()>>(std::move(onComplete));
@@ -292,7 +297,7 @@ void VESTRAAds::TryShowInterstitial(const std::string& adsPlacement, std::functi
         if (*callback) (*callback)();
     };
     if (isAppOpen) {
-        Engine::Routine routine = AppOpenRoutine(adsPlacement);
+        Engine::Routine routine = AppOpenRoutine(adsPlacement, appOpenDelay);
         if (auto* root = VESTRA::ExistingInstance()) root->StartRoutine(std::move(routine));
         else if (auto* runner = Components::Runner_Coroutine::Instance()) runner->Begin(std::move(routine));
     } else {
@@ -339,10 +344,21 @@ void VESTRAAds::LogGateRefusal(Step step, const std::string& placement, int /*le
     }
 }
 
-Engine::Routine VESTRAAds::AppOpenRoutine(std::string placement) {
-    const int delay = Internal::Config_VESTRA_Game::Instance().GetIntValueWithOverride("app_open_ads_splash_delay",
-                                                                                       "app_open_ads_splash_delay");
-    co_await Engine::WaitForSeconds{static_cast<double>(delay)};
+int VESTRAAds::AppOpenDelaySeconds() {
+    auto& config = Internal::Config_VESTRA_Game::Instance();
+    try {
+        return config.GetIntValueWithOverride(kAppOpenDelayKey, kAppOpenDelayKey);
+    } catch (const std::exception& e) {
+        const int delay = config.GetIntValue(kAppOpenDelayKey);
+        Logger().Error(std::string("The override of ") + kAppOpenDelayKey + " is not a whole number (" + e.what() +
+                           "); the app-open ad waits " + std::to_string(delay) + " s",
+                       "TryShowInterstitial");
+        return delay;
+    }
+}
+
+Engine::Routine VESTRAAds::AppOpenRoutine(std::string placement, int delaySeconds) {
+    co_await Engine::WaitForSeconds{static_cast<double>(delaySeconds)};
     if (!_interstitialAd) co_return;
     OnBeforeInterstitialShown.Invoke();
     _interstitialAd->Show(placement);
@@ -455,6 +471,7 @@ void VESTRAAds::AdRevenuePaidEvent(const std::string& adUnitId, const Outside::A
     SdkAnalytics()->LogImpression(type, adInfo.NetworkName, adInfo.NetworkPlacement, adInfo.Revenue,
                                   adInfo.CreativeIdentifier, adInfo.AdUnitIdentifier, adInfo.AdFormat, "");
     SdkAnalytics()->LogRealtimeRevenue(adInfo.Revenue);
+    Internal::Tracker_Conversion_Value::Instance().OnImpression(type, static_cast<float>(adInfo.Revenue));
     Engine::Log::Info("[广告] 广告信息:" + adInfo.ToString());
     OnAdRevenuePaid.Invoke(adUnitId, adInfo);
 }

@@ -31,6 +31,8 @@ public:
 
     /// Milliseconds between two rewarded shows.
     static constexpr std::int64_t kRewardedCooldownMs = 5000;
+    /// Seconds of game time before the app-open placement shows its interstitial.
+    static constexpr const char* kAppOpenDelayKey = "app_open_ads_splash_delay";
 
     Engine::Event<> AdsRequested;
     Engine::Event<> OnBeforeInterstitialShown;
@@ -114,7 +116,10 @@ private:
     void OnSdkInitialized();
     void AdRevenuePaidEvent(const std::string& adUnitId, const Outside::AdInfo& adInfo);
     void RefreshMediaSource();
-    Engine::Routine AppOpenRoutine(std::string placement);
+    /// "app_open_ads_splash_delay" with its override; a bad override is logged and the setting
+    /// without it is used.
+    static int AppOpenDelaySeconds();
+    Engine::Routine AppOpenRoutine(std::string placement, int delaySeconds);
     void LogGateRefusal(Ads::Gate_Interstitial::Step step, const std::string& placement, int levelCount);
     static Buffer_VESTRA_Command* CommandBuffer();
 

@@ -1,6 +1,7 @@
 #include "sdk/Scripts/Analytics/Analytics_VESTRA.h"
 
 #include <random>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -14,6 +15,7 @@
 #include "sdk/Scripts/Data/Settings.h"
 #include "sdk/Scripts/Internal/Config_VESTRA_Game.h"
 #include "sdk/Scripts/Internal/Storage_Unity.h"
+#include "sdk/Scripts/Internal/Tracker_Conversion_Value.h"
 #include "sdk/Scripts/Internal/Utils/Constants.h"
 #include "sdk/Scripts/Internal/Utils/Text_Invariant.h"
 #include "sdk/Scripts/Internal/Utils/Util_Device_Data.h"
@@ -34,6 +36,10 @@ Analytics_VESTRA::Analytics_VESTRA() : _handlerFirebaseAnalytics(Core::Bridge_Ga
 
 Core::Bridge_Game_Record& Analytics_VESTRA::UserData() { return Core::Bridge_Game_Record::Required(); }
 
+void Analytics_VESTRA::TellConversionTrackerOfSessionChange() {
+    Internal::Tracker_Conversion_Value::Instance().OnSessionChange();
+}
+
 // creation
 
 void Analytics_VESTRA::Awake() {
@@ -45,7 +51,7 @@ void Analytics_VESTRA::Awake() {
     IsFirstSession = !Engine::Prefs::HasKey(Constants::AnalyticsData);
     saveManager = Core::Bridge_Game_Record::Current();
     Init();
-    // The conversion-value tracker's Init joins here when it exists.
+    Internal::Tracker_Conversion_Value::Instance().Init();
     StartRoutine(SessionRoutine());
 }
 
@@ -75,6 +81,7 @@ void Analytics_VESTRA::Init() {
             auto* self = handle.Get();
             if (!self) return;
             self->_countryCode = config.CountryCode;
+            if (std::exchange(self->_revenueSubscribed, true)) return;
             auto wire = [self, handle](auto& signal, const char* adType) {
                 const auto slot = signal.Add([handle, adType](const std::string& unit, const Outside::AdInfo& info) {
                     if (auto* s = handle.Get()) s->AdRevenuePaidEvent(unit, info, adType);

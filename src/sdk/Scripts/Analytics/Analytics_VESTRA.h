@@ -98,9 +98,8 @@ public:
     void ApplicationWillEnterForeground();
     void OnApplicationResign();
 
-    /// The conversion-value tracker hears of every session split found by the routine. It joins
-    /// here when it exists; until then nothing is told.
-    static void TellConversionTrackerOfSessionChange() {}
+    /// The conversion-value tracker hears of every session split found by the routine.
+    static void TellConversionTrackerOfSessionChange();
 
 protected:
     void Awake() override;
@@ -124,6 +123,8 @@ private:
     std::int64_t _lastTimeSpentInBackground = 0;
     std::string _countryCode;
     bool _didInit = false;
+    /// The ad SDK reports ready once per start and is started twice; its revenue is heard once.
+    bool _revenueSubscribed = false;
     std::optional<std::string> _fcmToken;
     std::optional<std::string> _instanceId;
     /// The save owner's record, taken at creation.
