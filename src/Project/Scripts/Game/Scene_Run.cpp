@@ -10,7 +10,6 @@
 #include "Project/Scripts/Game/Area_Touch.h"
 #include "Project/Scripts/Game/Controller_Score.h"
 #include "Project/Scripts/Game/Handler_Best_Line.h"
-#include "Project/Scripts/Game/Manager_End_Game.h"
 #include "Project/Scripts/Items/Skins/WavySprite.h"
 #include "Project/Scripts/Stages/BaseStage.h"
 #include "Project/Scripts/UI/SpriteGradientOptimized.h"
@@ -134,19 +133,6 @@ void BuildSound(Scene_Run& run) {
     run.sound = &sound;
 }
 
-void BuildEndGamePanel(Scene_Run& run) {
-    SceneObject& panel = SceneObject::Create("Manager_End_Game");
-    auto& endGame = panel.AddComponent<Manager_End_Game>();
-    endGame.chapterParamsManager = &Child(panel, "LevelText").AddComponent<Engine::LocalizationParams>();
-    SceneObject& content = Child(panel, "Content");
-    endGame._content = &content;
-    endGame.rewardAmount = &Child(content, "RewardAmount").AddComponent<Engine::RichText>();
-    endGame.nextBtn = &Child(content, "Next").AddComponent<Engine::Button>();
-    endGame.adBtn = &Child(content, "Ad").AddComponent<Engine::Button>();
-    panel.SetActive(false);
-    run.endGame = &endGame;
-}
-
 }  // namespace
 
 Scene_Run Scene_Run::Build() {
@@ -173,7 +159,6 @@ Scene_Run Scene_Run::Build() {
     run.score = &SceneObject::Create("Controller_Score").AddComponent<Controller_Score>();
     BuildLevelRunner(run);
     run.game = &SceneObject::Create("Controller_Game").AddComponent<Controllers::Controller_Game>();
-    BuildEndGamePanel(run);
     return run;
 }
 

@@ -10,6 +10,8 @@
 #include "Project/Scripts/Controllers/Loading_Builder.h"
 #include "Project/Scripts/Controllers/PropBuyPopup_Builder.h"
 #include "Project/Scripts/Controllers/TipsPopup_Builder.h"
+#include "Project/Scripts/Game/Manager_End_Game.h"
+#include "Project/Scripts/Game/Manager_End_Game_Builder.h"
 #include "Project/Scripts/UI/GiftScreen.h"
 #include "Project/Scripts/UI/GiftScreen_Builder.h"
 #include "Project/Scripts/UI/MainMenu.h"
@@ -63,6 +65,7 @@ Screens_Game_UI::Built Screens_Game_UI::Build() {
     built.tabBar = &MainScenePanel_Builder::Build(canvas);
     built.hud = &Panel_Arcade_Game_Builder::Build(canvas);
     built.continuePanel = &Manager_Continue_Builder::Build(canvas);
+    built.endGame = &Game::Manager_End_Game_Builder::Build(canvas);
     built.giftScreen = &GiftScreen_Builder::Build(canvas);
     built.uiManager = &UIManager_Builder::Build(canvas);
 
@@ -82,6 +85,7 @@ void Screens_Game_UI::Bind(Engine::DiContainer& container, const Built& built, C
     container.Bind<Controllers::Controller_Popup>().FromInstance(*built.popups);
     container.Bind<UIManager>().FromInstance(*built.uiManager);
     container.Bind<IManager_Continue>().FromInstance(*built.continuePanel);
+    container.Bind<Game::Manager_End_Game>().FromInstance(*built.endGame);
     container.Bind<IPanel_Arcade_Game>().FromInstance(*built.hud);
     container.Bind<IMainMenu>().FromInstance(*built.mainMenu);
     container.Bind<MainMenu>().FromInstance(*built.mainMenu);
