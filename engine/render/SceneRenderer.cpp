@@ -257,9 +257,9 @@ void SceneRenderer::DrawWorld(const WorldView& view) {
             // An object that collides shows its collision shape in the sprite's colour: obstacles
             // are recognisable by their outline, and what is drawn is what hits.
             bool drewShape = false;
-            for (const Collider2D* shape : item.object->GetComponents<Collider2D>())
-                if (shape->IsEnabled() && !shape->IsTrigger()) {
-                    drawCollider(at, *shape, colour);
+            for (const Collider2D* collider : item.object->GetComponents<Collider2D>())
+                if (collider->IsEnabled() && !collider->IsTrigger()) {
+                    drawCollider(at, *collider, colour);
                     drewShape = true;
                 }
             if (!drewShape) drawSprite(at, *sr, colour);
