@@ -10,7 +10,6 @@
 #include "Project/Scripts/Controllers/Loading_Builder.h"
 #include "Project/Scripts/Controllers/PropBuyPopup_Builder.h"
 #include "Project/Scripts/Controllers/TipsPopup_Builder.h"
-#include "Project/Scripts/Game/Manager_End_Game.h"
 #include "Project/Scripts/Game/Manager_End_Game_Builder.h"
 #include "Project/Scripts/UI/GiftScreen.h"
 #include "Project/Scripts/UI/GiftScreen_Builder.h"
@@ -85,7 +84,6 @@ void Screens_Game_UI::Bind(Engine::DiContainer& container, const Built& built, C
     container.Bind<Controllers::Controller_Popup>().FromInstance(*built.popups);
     container.Bind<UIManager>().FromInstance(*built.uiManager);
     container.Bind<IManager_Continue>().FromInstance(*built.continuePanel);
-    container.Bind<Game::Manager_End_Game>().FromInstance(*built.endGame);
     container.Bind<IPanel_Arcade_Game>().FromInstance(*built.hud);
     container.Bind<IMainMenu>().FromInstance(*built.mainMenu);
     container.Bind<MainMenu>().FromInstance(*built.mainMenu);

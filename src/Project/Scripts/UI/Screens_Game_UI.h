@@ -46,7 +46,7 @@ public:
         Controllers::Controller_Popup* popups = nullptr;
         UIManager* uiManager = nullptr;
         Manager_Continue* continuePanel = nullptr;
-        /// The reward panel of a won Challenge level.
+        /// The reward panel of a won Challenge level; Installer_UI binds it, with the run's services.
         Game::Manager_End_Game* endGame = nullptr;
         Panel_Arcade_Game* hud = nullptr;
         MainMenu* mainMenu = nullptr;
