@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Project/Scripts/Advertising/Controller_Advertising.h"
+#include "Project/Scripts/Configs/IProvider_Shop.h"
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "Project/Scripts/UI/UIManager.h"
 #include "engine/core/SceneObject.h"
@@ -51,10 +52,10 @@ void PropBuyPopup::OnCloned(const Engine::CloneMap& map) {
     _closeButton = map.Remap(_closeButton);
 }
 
-void PropBuyPopup::Construct(Advertising::Controller_Advertising& advertisingController, UI::Links_Game_UI& links,
-                             UI::UIManager& uiManager) {
+void PropBuyPopup::Construct(Advertising::Controller_Advertising& advertisingController,
+                             Configs::IProvider_Shop& shopConfig, UI::UIManager& uiManager) {
     _advertisingController = &advertisingController;
-    _shopConfig = &links;
+    _shopConfig = &shopConfig;
     _uiManager = &uiManager;
 }
 
@@ -80,7 +81,7 @@ void PropBuyPopup::Init(Data::CurrencyType currencyType, std::function<void()> a
     if (auto* image = icon.Get(); image && index < static_cast<int>(icons.size())) image->SetSprite(icons[index]);
     _action = std::move(action);
     _currencyType = currencyType;
-    _shopItem = _shopConfig ? _shopConfig->Shop_GetShopItem(name) : std::nullopt;
+    _shopItem = _shopConfig ? _shopConfig->GetShopItem(name) : nullptr;
     if (!_shopItem) {
         Hide(true);
         return;
