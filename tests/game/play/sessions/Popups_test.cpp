@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "Project/Scripts/Configs/IProvider_Shop.h"
 #include "Project/Scripts/Controllers/Controller_Cover.h"
 #include "Project/Scripts/Controllers/Controller_Player.h"
 #include "Project/Scripts/Data/Manager_Save.h"
-#include "Project/Scripts/UI/Links_Game_UI.h"
 #include "tests/game/play/PlayedSession.h"
 
 namespace {
@@ -22,8 +22,8 @@ TEST(Popups, TwoQuickTapsOnThePropPurchasePayOnce) {
         save->UserData().IsItemGuide = false;
     });
     ASSERT_TRUE(s.Launch());
-    const auto entry = s.Service<Vorn::UI::Links_Game_UI>().Shop_GetShopItem("Cover");
-    if (!entry) GTEST_SKIP() << "the shop catalogue has no coin-priced cover yet; the buy popup closes at once";
+    const Vorn::Configs::shopItem* entry = s.Service<Vorn::Configs::IProvider_Shop>().GetShopItem("Cover");
+    ASSERT_NE(entry, nullptr) << "the shop catalogue sells the cover for gold";
     ASSERT_TRUE(s.Tap("Endless"));
     ASSERT_TRUE(s.Tap("Cover"));  // out of stock: the buy popup opens
     ASSERT_EQ(s.Screen(), "prop purchase");
