@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 
 namespace Engine {
+class Button;
 class CanvasGroup;
 class DiContainer;
 class SceneObject;
@@ -50,12 +51,12 @@ public:
 
 protected:
     BasePopup() = default;
-    BasePopup(const BasePopup& other);
 
     /// The creation hook: records the parent the popup was made under.
     void Awake() override;
+    /// A click of `button` (when set) hides the popup, animated: its way out.
+    void HideOnClick(Engine::Button* button);
     void OnDestroy() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
     Engine::Transform* hideParent = nullptr;
     Controller_Popup* popupManager = nullptr;
@@ -67,6 +68,8 @@ private:
 
     Engine::TweenPtr _scaleTween;
     Engine::TweenPtr _fadeTween;
+
+    VORN_SCENE_FIELDS(canvasGroup, backgroundCanvasGroup, content)
 };
 
 }  // namespace Vorn::Controllers

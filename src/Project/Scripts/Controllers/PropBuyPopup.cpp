@@ -15,41 +15,13 @@
 
 namespace Vorn::Controllers {
 
-PropBuyPopup::PropBuyPopup(const PropBuyPopup& other)
-    : Clonable(other),
-      title(other.title),
-      icon(other.icon),
-      amount(other.amount),
-      buyCost(other.buyCost),
-      icons(other.icons),
-      buyLization(other.buyLization),
-      _goldButton(other._goldButton),
-      _adButton(other._adButton),
-      _closeButton(other._closeButton) {}
-
 void PropBuyPopup::Awake() {
     BasePopup::Awake();
     if (auto* b = _goldButton.Get())
         b->OnClick().AddListener(Engine::Delegate<void()>::Bind(this, &PropBuyPopup::OnClick));
     if (auto* b = _adButton.Get())
         b->OnClick().AddListener(Engine::Delegate<void()>::Bind(this, &PropBuyPopup::OnClick_Ad));
-    Engine::Handle<PropBuyPopup> self(this);
-    if (auto* b = _closeButton.Get())
-        b->OnClick().AddListener([self] {
-            if (auto* popup = self.Get()) popup->Hide(true);
-        });
-}
-
-void PropBuyPopup::OnCloned(const Engine::CloneMap& map) {
-    BasePopup::OnCloned(map);
-    title = map.Remap(title);
-    icon = map.Remap(icon);
-    amount = map.Remap(amount);
-    buyCost = map.Remap(buyCost);
-    buyLization = map.Remap(buyLization);
-    _goldButton = map.Remap(_goldButton);
-    _adButton = map.Remap(_adButton);
-    _closeButton = map.Remap(_closeButton);
+    HideOnClick(_closeButton.Get());
 }
 
 void PropBuyPopup::Construct(Advertising::Controller_Advertising& advertisingController,

@@ -8,28 +8,9 @@
 
 namespace Vorn::UI::Shop {
 
-ShopPanel::ShopPanel(const ShopPanel& other)
-    : Clonable(other),
-      IShopPanel(other),
-      IMainMenuPanel(other),
-      _selfCanvasGroup(other._selfCanvasGroup),
-      _background(other._background),
-      _closeButton(other._closeButton) {}
-
-void ShopPanel::OnCloned(const Engine::CloneMap& map) {
-    BasePopup::OnCloned(map);
-    _selfCanvasGroup = map.Remap(_selfCanvasGroup);
-    _background = map.Remap(_background);
-    _closeButton = map.Remap(_closeButton);
-}
-
 void ShopPanel::Awake() {
     BasePopup::Awake();
-    Engine::Handle<ShopPanel> self(this);
-    if (auto* b = _closeButton.Get())
-        b->OnClick().AddListener([self] {
-            if (auto* panel = self.Get()) panel->Hide(true);
-        });
+    HideOnClick(_closeButton.Get());
 }
 
 void ShopPanel::OnDestroy() {

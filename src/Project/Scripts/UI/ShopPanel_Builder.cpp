@@ -73,10 +73,11 @@ ShopPanel& Fill(SceneObject& root) {
     W::Panel(content, kBackground);
     W::Term("Title", content, {0, 385}, {300, 60}, 38, "TAB_SHOP");
     auto& counters = W::Node("Currencies", content, {0, 320}, {520, 50});
-    W::Counter("Coins_Gold", counters, {-195, 0}, {118, 50}, CurrencyType::Gold, "coin_honey", kTile);
-    W::Counter("Coins_Cover", counters, {-65, 0}, {118, 50}, CurrencyType::Cover, "prop_cover", kTile);
-    W::Counter("Coins_Charge", counters, {65, 0}, {118, 50}, CurrencyType::Charge, "prop_rocket", kTile);
-    W::Counter("Coins_Revive", counters, {195, 0}, {118, 50}, CurrencyType::Revive, "prop_revive", kTile);
+    // In the shop itself the counters lead nowhere: over a run they would open a second shop.
+    W::Counter("Coins_Gold", counters, {-195, 0}, {118, 50}, CurrencyType::Gold, "coin_honey", kTile, false);
+    W::Counter("Coins_Cover", counters, {-65, 0}, {118, 50}, CurrencyType::Cover, "prop_cover", kTile, false);
+    W::Counter("Coins_Charge", counters, {65, 0}, {118, 50}, CurrencyType::Charge, "prop_rocket", kTile, false);
+    W::Counter("Coins_Revive", counters, {195, 0}, {118, 50}, CurrencyType::Revive, "prop_revive", kTile, false);
 
     auto& props = W::Node("Props", content, {0, 0}, {540, 860});
     W::Term("Label", props, {0, 265}, {300, 36}, 26, "SHOP_PROPS");

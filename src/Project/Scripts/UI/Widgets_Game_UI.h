@@ -76,11 +76,11 @@ public:
     }
 
     // counters
-    /// A currency counter: a button showing an icon (sprite `icon`) and the amount, that leads to
-    /// the shop; it shows the amount from its first frame on.
+    /// A currency counter showing an icon (sprite `icon`) and the amount from its first frame on;
+    /// with `leadsToShop` it is a button that opens the shop.
     static CoinPanel& Counter(const std::string& name, Engine::SceneObject& parent, Engine::Vector2 position,
                               Engine::Vector2 size, Data::CurrencyType currency, const std::string& icon,
-                              Engine::Color color = kPanel);
+                              Engine::Color color = kPanel, bool leadsToShop = true);
 
     // popups
     /// The root of a popup template: covering the screen, with its popup class and canvas group.

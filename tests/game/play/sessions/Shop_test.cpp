@@ -71,6 +71,27 @@ TEST(ShopSession, PropsBoughtInTheShopAreSavedAtOnceAndTakenIntoTheNextRun) {
     EXPECT_TRUE(cover->GetSceneObject().ActiveInHierarchy()) << "the run carries the cover";
 }
 
+TEST(ShopSession, AnEmptyPropInThePickerIsSoldAsItsShopEntrySellsIt) {
+    PlayedSession s;
+    s.Prepare([] {
+        auto& save = *Manager_Save::Instance();
+        save.AddCurrency(CurrencyType::Gold, 150, "Debug");
+        save.AddCurrency(CurrencyType::Charge, -save.GetCurrency(CurrencyType::Charge), "Debug");
+        save.UserData().IsItemGuide = false;
+    });
+    ASSERT_TRUE(s.Launch());
+    ASSERT_TRUE(s.Tap("Endless"));
+    ASSERT_TRUE(s.Tap("Charge"));
+    EXPECT_EQ(s.Screen(), "prop purchase");
+    EXPECT_TRUE(s.Shows("Get 2")) << "the catalogue's entry, not the template's text";
+    ASSERT_TRUE(s.Tap("100"));  // its price in gold
+    EXPECT_EQ(Amount(CurrencyType::Charge), 2);
+    EXPECT_EQ(Amount(CurrencyType::Gold), 50);
+    EXPECT_EQ(s.Screen(), "prop picker");
+    ASSERT_TRUE(s.Tap("Start"));
+    EXPECT_EQ(Amount(CurrencyType::Charge), 1) << "the bought charge went into the run";
+}
+
 TEST(ShopSession, TheContinueOfferShortOfGoldOpensTheShopOverTheRunAndBoughtGoldPaysForIt) {
     PlayedSession s;  // a new record: no gold
     ASSERT_TRUE(s.Launch());
