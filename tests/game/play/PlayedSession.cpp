@@ -22,6 +22,7 @@
 #include "engine/json/Json.h"
 #include "engine/localisation/Localization.h"
 #include "engine/outside/Outside.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/ui/RichText.h"
 #include "haptics/VibrationManager.h"
 #include "sdk/Scripts/Ads/VESTRAAds.h"
@@ -248,6 +249,12 @@ std::string PlayedSession::TextAt(const std::string& path) const {
     auto* at = canvas ? canvas->GetTransform().Find(path) : nullptr;
     const auto* text = at ? DrawnText(at->GetSceneObject()) : nullptr;
     return text ? text->ShownText() : std::string();
+}
+
+bool PlayedSession::Screenshot(const std::filesystem::path& file) const {
+    Engine::SceneRenderer renderer;
+    renderer.Render();
+    return renderer.WritePng(file.string());
 }
 
 Vorn::Data::UserData& PlayedSession::Record() { return Vorn::Data::Manager_Save::Instance()->UserData(); }
