@@ -33,6 +33,8 @@ struct DeviceInfo {
     /// The app's name as the store and the home screen show it.
     std::string ProductName = "Vorn";
     std::string EngineVersion = "vorn-1.0";
+    /// The engine was built for development (a build with its assertions on).
+    bool DevelopmentBuild = false;
     std::string PlatformName = "Android";
     /// The app's temporary cache folder (created on first read).
     std::string TemporaryCachePath;

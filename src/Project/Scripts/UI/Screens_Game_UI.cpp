@@ -10,6 +10,7 @@
 #include "Project/Scripts/Controllers/Loading_Builder.h"
 #include "Project/Scripts/Controllers/PropBuyPopup_Builder.h"
 #include "Project/Scripts/Controllers/TipsPopup_Builder.h"
+#include "Project/Scripts/Game/Manager_End_Game_Builder.h"
 #include "Project/Scripts/UI/Challenge_Screen.h"
 #include "Project/Scripts/UI/Challenge_Screen_Builder.h"
 #include "Project/Scripts/UI/GiftScreen.h"
@@ -25,6 +26,8 @@
 #include "Project/Scripts/UI/Panel_Arcade_Game_Builder.h"
 #include "Project/Scripts/UI/Panel_Premium.h"
 #include "Project/Scripts/UI/Panel_Premium_Builder.h"
+#include "Project/Scripts/UI/Panel_Rate_Us_Builder.h"
+#include "Project/Scripts/UI/Panel_Settings_Builder.h"
 #include "Project/Scripts/UI/RewardPopup_Builder.h"
 #include "Project/Scripts/UI/ShopPanel.h"
 #include "Project/Scripts/UI/ShopPanel_Builder.h"
@@ -74,8 +77,11 @@ Screens_Game_UI::Built Screens_Game_UI::Build() {
     built.challengeScreen = &Challenge_Screen_Builder::Build(canvas);
     built.hud = &Panel_Arcade_Game_Builder::Build(canvas);
     built.continuePanel = &Manager_Continue_Builder::Build(canvas);
+    built.endGame = &Game::Manager_End_Game_Builder::Build(canvas);
     built.giftScreen = &GiftScreen_Builder::Build(canvas);
     built.uiManager = &UIManager_Builder::Build(canvas);
+    built.settingsPanel = &Panel_Settings_Builder::Build(canvas);
+    built.rateUsPanel = &Panel_Rate_Us_Builder::Build(canvas);
 
     // the popups' layer, above every screen
     built.showParent = &Widgets_Game_UI::Full("Popups", canvas).GetTransform();

@@ -16,6 +16,10 @@ namespace Vorn::Advertising {
 class Up_Check_Connection_Pop;
 }
 
+namespace Vorn::Game {
+class Manager_End_Game;
+}
+
 namespace Vorn::UI {
 
 class Challenge_Screen;
@@ -26,6 +30,8 @@ class Manager_Continue;
 class Over_Panel_Game;
 class Panel_Arcade_Game;
 class Panel_Premium;
+class Panel_Rate_Us;
+class Panel_Settings;
 class SkinPanel;
 class UIManager;
 namespace Shop {
@@ -47,6 +53,8 @@ public:
         Controllers::Controller_Popup* popups = nullptr;
         UIManager* uiManager = nullptr;
         Manager_Continue* continuePanel = nullptr;
+        /// The reward panel of a won Challenge level; Installer_UI binds it, with the run's services.
+        Game::Manager_End_Game* endGame = nullptr;
         Panel_Arcade_Game* hud = nullptr;
         MainMenu* mainMenu = nullptr;
         MainScenePanel* tabBar = nullptr;
@@ -56,6 +64,10 @@ public:
         SkinPanel* skinPanel = nullptr;
         Panel_Premium* premiumPanel = nullptr;
         Challenge_Screen* challengeScreen = nullptr;
+        /// Over the menu, below the popups (its toast shows over it).
+        Panel_Settings* settingsPanel = nullptr;
+        /// The rating prompt; the game's installer binds it from the scene.
+        Panel_Rate_Us* rateUsPanel = nullptr;
         /// The no-connection banner, above the popups; the game's installer binds it from the scene.
         Advertising::Up_Check_Connection_Pop* connectionBanner = nullptr;
     };
