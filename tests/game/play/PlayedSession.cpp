@@ -24,9 +24,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/json/Json.h"
+#include "engine/localisation/Localization.h"
 #include "engine/outside/Outside.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/RichText.h"
+#include "haptics/VibrationManager.h"
 #include "sdk/Scripts/Ads/VESTRAAds.h"
 #include "sdk/Scripts/Components/Initialize_Auto.h"
 #include "sdk/Scripts/Core/Log.h"
@@ -79,6 +81,9 @@ std::string OverlaidDefaults(const std::string& text, const std::map<std::string
 void ForgetTheLastProcess() {
     Outside::ResetAll();
     PKWRemoteConfigManager::Reset();
+    // A new process comes up in the system's language, with haptics off until the game turns them on.
+    Engine::Localization::Reset();
+    Telm::Zintor::VibrationManager::ResetState();
     VESTRA::Core::Log::Instance().SetLogLevel(VESTRA::Core::LogLevel::Error);
     VESTRA::Data::Settings::ResetForTests();
     VESTRA::Internal::Config_VESTRA_Game::Instance().CachedGDPRResponse_Consent.reset();
