@@ -155,6 +155,7 @@ void Controller_Game::StartSpaceMode() {
 }
 
 void Controller_Game::StartGame(bool startAfterClick) {
+    ++_runsStarted;
     Data::Manager_Save_Load::increasePlayedBallsCount(Engine::Prefs::GetInt("selectedChar", 0));
     _touchController->SetProtectorActive(true);
     _touchController->ResetPosition();
