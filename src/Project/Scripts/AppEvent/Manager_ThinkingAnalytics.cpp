@@ -13,6 +13,7 @@
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "Project/Scripts/Data/Manager_Save_Load.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Tasks.h"
 #include "engine/core/Time.h"
@@ -105,7 +106,7 @@ Engine::Task<> Manager_ThinkingAnalytics::LogEvent_AppLaunched() {
 
         LogAppEvent_FirstLaunch();
         LogEvent_PlayerInfo();
-        Engine::Prefs::SetInt(Constants::LoginCount, count + 1);
+        Engine::Prefs::SetInt(Constants::LoginCount, Engine::Numbers::SaturatingAdd(count, 1));
     } catch (const std::exception& e) {
         Engine::Log::Exception(std::string("The launch report stopped: ") + e.what());
     }

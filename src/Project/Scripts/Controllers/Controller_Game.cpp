@@ -1,6 +1,7 @@
 #include "Project/Scripts/Controllers/Controller_Game.h"
 #include "Project/Scripts/Configs/IArcadeController_Level.h"
 #include "Project/Scripts/Controllers/Controller_Cover.h"
+#include "engine/core/Numbers.h"
 #include "engine/physics/CircleCollider2D.h"
 
 #include <algorithm>
@@ -312,7 +313,8 @@ Engine::Routine Controller_Game::GameEndRoutine(bool isWin) {
                   chapters[static_cast<std::size_t>(std::clamp(chapter, 0, static_cast<int>(chapters.size()) - 1))]
                       .Levels.size());
     const std::string levelName = LevelName(chapter, level);
-    Engine::Prefs::SetInt("game_count_for_interstitial", Engine::Prefs::GetInt("game_count_for_interstitial", 0) + 1);
+    Engine::Prefs::SetInt("game_count_for_interstitial",
+                          Engine::Numbers::SaturatingAdd(Engine::Prefs::GetInt("game_count_for_interstitial", 0), 1));
     OnGameReset(_currentGameMode, isWin);
     _touchController->SetProtectorActive(false);
     if (_currentGameMode == GameMode::Challenge && isWin) {
@@ -365,7 +367,8 @@ void Controller_Game::OnGameReset(GameMode mode, bool isWin) {
     if (auto* analytics = AppEvent::Manager_ThinkingAnalytics::instance())
         analytics->Complete_Level(LevelName(chapter, level), isWin ? "win" : "lose");
     if (isWin) {
-        KQ::Expansion::PrefSet<int>(kLevelCountKey, KQ::Expansion::PrefGet<int>(kLevelCountKey, 0) + 1);
+        KQ::Expansion::PrefSet<int>(kLevelCountKey,
+                                    Engine::Numbers::SaturatingAdd(KQ::Expansion::PrefGet<int>(kLevelCountKey, 0), 1));
         Save().AddCurrency(Data::CurrencyType::Gold, PKWRemoteConfigManager::GetIntValue("win_reward", 0), "Level_Win");
         const auto& chapters = _levelConfigs->GetChallengeConfig_AllChapter();
         const int chapterMax = static_cast<int>(chapters.size());

@@ -1,10 +1,13 @@
 #include "Project/Scripts/Controllers/Controller_Gift.h"
 
+#include <algorithm>
+
 #include "Project/Scripts/Configs/IProvider_Level_Configs.h"
 #include "Project/Scripts/Controllers/IController_Level.h"
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "Project/Scripts/Data/Manager_Save_Load.h"
 #include "Project/Scripts/UI/IGiftScreen.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneObject.h"
 
@@ -22,7 +25,8 @@ void Controller_Gift::InitGiftValues() {
     if (_isValuesInit) return;
     auto& userData = Data::Manager_Save::Instance()->UserData();
     if (Engine::Prefs::HasKey(LegacyGiftTimerKey)) {
-        userData.CurrentCountGameToGift = static_cast<int>(Engine::Prefs::GetFloat(LegacyGiftTimerKey));
+        userData.CurrentCountGameToGift =
+            Engine::Numbers::SaturatingTruncate<int>(Engine::Prefs::GetFloat(LegacyGiftTimerKey));
         Engine::Prefs::DeleteKey(LegacyGiftTimerKey);
     }
     _currentEndGameToGift = userData.CurrentCountGameToGift;
@@ -38,8 +42,12 @@ void Controller_Gift::IncreaseGameCountToGift(bool /*isWin*/) {
 }
 
 float Controller_Gift::GetGiftProgress() const {
-    const auto& chapter =
-        _providerLevelConfigs.GetChallengeConfig_Chapter(Data::Manager_Save_Load::getCurrentChallenge_Chapter());
+    // The saved index passes the last chapter once every chapter is won (and may be anything in an
+    // edited save): it counts as the nearest chapter, as the game controller counts it.
+    const int chapters = static_cast<int>(_providerLevelConfigs.GetChallengeConfig_AllChapter().size());
+    if (chapters == 0) return 0.0f;
+    const auto& chapter = _providerLevelConfigs.GetChallengeConfig_Chapter(
+        std::clamp(Data::Manager_Save_Load::getCurrentChallenge_Chapter(), 0, chapters - 1));
     if (chapter.Levels.empty()) return 0.0f;
     return static_cast<float>(Data::Manager_Save_Load::getCurrentChallenge_Level()) /
            static_cast<float>(chapter.Levels.size());

@@ -4,6 +4,7 @@
 
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneObject.h"
 #include "engine/outside/AppAnalytics.h"
@@ -112,7 +113,7 @@ Engine::Routine Analytics_VESTRA::SessionRoutine() {
 // session
 
 void Analytics_VESTRA::IncreaseSessionNumber() {
-    UserData().AmountSession += 1;
+    Engine::Numbers::Increment(UserData().AmountSession);
     Vorn::Data::Manager_Save::Instance()->SaveUserData();
 }
 
