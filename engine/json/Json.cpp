@@ -1,5 +1,7 @@
 #include "engine/json/Json.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -63,9 +65,33 @@ private:
     std::vector<Level> _levels;
 };
 
+// How deep arrays and objects nest in the text, counted outside strings; stops early past `limit`.
+int NestingDepth(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size() && deepest <= limit; ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
 
 JsonValue Json::Parse(std::string_view text) {
+    // Copying, writing and reading a value recurse once per level: a text nested past any real
+    // record's depth could exhaust the stack.
+    if (NestingDepth(text, kMaxDepth) > kMaxDepth)
+        throw JsonError("the text nests arrays and objects deeper than " + std::to_string(kMaxDepth) + " levels");
     try {
         return JsonValue::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {

@@ -57,8 +57,11 @@ struct JsonReadOptions {
 class Json {
 public:
     // text
+    /// Deepest nesting of arrays and objects Parse accepts.
+    static constexpr int kMaxDepth = 512;
+
     /// Throws JsonError with the parser's message and the path it stopped at for text that is not
-    /// JSON or holds a number no double can hold.
+    /// JSON or holds a number no double can hold, and for text nested deeper than kMaxDepth.
     static JsonValue Parse(std::string_view text);
     /// Compact ({"a":1}) or indented by two spaces; invalid UTF-8 is replaced, never thrown.
     static std::string Dump(const JsonValue& value, JsonFormatting formatting = JsonFormatting::None);

@@ -157,7 +157,8 @@ std::vector<std::shared_ptr<Config_Arcade_Level>> Parser_Configs::ParseArcadeLev
             // from_chars reads the point as decimal separator whatever the device's language.
             float value = 0.0f;
             auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-            if (piece.empty() || ec != std::errc() || end != piece.data() + piece.size())
+            // from_chars also reads "nan" and "inf", which no curve can use.
+            if (piece.empty() || ec != std::errc() || end != piece.data() + piece.size() || !std::isfinite(value))
                 row.Fail("ProbabilityCoefficient", "\"" + piece + "\" is not a number");
             coefficients.push_back(value);
         }

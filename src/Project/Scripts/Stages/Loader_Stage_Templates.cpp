@@ -67,6 +67,8 @@ constexpr Range kMass{0.0, 1.0e6, true};
 constexpr Range kNotNegative{0.0, 1.0e6};
 constexpr Range kSpawnCount{0.0, 1000.0};
 constexpr std::size_t kMaxPoints = 64;
+// Every walk over a stage's objects is a recursion; no design needs more levels than these.
+constexpr int kMaxDepth = 32;
 
 /// Reads the keys of one JSON object and rejects the ones nobody asked for.
 class Fields {
@@ -213,7 +215,7 @@ public:
         if (f.Has("objects")) {
             const JsonValue& objects = f.Raw("objects");
             if (!objects.is_array()) f.Fail("objects", "a list of objects is required");
-            for (const auto& o : objects) BuildObject(root, o, "");
+            for (const auto& o : objects) BuildObject(root, o, "", 0);
         }
         f.Done();
         for (auto& resolve : _references) resolve();
@@ -233,7 +235,7 @@ private:
         }
     }
 
-    void BuildObject(SceneObject& parent, const JsonValue& value, const std::string& parentPath) {
+    void BuildObject(SceneObject& parent, const JsonValue& value, const std::string& parentPath, int depth) {
         Fields f(value, _source + " object");
         const std::string name = f.RequiredText("name");
         const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
@@ -275,7 +277,9 @@ private:
         if (g.Has("children")) {
             const JsonValue& children = g.Raw("children");
             if (!children.is_array()) g.Fail("children", "a list of objects is required");
-            for (const auto& c : children) BuildObject(obj, c, path);
+            if (!children.empty() && depth + 1 >= kMaxDepth)
+                g.Fail("children", "objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
+            for (const auto& c : children) BuildObject(obj, c, path, depth + 1);
         }
         // Deactivated last, so a spawner's hidden template is complete before it is switched off.
         obj.SetActive(g.Bool("active", true));
