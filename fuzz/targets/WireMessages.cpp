@@ -1,5 +1,6 @@
 // Wire messages of every schema family (event rules, game data, game configuration, app
-// registry): two bytes pick the message type, the rest are its encoded bytes.
+// registry): two bytes pick the message type, the rest are its encoded bytes. A kept input names
+// its type instead, so that it keeps its meaning when schemas are added: "@full.Name\n" + bytes.
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/dynamic_message.h>
@@ -97,10 +98,21 @@ void Fill(Message& m, int depth) {
 void RunWireMessages(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return;
     const auto& types = MessageTypes();
-    const Descriptor* type =
-        types[(static_cast<std::size_t>(data[0]) | static_cast<std::size_t>(data[1]) << 8) % types.size()];
+    const Descriptor* type = nullptr;
+    std::size_t start = 2;
+    if (data[0] == '@') {
+        const std::string_view text(reinterpret_cast<const char*>(data), size);
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos) return;
+        type = google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(
+            std::string(text.substr(1, end - 1)));
+        if (!type) return;
+        start = end + 1;
+    } else {
+        type = types[(static_cast<std::size_t>(data[0]) | static_cast<std::size_t>(data[1]) << 8) % types.size()];
+    }
     auto parsed = New(type);
-    if (!parsed->ParseFromArray(data + 2, static_cast<int>(size - 2))) return;
+    if (!parsed->ParseFromArray(data + start, static_cast<int>(size - start))) return;
 
     // Copies are deep and whole: equal by bit pattern (-0.0 and NaNs included), hashing alike.
     auto copy = New(type);

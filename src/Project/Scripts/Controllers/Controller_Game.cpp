@@ -56,7 +56,9 @@ constexpr const char* kNpcsKey = "Npcs";
 
 Data::Manager_Save& Save() { return *Data::Manager_Save::Instance(); }
 
-std::string LevelName(int chapter, int level) { return std::to_string(chapter + 1) + "-" + std::to_string(level + 1); }
+std::string LevelName(int chapter, int level) {
+    return std::to_string(std::int64_t{chapter} + 1) + "-" + std::to_string(std::int64_t{level} + 1);
+}
 
 }  // namespace
 
@@ -319,7 +321,7 @@ Engine::Routine Controller_Game::GameEndRoutine(bool isWin) {
     _touchController->SetProtectorActive(false);
     if (_currentGameMode == GameMode::Challenge && isWin) {
         if (auto* c = _playerController->coll.Get()) c->SetEnabled(false);
-        if (level + 1 == levelCount) {
+        if (std::int64_t{level} + 1 == levelCount) {
             co_await Engine::WaitForSeconds{kChallengeWinPause};
             co_await Confetti();
         } else {
