@@ -14,7 +14,10 @@ if(VORN_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "VORN_FUZZ needs clang: configure with CMAKE_CXX_COMPILER=clang++-14 (scripts/fuzz does)")
   endif()
-  set(VORN_FUZZ_SANITIZERS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+  # Clang 14's function-type check cannot lay out its data beside the coverage counters of a
+  # coroutine ("cannot represent a difference across sections"); it is the one check left out.
+  set(VORN_FUZZ_SANITIZERS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize=function
+                           -fno-sanitize-recover=all)
   add_compile_options(-fsanitize=fuzzer-no-link ${VORN_FUZZ_SANITIZERS} -fno-omit-frame-pointer)
   add_link_options(${VORN_FUZZ_SANITIZERS})
 endif()

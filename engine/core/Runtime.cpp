@@ -11,6 +11,7 @@
 #include "engine/core/HookCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/PreferenceFlush.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -63,6 +64,7 @@ Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)) {
     _routines = std::make_unique<RoutineScheduler>();
     _tasks = std::make_unique<TaskScheduler>();
     _prefs = std::make_unique<PreferenceStore>(_dataDirectory);
+    _prefFlush = std::make_unique<PreferenceFlush>(*_prefs);
 }
 
 Runtime::~Runtime() {
@@ -118,6 +120,7 @@ void Runtime::Step() {
     _routines->RunEndOfFrame();
     FlushDestroys();
     if (_hasPendingScene) PerformSceneLoad();
+    FlushPreferences(false);
     RunHooks(FramePhase::Render, tick);
 
     if (_componentsHaveHoles) {
@@ -197,6 +200,16 @@ void Runtime::Post(std::function<void()> action) {
     _posted.push_back(std::move(action));
 }
 
+void Runtime::FlushPreferences(bool now) {
+    // A failed write is logged by the store and retried later; it never stops the frame.
+    try {
+        if (now) _prefFlush->Now();
+        else _prefFlush->EndOfFrame(_time.time, _time.unscaledTime);
+    } catch (const std::exception& e) {
+        Log::Exception(std::string("writing the preferences threw: ") + e.what());
+    }
+}
+
 void Runtime::DrainPosted() {
     std::vector<std::function<void()>> actions;
     {
@@ -246,6 +259,8 @@ void Runtime::SetPaused(bool paused) {
     } catch (const std::exception& e) {
         Log::Exception(std::string("a pause hook threw: ") + e.what());
     }
+    // A paused app may be killed without another word.
+    if (paused) FlushPreferences(true);
 }
 
 void Runtime::SetFocused(bool hasFocus) {
@@ -254,6 +269,7 @@ void Runtime::SetFocused(bool hasFocus) {
     } catch (const std::exception& e) {
         Log::Exception(std::string("a focus hook threw: ") + e.what());
     }
+    if (!hasFocus) FlushPreferences(true);
 }
 
 // ---------------------------------------------------------------- hierarchy plumbing
@@ -461,6 +477,7 @@ std::unique_ptr<SceneObject> Runtime::CloneTree(const SceneObject& original, Clo
             Log::Error("component " + TypeName(*c) + " on '" + original._name +
                        "' is not clonable and was left out of the copy; derive it from Engine::Clonable<" +
                        TypeName(*c) + ">");
+            map.AddLeftOut(c.get());
             continue;
         }
         clone->_owner = copy.get();
@@ -477,8 +494,37 @@ std::unique_ptr<SceneObject> Runtime::CloneTree(const SceneObject& original, Clo
 }
 
 void Runtime::CallClonedHooks(SceneObject& copy, const CloneMap& map) {
+    // Every copy exists before any reference is re-pointed, so references may point anywhere in the tree.
+    ForEachInTree(copy, [&map](SceneObject& o) {
+        for (auto& c : o._components) c->RemapSceneFields(map);
+    });
     ForEachInTree(copy, [&map](SceneObject& o) {
         for (auto& c : o._components) Detail::CallHook(*c, "OnCloned", [&] { c->OnCloned(map); });
+    });
+    CheckCopiedReferences(copy, map);
+}
+
+namespace {
+std::string Describe(const Object& target) {
+    if (auto* o = dynamic_cast<const SceneObject*>(&target)) return "'" + o->Name() + "'";
+    if (auto* c = dynamic_cast<const Component*>(&target)) return TypeName(*c) + " on '" + c->Name() + "'";
+    return "an object";
+}
+}  // namespace
+
+void Runtime::CheckCopiedReferences(SceneObject& copy, const CloneMap& map) {
+    std::vector<SceneReference> references;
+    ForEachInTree(copy, [&](SceneObject& o) {
+        for (auto& c : o._components) {
+            references.clear();
+            c->CollectSceneReferences(references);
+            for (const SceneReference& r : references)
+                VORN_CHECK(!map.IsInOriginal(r.target),
+                           "Instantiate: " + TypeName(*c) + "." + r.field + " on '" + o._name +
+                               "' still points into the original, at " + Describe(*r.target) +
+                               (map.IsLeftOut(r.target) ? ", which is not clonable and was left out of the copy" : ""),
+                           (void)0);
+        }
     });
 }
 

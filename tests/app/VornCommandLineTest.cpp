@@ -14,23 +14,11 @@
 #include <string>
 #include <thread>
 
+#include "PrefsFile.h"
+#include "RunVorn.h"
+#include "engine/json/Json.h"
+
 namespace {
-
-struct RunResult {
-    int status;
-    std::string output;
-};
-
-/// Runs the executable headless with the arguments; stdout and stderr together.
-RunResult RunVorn(const std::string& args) {
-    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(VORN_EXECUTABLE) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 512> buffer{};
-    while (pipe && fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-    int status = pipe ? pclose(pipe) : -1;
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
 
 /// A temporary folder of its own, removed at the end.
 struct TempFolder {
@@ -167,4 +155,36 @@ TEST(VornCommandLineTest, ASecondVornOnTheSameDataFolderExitsAndTheFirstPlaysOn)
     EXPECT_FALSE(IsLocked(folder));
     RunResult after = RunVorn("--headless --frames 1 --data-dir " + folder.string());
     EXPECT_EQ(after.status, 0) << "the folder is free again: " << after.output;
+}
+
+// An older version's save file in the data folder is read at the game scene's start, lands in the
+// record and the saved values, and is gone after quit.
+TEST(VornCommandLineTest, AHeadlessLaunchMigratesACraftedLegacySaveFile) {
+    auto dir = std::filesystem::temp_directory_path() / ("vorn-legacy-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "savefile.json") << R"({"player_data": {
+        "best_score": 345, "attempt_count": 21, "current_challenge": 3, "challenge_played_count": 4,
+        "arcade_played_count": 6, "season_played_count": 1, "space_played_count": 2, "wins_in_endless_mode": 5,
+        "customizations": [{"ItemsType": 0, "SelectedObject": 2, "OpenItemIndexes": [0, 2]}]}})";
+    RunResult run = RunVorn("--headless --seconds 10 --seed 3 --data-dir " + dir.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "savefile.json")) << run.output;
+
+    const AppTest::DiskState disk = AppTest::ReadDisk(dir);
+    EXPECT_EQ(disk.Value("best"), "345");
+    EXPECT_EQ(disk.Value("attempt"), "21");
+    EXPECT_EQ(disk.Value("crntChallange"), "3");
+    ASSERT_TRUE(disk.record);
+    const auto record = Engine::Json::Parse(*disk.record);
+    EXPECT_EQ(record["ChallengePlayedCount"], 4);
+    EXPECT_EQ(record["ArcadePlayedCount"], 6);
+    EXPECT_EQ(record["SeasonPlayedCount"], 1);
+    EXPECT_EQ(record["SpacePlayedCount"], 2);
+    EXPECT_EQ(record["WinsInEndlessMode"], 5);
+    EXPECT_EQ(record["LevelCount"], 13);
+    // The legacy skins became owned items; the selected one is worn.
+    EXPECT_EQ(record["UsedBalloonId"], "balloon_2");
+    EXPECT_EQ(record["Customizations"], Engine::Json::Parse("[]"));
+    std::filesystem::remove_all(dir);
 }

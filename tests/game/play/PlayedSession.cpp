@@ -141,6 +141,8 @@ void PlayedSession::StartProcess() {
     options.seed = _options.seed;
     _runtime = std::make_unique<Engine::Runtime>(std::move(options));
     _log = std::make_unique<Engine::LogCapture>();
+    // Every line reaches Log(); only warnings and worse crowd the test's output.
+    Engine::Log::SetStderrThreshold(Engine::LogLevel::Warning);
     // As the executable does: the outside services' stand-ins deliver once per frame.
     _outsideHook = _runtime->AddFrameHook(Engine::FramePhase::Update,
                                           [](const Engine::FrameTick& tick) { Outside::Tick(tick.unscaledDeltaTime); });

@@ -154,12 +154,9 @@ std::shared_ptr<Config_Level> Provider_Level_Configs::GetLastNeededLevel(Game::G
     switch (mode) {
         case Game::GameMode::Challenge: {
             if (_chapters.empty()) throw std::out_of_range("the challenge table has no chapters");
-            // Past the last chapter plays in the last one; an edited save's negative index in the first.
-            const int chapter = std::clamp(Data::Manager_Save_Load::getCurrentChallenge_Chapter(), 0,
-                                           static_cast<int>(_chapters.size()) - 1);
             // A level index the chapter does not hold (a shorter table than the save knew, an edited
             // save) plays the chapter's nearest level.
-            const Config_Chapter& current = _chapters[static_cast<size_t>(chapter)];
+            const Config_Chapter& current = _chapters[static_cast<size_t>(PlayedChapterIndex())];
             if (current.Levels.empty()) return GetChallengeConfig_Level(current, 0);
             return GetChallengeConfig_Level(current, std::clamp(Data::Manager_Save_Load::getCurrentChallenge_Level(), 0,
                                                                 static_cast<int>(current.Levels.size()) - 1));

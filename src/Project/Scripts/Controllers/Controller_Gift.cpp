@@ -1,7 +1,5 @@
 #include "Project/Scripts/Controllers/Controller_Gift.h"
 
-#include <algorithm>
-
 #include "Project/Scripts/Configs/IProvider_Level_Configs.h"
 #include "Project/Scripts/Controllers/IController_Level.h"
 #include "Project/Scripts/Data/Manager_Save.h"
@@ -42,12 +40,10 @@ void Controller_Gift::IncreaseGameCountToGift(bool /*isWin*/) {
 }
 
 float Controller_Gift::GetGiftProgress() const {
-    // The saved index passes the last chapter once every chapter is won (and may be anything in an
-    // edited save): it counts as the nearest chapter, as the game controller counts it.
-    const int chapters = static_cast<int>(_providerLevelConfigs.GetChallengeConfig_AllChapter().size());
-    if (chapters == 0) return 0.0f;
-    const auto& chapter = _providerLevelConfigs.GetChallengeConfig_Chapter(
-        std::clamp(Data::Manager_Save_Load::getCurrentChallenge_Chapter(), 0, chapters - 1));
+    // Once every chapter is cleared the saved chapter lies past the table: the last one is shown.
+    const int played = _providerLevelConfigs.PlayedChapterIndex();
+    if (played < 0) return 0.0f;
+    const auto& chapter = _providerLevelConfigs.GetChallengeConfig_Chapter(played);
     if (chapter.Levels.empty()) return 0.0f;
     return static_cast<float>(Data::Manager_Save_Load::getCurrentChallenge_Level()) /
            static_cast<float>(chapter.Levels.size());
