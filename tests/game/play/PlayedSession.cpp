@@ -20,8 +20,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/json/Json.h"
+#include "engine/localisation/Localization.h"
 #include "engine/outside/Outside.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/ui/RichText.h"
+#include "haptics/VibrationManager.h"
 #include "sdk/Scripts/Ads/VESTRAAds.h"
 #include "sdk/Scripts/Components/Initialize_Auto.h"
 #include "sdk/Scripts/Core/Log.h"
@@ -74,6 +77,9 @@ std::string OverlaidDefaults(const std::string& text, const std::map<std::string
 void ForgetTheLastProcess() {
     Outside::ResetAll();
     PKWRemoteConfigManager::Reset();
+    // A new process comes up in the system's language, with haptics off until the game turns them on.
+    Engine::Localization::Reset();
+    Telm::Zintor::VibrationManager::ResetState();
     VESTRA::Core::Log::Instance().SetLogLevel(VESTRA::Core::LogLevel::Error);
     VESTRA::Data::Settings::ResetForTests();
     VESTRA::Internal::Config_VESTRA_Game::Instance().CachedGDPRResponse_Consent.reset();
@@ -243,6 +249,12 @@ std::string PlayedSession::TextAt(const std::string& path) const {
     auto* at = canvas ? canvas->GetTransform().Find(path) : nullptr;
     const auto* text = at ? DrawnText(at->GetSceneObject()) : nullptr;
     return text ? text->ShownText() : std::string();
+}
+
+bool PlayedSession::Screenshot(const std::filesystem::path& file) const {
+    Engine::SceneRenderer renderer;
+    renderer.Render();
+    return renderer.WritePng(file.string());
 }
 
 Vorn::Data::UserData& PlayedSession::Record() { return Vorn::Data::Manager_Save::Instance()->UserData(); }

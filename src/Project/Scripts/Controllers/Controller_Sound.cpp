@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Project/Scripts/UI/Panel_Settings.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -19,17 +20,13 @@ void Controller_Sound::OnDestroy() {
     if (_instance.Get() == this) _instance = nullptr;
 }
 
-void Controller_Sound::OnCloned(const Engine::CloneMap& map) {
-    bgmAudioSource = map.Remap(bgmAudioSource);
-    sfxAudioSource = map.Remap(sfxAudioSource);
-}
-
 void Controller_Sound::Start() {
     // The settings menu decides whether the saved flag drives the music from the start.
     if (!PKWRemoteConfigManager::GetBoolValue("settings_menu_status", false) ||
         !PKWRemoteConfigManager::GetBoolValue("sound_status", false))
         return;
     ToggleMusic(GetSoundActivity());
+    if (auto* settings = UI::Panel_Settings::Instance()) settings->SetSoundButtonEnabled(GetSoundActivity());
 }
 
 Engine::AudioClipPtr Controller_Sound::CacheAudioClip(const std::string& name) {

@@ -17,6 +17,11 @@
 #include "Project/Scripts/UI/MainScenePanel.h"
 #include "Project/Scripts/UI/Manager_Continue.h"
 #include "Project/Scripts/UI/Panel_Arcade_Game.h"
+#include "Project/Scripts/UI/Panel_Premium.h"
+#include "Project/Scripts/UI/Panel_Rate_Us.h"
+#include "Project/Scripts/UI/Panel_Settings.h"
+#include "Project/Scripts/UI/RewardPopup.h"
+#include "Project/Scripts/UI/ShopPanel.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
@@ -32,6 +37,8 @@ const char* PopupScreen(const Controllers::BasePopup& popup) {
     if (dynamic_cast<const Controllers::PropBuyPopup*>(&popup)) return "prop purchase";
     if (dynamic_cast<const Controllers::LoadingInGame*>(&popup)) return "loading cover";
     if (dynamic_cast<const Controllers::Loading*>(&popup)) return "purchase cover";
+    if (dynamic_cast<const UI::Shop::ShopPanel*>(&popup)) return "shop";
+    if (dynamic_cast<const UI::RewardPopup*>(&popup)) return "purchase result";
     return nullptr;
 }
 
@@ -50,12 +57,17 @@ std::string Report_Session::ScreenUp() {
             if (auto* popup = it->Get(); popup && popup->GetSceneObject().ActiveInHierarchy())
                 if (const char* name = PopupScreen(*popup)) return name;
     }
+    if (Up<UI::Panel_Rate_Us>()) return "rate us";
+    // Seen, not merely active: it is active and transparent while its first hide plays out.
+    if (auto* settings = UI::Panel_Settings::Instance(); settings && settings->GetSceneObject().ActiveInHierarchy())
+        if (auto* group = settings->canvasGroup.Get(); group && group->Alpha() > 0.0f) return "settings";
     if (Up<Game::Manager_End_Game>()) return "reward panel";
     if (Up<UI::Manager_Continue>()) return "continue offer";
     if (Up<UI::GiftScreen>()) return "gift";
     if (auto* menu = Engine::FindObjectOfType<UI::MainMenu>())
         if (auto* mask = menu->_maskCanvasGroups.Get(); mask && mask->GetSceneObject().ActiveInHierarchy())
             return "chapter unlock";
+    if (Up<UI::Panel_Premium>()) return "premium";
     if (Up<UI::Panel_Arcade_Game>()) return "run";
     if (auto* tabs = Engine::FindObjectOfType<UI::MainScenePanel>()) {
         switch (tabs->LastNavigate()) {

@@ -16,12 +16,12 @@
 #include "Project/Scripts/Controllers/Controller_Level.h"
 #include "Project/Scripts/Controllers/Controller_Player.h"
 #include "Project/Scripts/Controllers/Controller_Popup.h"
+#include "Project/Scripts/Controllers/Controller_Rate_Us.h"
 #include "Project/Scripts/Controllers/Controller_Skins.h"
 #include "Project/Scripts/Controllers/Controller_Touch.h"
 #include "Project/Scripts/Data/Controller_Player_Data.h"
 #include "Project/Scripts/Game/Controller_Score.h"
 #include "Project/Scripts/Game/Handler_Best_Line.h"
-#include "Project/Scripts/Game/Manager_End_Game.h"
 #include "Project/Scripts/Items/Skins/Item_Balloon_Skin.h"
 #include "Project/Scripts/Items/Skins/Item_Protector_Skin.h"
 #include "Project/Scripts/Stages/BaseStage.h"
@@ -32,27 +32,23 @@
 #include "Project/Scripts/UI/IMainScenePanel.h"
 #include "Project/Scripts/UI/IManager_Continue.h"
 #include "Project/Scripts/UI/IPanel_Arcade_Game.h"
+#include "Project/Scripts/UI/Panel_Rate_Us.h"
 #include "Project/Scripts/UI/UIManager.h"
 #include "engine/di/DiContainer.h"
 #include "sdk/Scripts/Ads/VESTRAAds.h"
 
 namespace Vorn::Installers {
 
-namespace {
-/// The rate-us prompt and its scheduling are not part of this build: a game's end reports to it
-/// and nothing is counted or shown.
-class Rate_Us_Not_Built final : public UI::IController_Rate_Us {
-public:
-    void OnGameOver(bool) override {}
-    void TryIncrementSession() override {}
-};
-}  // namespace
-
 void Installer_Game::InstallBindings() {
+    Container().Bind<UI::Panel_Rate_Us>().FromComponentInHierarchy().AsSingle();
     Container()
-        .Bind<UI::IController_Rate_Us>()
-        .FromMethod([](Engine::DiContainer&) { return std::make_unique<Rate_Us_Not_Built>(); })
-        .AsSingle();
+        .BindInterfacesTo<Controllers::Controller_Rate_Us>()
+        .FromMethod([](Engine::DiContainer& c) {
+            return std::make_unique<Controllers::Controller_Rate_Us>(c.Resolve<UI::Panel_Rate_Us>(),
+                                                                     Controllers::Sources_Rate_Us::Live());
+        })
+        .AsSingle()
+        .NonLazy();
     InstallRunBindings(Container());
 }
 
@@ -110,7 +106,6 @@ void Installer_Game::InstallRunBindings(Engine::DiContainer& container) {
         .AsSingle()
         .NonLazy();
     container.Bind<StagesColors::Controller_Stages_Colors>().AsSingle().NonLazy();
-    container.Bind<Game::Manager_End_Game>().FromComponentInHierarchy().AsSingle().NonLazy();
 }
 
 }  // namespace Vorn::Installers
