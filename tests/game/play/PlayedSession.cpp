@@ -5,12 +5,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "Project/Scripts/Analytics/AnalyticsController.h"
 #include "Project/Scripts/Controllers/IController_Level.h"
 #include "Project/Scripts/Data/Manager_Save.h"
+#include "Project/Scripts/GameCore/Manager_GPGS.h"
 #include "Project/Scripts/GameCore/SROptions.h"
+#include "Project/Scripts/IAP/Purchaser.h"
 #include "Project/Scripts/Infrastructure/Report_Session.h"
 #include "Project/Scripts/Infrastructure/Scenes_Game.h"
 #include "Project/Scripts/Installers/SceneContext_Game.h"
+#include "Project/Scripts/Utils/Services/Settings_Game_Services.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Prefs.h"
@@ -88,8 +92,14 @@ void ForgetTheLastProcess() {
     VESTRA::Core::VESTRA::IsIgnoreTemporary = false;
     Vorn::Controllers::IController_Level::IsCollider = false;
     SROptions::CustomLevelEnabled = false;
+    SROptions::CustomLevelId.reset();
     SROptions::ArcadeSimulationEnabled = false;
+    SROptions::GeneratedConfig_Arcade_Levels.clear();
     SROptions::IsImmune = false;
+    Vorn::Analytics::AnalyticsController::Reset();
+    Vorn::Utils::Settings_Game_Services::Reset();
+    Vorn::IAP::Purchaser::ResetStatics();
+    Vorn::GameCore::Manager_GPGS::ResetStatics();
 }
 
 int SkippedTaps(const Engine::LogCapture& log, const std::string& text) {
