@@ -94,6 +94,7 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
     state->current = state->root;
     state->host = Handle<Component>(&host);
     state->hostAddress = &host;
+    host._hostedRoutine = true;
     RoutineState& ref = *state;
     _states.push_back(std::move(state));
     Resume(ref);
@@ -129,6 +130,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAll(const Component& host) {
+    if (!host._hostedRoutine) return;
     for (auto& s : _states)
         if (s->hostAddress == &host && !s->finished && !s->stopped) Stop(RoutineHandle{s->id});
 }

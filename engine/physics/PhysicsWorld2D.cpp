@@ -191,7 +191,8 @@ PhysicsWorld2D::PhysicsWorld2D()
 
 PhysicsWorld2D::~PhysicsWorld2D() {
     // Components outliving the world (never in practice: each holds it) must not touch it.
-    for (Rigidbody2D* b : _bodies) b->_body = nullptr;
+    for (Rigidbody2D* b : _bodies)
+        if (b) b->_body = nullptr;
     _world->SetDestructionListener(nullptr);
     _world->SetContactListener(nullptr);
 }
@@ -217,11 +218,29 @@ template <class T>
 void PhysicsWorld2D::RemoveFrom(std::vector<T*>& list, T& item) {
     const int index = item._registryIndex;
     if (index < 0) return;
-    // Order is kept: bodies are written back parents first, as they were added.
-    list.erase(list.begin() + index);
-    for (std::size_t i = static_cast<std::size_t>(index); i < list.size(); ++i)
-        list[i]->_registryIndex = static_cast<int>(i);
+    // A hole, closed before the next walk: order is kept (bodies are written back parents first, as
+    // they were added), and removing many costs what it removes.
+    list[static_cast<std::size_t>(index)] = nullptr;
     item._registryIndex = -1;
+    _hasHoles = true;
+}
+
+template <class T>
+void PhysicsWorld2D::Compact(std::vector<T*>& list) {
+    std::erase(list, nullptr);
+    for (std::size_t i = 0; i < list.size(); ++i) list[i]->_registryIndex = static_cast<int>(i);
+}
+
+void PhysicsWorld2D::CloseHoles() {
+    if (!_hasHoles) return;
+    _hasHoles = false;
+    Compact(_bodies);
+    Compact(_colliders);
+    Compact(_joints);
+}
+
+int PhysicsWorld2D::BodyCount() const {
+    return static_cast<int>(std::count_if(_bodies.begin(), _bodies.end(), [](auto* b) { return b != nullptr; }));
 }
 
 // ---- registration ----
@@ -283,8 +302,20 @@ void PhysicsWorld2D::CreateBody(Rigidbody2D& rb) {
     rb._syncedAngle = rb._previousAngle = t.WorldRotationZ();
     rb.ApplySettings();
     // Colliders that stood alone (or waited) below this body now belong to it.
-    for (Collider2D* c : _colliders)
-        if (c->AttachedRigidbody() == &rb) c->_isDirty = true;
+    MarkAttachedColliders(rb.GetSceneObject(), rb);
+}
+
+void PhysicsWorld2D::MarkAttachedColliders(SceneObject& object, Rigidbody2D& rb) {
+    // Only this body's own subtree can attach to it; a child with a body of its own takes its subtree.
+    for (const auto& component : object.Components()) {
+        auto* c = ComponentCast<Collider2D>(component.get());
+        if (c && c->_registryIndex >= 0 && c->AttachedRigidbody() == &rb) c->_isDirty = true;
+    }
+    Transform& t = object.GetTransform();
+    for (int i = 0; i < t.ChildCount(); ++i) {
+        SceneObject& child = t.GetChild(i).GetSceneObject();
+        if (!child.GetComponent<Rigidbody2D>()) MarkAttachedColliders(child, rb);
+    }
 }
 
 void PhysicsWorld2D::DropFixtures(Collider2D& c) {
@@ -405,6 +436,7 @@ void PhysicsWorld2D::BuildJoint(Joint2D& joint) {
 }
 
 void PhysicsWorld2D::BuildPending() {
+    CloseHoles();
     if (!_hasPending) return;
     _hasPending = false;
     for (std::size_t i = 0; i < _bodies.size(); ++i)
@@ -466,6 +498,7 @@ void PhysicsWorld2D::Step(float seconds) {
 }
 
 void PhysicsWorld2D::WriteBack() {
+    CloseHoles();  // nothing runs game code since the sync; kept for safety
     for (Rigidbody2D* rb : _bodies) {
         b2Body* body = rb->_body;
         if (body->GetType() == b2_staticBody || !body->IsAwake()) continue;
@@ -484,6 +517,7 @@ void PhysicsWorld2D::ApplyInterpolation() {
     const auto& time = Runtime::Current().TimeValues();
     if (time.fixedDeltaTime <= 0.0) return;
     const float alpha = static_cast<float>(std::clamp(time.accumulator / time.fixedDeltaTime, 0.0, 1.0));
+    CloseHoles();
     for (Rigidbody2D* rb : _bodies) {
         if (rb->_interpolation != RigidbodyInterpolation2D::Interpolate || !rb->_body || !rb->_body->IsAwake())
             continue;

@@ -13,6 +13,7 @@ class b2Body;
 namespace Engine {
 
 class Collider2D;
+class SceneObject;
 class Joint2D;
 class Rigidbody2D;
 
@@ -40,7 +41,7 @@ public:
     RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance);
     void SetGravity(Vector2 gravity);
     b2World& World() { return *_world; }
-    int BodyCount() const { return static_cast<int>(_bodies.size()); }
+    int BodyCount() const;
 
     // registration (component hooks)
     void Add(Rigidbody2D& body);
@@ -70,7 +71,11 @@ private:
     template <class T>
     static void AddTo(std::vector<T*>& list, T& item);
     template <class T>
-    static void RemoveFrom(std::vector<T*>& list, T& item);
+    void RemoveFrom(std::vector<T*>& list, T& item);
+    template <class T>
+    static void Compact(std::vector<T*>& list);
+    void CloseHoles();
+    void MarkAttachedColliders(SceneObject& object, Rigidbody2D& rb);
 
     std::unique_ptr<b2World> _world;
     std::unique_ptr<ContactRecorder> _recorder;
@@ -80,6 +85,7 @@ private:
     std::vector<Collider2D*> _colliders;  // enabled colliders
     std::vector<Joint2D*> _joints;        // enabled joints
     bool _hasPending = true;
+    bool _hasHoles = false;  // removed entries wait as nulls in the lists above
     Subscription _stepHook;
     Subscription _interpolationHook;
 };
