@@ -7,6 +7,8 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneObject.h"
 #include "engine/outside/NativeBridge.h"
+#include "sdk/Scripts/Analytics/Analytics_VESTRA.h"
+#include "sdk/Scripts/Analytics/EventBase.h"
 #include "sdk/Scripts/Components/Initialize_Auto.h"
 #include "sdk/Scripts/Components/Runner_Coroutine.h"
 #include "sdk/Scripts/Core/VESTRA.h"
@@ -88,6 +90,37 @@ TEST_F(SdkRootTest, NativeMessagesByName) {
     Outside::NativeBridge::SendMessage("VESTRA", "ApplicationDidEnterBackground");
     RunFrames(1);
     EXPECT_TRUE(_log->Contains(Engine::LogLevel::Info, "ApplicationDidEnterBackground"));
+}
+
+TEST_F(SdkRootTest, LineItemMessagesBuildEventsForSampledUsersAndExpiriesAlways) {
+    Root();
+    auto* analytics = ::VESTRA::Analytics::Analytics_VESTRA::Instance();
+    std::vector<std::pair<std::string, std::string>> events;  // type, then "status" or "type"
+    ::VESTRA::Analytics::GRPC_Analytics::Test::SetObserver([&](const ::VESTRA::Analytics::EventBase& e) {
+        events.emplace_back(e.EventType(), e.HasData("status") ? e.Data("status") : e.Data("type"));
+    });
+    auto send = [&](const char* method, const std::string& argument) {
+        Outside::NativeBridge::SendMessage("VESTRA", method, argument);
+        RunFrames(1);
+    };
+    const std::string fill = R"({"ad_type":"INTERSTITIAL","line":"li","network":null,"duration":40})";
+    send("OnLineItemFilled", fill);
+    EXPECT_TRUE(events.empty()) << "no user is sampled";
+
+    analytics->LineItemSamplingUser = true;
+    send("OnLineItemFilled", fill);
+    send("OnLineItemFailed", fill);
+    send("OnLineItemFailed", "{broken");
+    send("OnLineItemExpired", R"({"line":"li","network":"n","stepback":1,"is_lat":false,"ad_type":"REWARDED_VIDEO"})");
+    send("OnLineItemExpired", "[1]");
+    send("OnAdLoad", fill);
+    ::VESTRA::Analytics::GRPC_Analytics::Test::SetObserver(nullptr);
+
+    using Event = std::pair<std::string, std::string>;
+    EXPECT_EQ(events,
+              (std::vector<Event>{{"line_item_request", "1"}, {"line_item_request", "0"}, {"ad_expired", "rewarded"}}));
+    EXPECT_EQ(_log->Count(Engine::LogLevel::Exception), 2)
+        << "each unreadable text ends its message with the reader's error";
 }
 
 TEST_F(SdkRootTest, AdUnitIdsComeFromTheSettingsAsset) {

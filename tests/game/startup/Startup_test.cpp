@@ -37,8 +37,8 @@ const std::vector<std::string> kStartupLines = {
     "[INFO]VESTRA/OnSdkInitComplete: <--",
     "[INFO]VESTRA/MAXSDKInitialized: --> Ads Initialized",
     "[INFO]VESTRA/MAXSDKInitialized: --> Ads Initialized",
-    "[DEBUG]VESTRA/InitPushNotifications: Firebase Instance ID: standin-installation-0001",
-    "[DEBUG]VESTRA/InitPushNotifications: Firebase Instance ID: standin-installation-0001",
+    "[DEBUG]VESTRA/InitPushNotifications: Firebase Instance ID: (received)",
+    "[DEBUG]VESTRA/InitPushNotifications: Firebase Instance ID: (received)",
     "[DEBUG]VESTRA/OnInterstitialLoadedEvent: Interstitial loaded in <s>",
     "[DEBUG]VESTRA/OnRewardedAdLoadedEvent: Rewarded Ad loaded in <s>",
 };

@@ -1,5 +1,7 @@
 #include "Project/Scripts/UI/Links_Game_UI_Scene.h"
 
+#include <string>
+
 #include "Project/Scripts/Controllers/Controller_Camera.h"
 #include "Project/Scripts/Controllers/Controller_Player.h"
 #include "Project/Scripts/Controllers/Controller_Skins.h"
@@ -11,6 +13,7 @@
 #include "Project/Scripts/Items/Skins/WavySprite.h"
 #include "Project/Scripts/StagesColors/Controller_Stages_Colors.h"
 #include "Project/Scripts/UI/IController_Rate_Us.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/DiContainer.h"
 #include "engine/input/Camera.h"
@@ -20,84 +23,106 @@ namespace Vorn::UI {
 
 namespace {
 template <class T>
-T* Find(Engine::DiContainer& c) {
-    return c.TryResolve<T>();
+T* Found(T* found, const std::string& where) {
+    if (!found)
+        Engine::Log::Error("Links_Game_UI_Scene: no " + Engine::TypeName<T>() + " " + where +
+                           "; the interface's calls to it do nothing");
+    return found;
+}
+template <class T>
+T* Bound(Engine::DiContainer& c) {
+    return Found(c.TryResolve<T>(), "is bound in the scene's container");
 }
 }  // namespace
 
+const Links_Game_UI_Scene::Collaborators& Links_Game_UI_Scene::Links() {
+    if (_links) return *_links;
+    Collaborators& links = _links.emplace();
+    links.player = Bound<Controllers::Controller_Player>(_container);
+    links.camera = Bound<Controllers::Controller_Camera>(_container);
+    links.score = Bound<Game::Controller_Score>(_container);
+    links.touch = Bound<Controllers::Controller_Touch>(_container);
+    links.sound = Found(Controllers::Controller_Sound::Instance(), "is in the scene");
+    links.stagesColors = Bound<StagesColors::Controller_Stages_Colors>(_container);
+    links.skins = Bound<Controllers::Controller_Skins>(_container);
+    links.endGame = Bound<Game::Manager_End_Game>(_container);
+    links.rateUs = Bound<IController_Rate_Us>(_container);
+    links.gpgs = Found(GameCore::Manager_GPGS::instance(), "is in the scene");
+    return links;
+}
+
 void Links_Game_UI_Scene::Player_SetActive(bool isActive, bool isGetCurrentNpc) {
-    if (auto* p = Find<Controllers::Controller_Player>(_container)) p->SetActive(isActive, isGetCurrentNpc);
+    if (auto* p = Links().player.Get()) p->SetActive(isActive, isGetCurrentNpc);
 }
 void Links_Game_UI_Scene::Player_SetPlayerPos() {
-    if (auto* p = Find<Controllers::Controller_Player>(_container)) p->SetPlayerPos();
+    if (auto* p = Links().player.Get()) p->SetPlayerPos();
 }
 void Links_Game_UI_Scene::Player_PlayWinUe() {
-    if (auto* p = Find<Controllers::Controller_Player>(_container)) p->PlayWinUe();
+    if (auto* p = Links().player.Get()) p->PlayWinUe();
 }
 void Links_Game_UI_Scene::Player_AnimateBalloon() {
-    if (auto* p = Find<Controllers::Controller_Player>(_container))
+    if (auto* p = Links().player.Get())
         if (auto* wavy = p->wavySprite.Get()) wavy->Animate();
 }
 
 void Links_Game_UI_Scene::Camera_Stop() {
-    if (auto* c = Find<Controllers::Controller_Camera>(_container)) c->Stop();
+    if (auto* c = Links().camera.Get()) c->Stop();
 }
 void Links_Game_UI_Scene::Camera_ResetGamePosition(bool needDisableBg) {
-    if (auto* c = Find<Controllers::Controller_Camera>(_container)) c->ResetGamePosition(needDisableBg);
+    if (auto* c = Links().camera.Get()) c->ResetGamePosition(needDisableBg);
 }
 void Links_Game_UI_Scene::Camera_SetMainBackgroundColor(bool isVisible) {
-    if (auto* c = Find<Controllers::Controller_Camera>(_container)) c->SetMainBackgroundColor(isVisible);
+    if (auto* c = Links().camera.Get()) c->SetMainBackgroundColor(isVisible);
 }
 void Links_Game_UI_Scene::Camera_SetHandAnimActive(bool isActive) {
-    if (auto* c = Find<Controllers::Controller_Camera>(_container))
+    if (auto* c = Links().camera.Get())
         if (auto* hand = c->HandAnim()) hand->SetActive(isActive);
 }
 void Links_Game_UI_Scene::Camera_SetBackgrounds(bool normal, bool season, bool space) {
-    auto* c = Find<Controllers::Controller_Camera>(_container);
+    auto* c = Links().camera.Get();
     if (!c) return;
     if (auto* bg = c->Background()) bg->GetSceneObject().SetActive(normal);
     if (auto* bg = c->BackgroundSeason()) bg->GetSceneObject().SetActive(season);
     if (auto* bg = c->BackgroundSpace()) bg->GetSceneObject().SetActive(space);
 }
 void Links_Game_UI_Scene::Camera_SetBackgroundColor(Engine::Color color) {
-    if (auto* c = Find<Controllers::Controller_Camera>(_container))
+    if (auto* c = Links().camera.Get())
         if (auto* camera = c->MainCamera()) camera->SetBackgroundColor(color);
 }
 
 int Links_Game_UI_Scene::Score_Score() {
-    auto* s = Find<Game::Controller_Score>(_container);
+    auto* s = Links().score.Get();
     return s ? s->Score() : 0;
 }
 int Links_Game_UI_Scene::Score_StageScore() {
-    auto* s = Find<Game::Controller_Score>(_container);
+    auto* s = Links().score.Get();
     return s ? s->StageScore() : 0;
 }
 
 void Links_Game_UI_Scene::Touch_SetProtectorActive(bool isActive) {
-    if (auto* t = Find<Controllers::Controller_Touch>(_container)) t->SetProtectorActive(isActive);
+    if (auto* t = Links().touch.Get()) t->SetProtectorActive(isActive);
 }
 
 void Links_Game_UI_Scene::Sound_PlayBGM(const std::string& name, float volume, bool add) {
-    if (auto* s = Controllers::Controller_Sound::Instance()) s->PlayBGM(name, volume, add);
+    if (auto* s = Links().sound.Get()) s->PlayBGM(name, volume, add);
 }
 void Links_Game_UI_Scene::Sound_PlaySfx(const std::string& name, float volume) {
-    if (auto* s = Controllers::Controller_Sound::Instance()) s->PlaySfx(name, volume);
+    if (auto* s = Links().sound.Get()) s->PlaySfx(name, volume);
 }
 void Links_Game_UI_Scene::Sound_StopBgm() {
-    if (auto* s = Controllers::Controller_Sound::Instance()) s->StopBgm();
+    if (auto* s = Links().sound.Get()) s->StopBgm();
 }
 
 void Links_Game_UI_Scene::StagesColors_ResetProperties() {
-    if (auto* s = Find<StagesColors::Controller_Stages_Colors>(_container)) s->ResetProperties();
+    if (auto* s = Links().stagesColors) s->ResetProperties();
 }
 void Links_Game_UI_Scene::Skins_TryUnlockUserAvailableSkins() {
-    if (auto* s = Find<Controllers::Controller_Skins>(_container)) s->TryUnlockUserAvailableSkins();
+    if (auto* s = Links().skins) s->TryUnlockUserAvailableSkins();
 }
 
 void Links_Game_UI_Scene::EndGame_OnGameEnd(Game::GameMode mode, bool isWin, const std::string& levelName,
                                             std::function<void(bool)> action, bool isMaxLevel) {
-    if (auto* e = Find<Game::Manager_End_Game>(_container))
-        e->OnGameEnd(mode, isWin, levelName, std::move(action), isMaxLevel);
+    if (auto* e = Links().endGame.Get()) e->OnGameEnd(mode, isWin, levelName, std::move(action), isMaxLevel);
 }
 
 void Links_Game_UI_Scene::LeaderboardUI_SetBackMainAction(std::function<void()> onBackMain) {
@@ -111,14 +136,14 @@ void Links_Game_UI_Scene::LeaderboardUI_TryShowLeaderboardScreens(std::function<
 }
 
 void Links_Game_UI_Scene::RateUs_TryIncrementSession() {
-    if (auto* r = Find<IController_Rate_Us>(_container)) r->TryIncrementSession();
+    if (auto* r = Links().rateUs) r->TryIncrementSession();
 }
 void Links_Game_UI_Scene::RateUs_OnGameOver(bool isWin) {
-    if (auto* r = Find<IController_Rate_Us>(_container)) r->OnGameOver(isWin);
+    if (auto* r = Links().rateUs) r->OnGameOver(isWin);
 }
 
 void Links_Game_UI_Scene::Share() {
-    if (auto* gpgs = Find<GameCore::Manager_GPGS>(_container)) gpgs->Share();
+    if (auto* gpgs = Links().gpgs.Get()) gpgs->Share();
 }
 
 }  // namespace Vorn::UI

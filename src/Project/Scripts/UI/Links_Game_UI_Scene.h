@@ -1,19 +1,42 @@
 #pragma once
 
+#include <optional>
+
 #include "Project/Scripts/UI/Links_Game_UI.h"
+#include "engine/core/Handle.h"
 #include "engine/di/Inject.h"
 
 namespace Engine {
 class DiContainer;
 }
+namespace Vorn::Controllers {
+class Controller_Camera;
+class Controller_Player;
+class Controller_Skins;
+class Controller_Sound;
+class Controller_Touch;
+}  // namespace Vorn::Controllers
+namespace Vorn::Game {
+class Controller_Score;
+class Manager_End_Game;
+}  // namespace Vorn::Game
+namespace Vorn::GameCore {
+class Manager_GPGS;
+}
+namespace Vorn::StagesColors {
+class Controller_Stages_Colors;
+}
 
 namespace Vorn::UI {
 
-/// Links_Game_UI over the game scene's own objects, looked up in the container when first called
+class IController_Rate_Us;
+
+/// Links_Game_UI over the game scene's own objects. They are looked up once, on the first call
 /// (the run's objects and the screens are injected into each other, so nothing is taken at
-/// construction). What the scene does not hold yet (league screens, tutorial check, premium and
-/// settings panels, shop catalogue) behaves as it does when it has nothing to
-/// show: the league screens run both of their actions at once, in order.
+/// construction); each one missing then is a logged error naming it, and its calls do nothing.
+/// What the scene does not hold yet (league screens, tutorial check, premium and settings panels,
+/// shop catalogue) behaves as it does when it has nothing to show: the league screens run both
+/// of their actions at once, in order.
 class Links_Game_UI_Scene : public Links_Game_UI {
 public:
     using Dependencies = Engine::Dependencies<Engine::DiContainer&>;
@@ -55,7 +78,23 @@ public:
     void RateUs_OnGameOver(bool isWin) override;
 
 private:
+    struct Collaborators {
+        Engine::Handle<Controllers::Controller_Player> player;
+        Engine::Handle<Controllers::Controller_Camera> camera;
+        Engine::Handle<Game::Controller_Score> score;
+        Engine::Handle<Controllers::Controller_Touch> touch;
+        Engine::Handle<Controllers::Controller_Sound> sound;
+        Engine::Handle<Game::Manager_End_Game> endGame;
+        Engine::Handle<GameCore::Manager_GPGS> gpgs;
+        StagesColors::Controller_Stages_Colors* stagesColors = nullptr;
+        Controllers::Controller_Skins* skins = nullptr;
+        IController_Rate_Us* rateUs = nullptr;
+    };
+    /// The collaborators, resolved on the first call.
+    const Collaborators& Links();
+
     Engine::DiContainer& _container;
+    std::optional<Collaborators> _links;
     std::function<void()> _onBackMain;
 };
 

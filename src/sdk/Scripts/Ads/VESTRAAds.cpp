@@ -51,9 +51,31 @@ int SavedLevelCount() {
     }
 }
 
+/// The ad conditions read the first launch, the sessions and the interstitials seen in the save record.
+std::unique_ptr<Ads::Conditions_Ad> NewConditions() {
+    auto user = []() -> const Vorn::Data::UserData* {
+        auto* save = Vorn::Data::Manager_Save::Instance();
+        return save ? &save->UserData() : nullptr;
+    };
+    Ads::Sources_Conditions_Ad sources;
+    sources.FirstTouchTimestamp = [user]() -> std::int64_t {
+        const auto* u = user();
+        return u ? u->FirstTouchTimestamp : 0;
+    };
+    sources.AmountSession = [user] {
+        const auto* u = user();
+        return u ? u->AmountSession : 0;
+    };
+    sources.AmountInterstitialImpressions = [user] {
+        const auto* u = user();
+        return u ? u->AmountInterstitialImpressions : 0;
+    };
+    return std::make_unique<Ads::Conditions_Ad>(std::move(sources));
+}
+
 }  // namespace
 
-VESTRAAds::VESTRAAds() : _adConditions(std::make_unique<Ads::Conditions_Ad>()) {}
+VESTRAAds::VESTRAAds() : _adConditions(NewConditions()) {}
 
 std::string VESTRAAds::SdkKey() { return VORN_AD_SDK_KEY; }
 
@@ -66,7 +88,7 @@ Buffer_VESTRA_Command* VESTRAAds::CommandBuffer() {
 
 void VESTRAAds::Init(MediationMode mode) {
     try {
-        if (!_adConditions) _adConditions = std::make_unique<Ads::Conditions_Ad>();
+        if (!_adConditions) _adConditions = NewConditions();
         _mediationMode = mode;
         _bannerAdUnit = VESTRA::GetAdUnitId(AdUnitType::Banner);
         _interstitialAdUnit = VESTRA::GetAdUnitId(AdUnitType::Interstitial);
@@ -459,7 +481,7 @@ void VESTRAAds::ResetForTests() {
     DestroyRewarded();
     DestroyBanner();
     DestroyAppOpen();
-    _adConditions = std::make_unique<Ads::Conditions_Ad>();
+    _adConditions = NewConditions();
     _bannerShouldShow = _bannerShown = _initComplete = false;
     _bannerCallback = nullptr;
     _lastRewardedPlace.clear();

@@ -157,7 +157,10 @@ void Analytics_VESTRA::OnApplicationResign() {
 
 void Analytics_VESTRA::SetAdvertisingIdentifier(const std::string& id) {
     if (id == Core::VESTRA::ZeroAdvertisingId) IsLAT = true;
-    Logger().Debug("Set IDFA to " + id + " IsLAT: " + (IsLAT ? "True" : "False"), "SetAdvertisingIdentifier");
+    // The id itself stays out of the log.
+    Logger().Debug(
+        std::string("Set IDFA to ") + (id.empty() ? "(empty)" : "(hidden)") + " IsLAT: " + (IsLAT ? "True" : "False"),
+        "SetAdvertisingIdentifier");
     if (auto* save = Vorn::Data::Manager_Save::Instance()) {
         save->UserData().AdvertisingIdentifier = id;
         save->SaveUserData();
@@ -181,7 +184,8 @@ void Analytics_VESTRA::InitPushNotifications() {
         auto* self = handle.Get();
         if (!self) return;
         self->_instanceId = id;
-        Logger().Debug("Firebase Instance ID: " + id, "InitPushNotifications");
+        Logger().Debug(std::string("Firebase Instance ID: ") + (id.empty() ? "(empty)" : "(received)"),
+                       "InitPushNotifications");
     });
     Outside::AppAnalytics::SetSessionTimeoutDuration(TimeoutDurationInSeconds);
 }
@@ -257,6 +261,25 @@ void Analytics_VESTRA::LogAdStatistics(Ads::AdUnitType type, double time, const 
                                     SessionMissedInterCount, SessionMissedRewardedCount};
     Send(Event_Ad_Load(type, time, adInfo, IsLAT, counters));
     OnAdLoad(type);
+}
+
+void Analytics_VESTRA::LogLineItemEvent(const Data::Event_Stepback_Fill& fill, bool success) {
+    if (!LineItemSamplingUser && !StepbackSamplingUser) return;
+    Send(Fill_Stepback(AdUnitTypeOfLineItem(fill.AdType), fill, success));
+}
+
+void Analytics_VESTRA::LogCrossPromoImpression(const std::string& gameId, const std::string& gameName,
+                                               const std::string& creative) {
+    Send(Event_Cross_Promo_Impression(gameId, gameName, creative));
+}
+
+void Analytics_VESTRA::LogCrossPromoClick(const std::string& gameId, const std::string& gameName,
+                                          const std::string& creative) {
+    Send(Event_Cross_Promo_Click(gameId, gameName, creative));
+}
+
+void Analytics_VESTRA::LogRateUsChoice(int session, int level, bool choice) {
+    Send(Event_Rate_Us_Choice(session, level, choice, Config_Rate_Us_Show::Read()));
 }
 
 }  // namespace VESTRA::Analytics

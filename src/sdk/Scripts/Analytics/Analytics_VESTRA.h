@@ -88,6 +88,13 @@ public:
                        double revenue, const std::string& creativeId, const std::string& adUnitId,
                        const std::string& adFormat, const std::string& rewardedPlace);
     void LogAdStatistics(Ads::AdUnitType type, double time, const Outside::AdInfo& adInfo);
+    /// A "line_item_request" event, only for a line-item or stepback sampling user.
+    void LogLineItemEvent(const Data::Event_Stepback_Fill& fill, bool success);
+    void LogEvent_Ad_Expired(const Event_Ad_Expired& e) { Send(e); }
+    void LogCrossPromoImpression(const std::string& gameId, const std::string& gameName, const std::string& creative);
+    void LogCrossPromoClick(const std::string& gameId, const std::string& gameName, const std::string& creative);
+    /// Reads the rate-us settings (Config_Rate_Us_Show::Read) for the event.
+    void LogRateUsChoice(int session, int level, bool choice);
     void onAppOpenAttribution(const std::string&) {}
     void onAppOpenAttributionFailure(const std::string&) {}
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <random>
-#include <stdexcept>
 
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "engine/outside/DeviceFacts.h"
@@ -12,6 +11,9 @@
 #include "sdk/Scripts/Analytics/Parameters_Static_Game_Event.h"
 #include "sdk/Scripts/Analytics/Parameters_Static_Network_Event.h"
 #include "sdk/Scripts/Core/Clock_Utc.h"
+#include "sdk/Scripts/Core/Log.h"
+#include "sdk/Scripts/Data/Settings.h"
+#include "sdk/Scripts/Internal/Config_VESTRA_Game.h"
 #include "sdk/Scripts/Internal/Utils/Text_Invariant.h"
 #include "sdk/Scripts/Internal/Utils/Util_Device_Data.h"
 #include "sdk/Scripts/Internal/Utils/Utils_Device.h"
@@ -43,6 +45,12 @@ std::string AdTypeText(Ads::AdUnitType type) {
 }
 
 const char* Flag(bool value) { return value ? "1" : "0"; }
+
+AdExpired ReadExpired(const std::string& json) {
+    Engine::JsonReadOptions options;
+    options.isNullIgnored = true;
+    return Engine::Json::Deserialize<AdExpired>(json, options);
+}
 
 std::function<void(const EventBase&)>& Observer() {
     static std::function<void(const EventBase&)> observer;
@@ -96,9 +104,78 @@ void EventBase::SetUserProperties() {
     add("firebase_instance_id", analytics ? analytics->GetFirebaseInstanceID() : "");
 }
 
+DeviceData DeviceData::Read() {
+    using Internal::Utils::Util_Device_Data;
+    using Internal::Utils::Utils_Device;
+    const auto facts = Outside::DeviceFacts::Current();
+    DeviceData device;
+    device.DeviceModel = facts.Model;
+    device.OperatingSystem = Util_Device_Data::OperatingSystem();
+    device.OperatingSystemVersion = Util_Device_Data::OsVersion();
+    device.DeviceLanguage = facts.SystemLanguage;
+    device.DeviceId = Util_Device_Data::DeviceId();
+    device.Carrier = Utils_Device::GetCarrier().value_or("");
+    device.Locale = Utils_Device::GetLocale().value_or("");
+    device.IsTablet = Flag(Utils_Device::IsTablet());
+    return device;
+}
+
+AppInfo AppInfo::Read() {
+    using Internal::Utils::Util_Device_Data;
+    AppInfo app;
+    app.Id = Util_Device_Data::BundleId();
+    app.AppVersion = Util_Device_Data::AppVersion();
+    app.UnityVersion = Util_Device_Data::UnityVersion();
+    app.SdkVersion = Util_Device_Data::SDKVersion();
+    app.PKWGameId = Data::Settings::Instance().PKWGameId;
+    return app;
+}
+
+Ads::AdUnitType AdUnitTypeOfLineItem(const std::string& adType) {
+    if (adType == "INTERSTITIAL") return Ads::AdUnitType::Interstitial;
+    if (adType == "REWARDED_VIDEO") return Ads::AdUnitType::Rewarded;
+    return Ads::AdUnitType::Banner;
+}
+
+const DeviceData& EventBase::Device() const {
+    if (!_device) _device = DeviceData::Read();
+    return *_device;
+}
+
+const AppInfo& EventBase::App() const {
+    if (!_app) _app = AppInfo::Read();
+    return *_app;
+}
+
+Engine::JsonValue EventBase::ToJson() const {
+    auto entries = [](const std::vector<std::pair<std::string, std::string>>& list) {
+        Engine::JsonValue object = Engine::JsonValue::object();
+        for (const auto& [key, value] : list) object[key] = value;
+        return object;
+    };
+    Engine::JsonValue out = Engine::JsonValue::object();
+    out["event_id"] = Id;
+    out["event_timestamp"] = Time;
+    out["event_type"] = EventType();
+    out["user_id"] = UserId;
+    out["first_event_timestamp"] = FirstEventTimestamp;
+    out["device"] = Engine::Json::ToValue(Device());
+    out["app_info"] = Engine::Json::ToValue(App());
+    out["platform"] = Platform;
+    out["event_data"] = entries(EventData);
+    out["user_properties"] = entries(UserProperties);
+    return out;
+}
+
 void EventBase::AppendData(const Parameter_Event& data) {
-    if (HasData(data.Key))
-        throw std::invalid_argument("An item with the same key has already been added. Key: " + data.Key);
+    for (auto& [key, value] : EventData) {
+        if (key != data.Key) continue;
+        Core::Log::Instance().Warn("An item with the same key has already been added; the later value is kept. Key: " +
+                                       data.Key + " Event: " + EventType(),
+                                   "AppendData");
+        value = data.Value;
+        return;
+    }
     EventData.emplace_back(data.Key, data.Value);
 }
 
@@ -196,6 +273,113 @@ Event_Ad_Load::Event_Ad_Load(Ads::AdUnitType type, double loadTime, const Outsid
 
 Params_Generic_Event_With::Params_Generic_Event_With(const std::string& type, const Map_Extra_Params& extraParams)
     : Event_Named(type) {
+    AppendTyped(extraParams);
+}
+
+Fill_Stepback::Fill_Stepback(Ads::AdUnitType type, const Data::Event_Stepback_Fill& fill, bool success) {
+    AppendData({"ad_type", AdTypeText(type)});
+    AppendData({"is_lat", Flag(fill.IsLat)});
+    AppendData({"network", fill.Network});
+    AppendData({"line_item_name", fill.LineItemName});
+    AppendData({"duration", fill.Duration});
+    AppendData({"status", Flag(success)});
+    AppendData({"fill_index", fill.FillIndex});
+    AppendData({"previous_fill_index", fill.PreviousFillIndex});
+    AppendData({"current_floor", fill.CurrentFloor});
+    AppendData({"previous_floor", fill.PreviousFloor});
+}
+
+Event_Ad_Expired::Event_Ad_Expired(const std::string& json) : Event_Ad_Expired(ReadExpired(json)) {}
+
+Event_Ad_Expired::Event_Ad_Expired(const AdExpired& expired) {
+    AppendData({"type", AdTypeText(AdUnitTypeOfLineItem(expired.AdType))});
+    AppendData({"line_item_name", expired.Line});
+    AppendData({"network", expired.Network});
+    AppendData({"stepback", expired.Stepback});
+    AppendData({"is_lat", Flag(expired.IsLat)});
+}
+
+Event_Cross_Promo_Impression::Event_Cross_Promo_Impression(const std::string& gameId, const std::string& gameName,
+                                                           const std::string& creative) {
+    AppendData({"game_id", gameId});
+    AppendData({"game_name", gameName});
+    AppendData({"creative", creative});
+}
+
+Event_Cross_Promo_Click::Event_Cross_Promo_Click(const std::string& gameId, const std::string& gameName,
+                                                 const std::string& creative) {
+    AppendData({"game_id", gameId});
+    AppendData({"game_name", gameName});
+    AppendData({"creative", creative});
+}
+
+Event_GDPR_Gave_Consent::Event_GDPR_Gave_Consent(bool consent) { AppendData({"consent", Flag(consent)}); }
+
+Config_Rate_Us_Show Config_Rate_Us_Show::Read() {
+    using Keys = Internal::Keys_Global_Config;
+    using Overrides = Internal::FirebaseRemoteConfigKeys_Global_Config;
+    auto& config = Internal::Config_VESTRA_Game::Instance();
+    Config_Rate_Us_Show read;
+    read.ShowLevel = config.GetIntValueWithOverride(Keys::RateUsShowLevel, Overrides::RateUsShowLevel);
+    read.ShowSession = config.GetIntValueWithOverride(Keys::RateUsShowSession, Overrides::RateUsShowSession);
+    read.ShowType = config.GetIntValueWithOverride(Keys::RateUsType, Overrides::RateUsType);
+    return read;
+}
+
+Event_Rate_Us_Choice::Event_Rate_Us_Choice(int showedSession, int showedLevel, bool choice,
+                                           const Config_Rate_Us_Show& config) {
+    AppendData({"showed_session", showedSession});
+    AppendData({"showed_level", showedLevel});
+    AppendData({"choice", Flag(choice)});
+    AppendData({"config_show_level", config.ShowLevel});
+    AppendData({"config_show_session", config.ShowSession});
+    AppendData({"config_show_type", config.ShowType});
+}
+
+Event_Rate_Us_Impression::Event_Rate_Us_Impression() {
+    const auto config = Config_Rate_Us_Show::Read();
+    AppendData({"config_show_level", config.ShowLevel});
+    AppendData({"config_show_session", config.ShowSession});
+    AppendData({"config_show_type", config.ShowType});
+}
+
+Event_Market::Event_Market(const std::string& type, int id, double cost) {
+    AppendData({"type", type});
+    AppendData({"id", id});
+    AppendData({"cost", cost});
+}
+
+Event_Market::Event_Market(const std::string& type, const std::string& id, double cost) {
+    AppendData({"type", type});
+    AppendData({"id", id});
+    AppendData({"cost", cost});
+}
+
+Event_Ad_Request::Event_Ad_Request(Ads::AdUnitType type) { AppendData({"type", AdTypeText(type)}); }
+
+Engagement_User::Engagement_User(double engagementTimeMsec, const std::string& origin) {
+    AppendData({"engagement_time_msec", engagementTimeMsec});
+    AppendData({"origin", origin});
+}
+
+LevelEvent::LevelEvent(int level, int progress, float duration, LevelStatus status,
+                       const Map_Extra_Params& extraParams) {
+    AppendData({"level", level});
+    AppendProgress(progress, duration, status, extraParams);
+}
+
+LevelEvent::LevelEvent(const std::string& level, int progress, float duration, LevelStatus status,
+                       const Map_Extra_Params& extraParams) {
+    AppendData({"level", level});
+    AppendProgress(progress, duration, status, extraParams);
+}
+
+void LevelEvent::AppendProgress(int progress, float duration, LevelStatus status, const Map_Extra_Params& extraParams) {
+    AppendData({"progress", progress});
+    AppendData({"duration", duration});
+    AppendData({"status", static_cast<int>(status)});
+    auto* save = Vorn::Data::Manager_Save::Instance();
+    AppendData({"play_count", save ? save->UserData().PlayCount : 0});
     AppendTyped(extraParams);
 }
 

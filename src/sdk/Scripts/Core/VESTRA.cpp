@@ -299,14 +299,36 @@ void VESTRA::OnNativeMessage(const std::string& method, const std::string& argum
         TryShowAOAdsAfterBecomingActive();
     } else if (method == "OnLineItemFilled") {
         Logger().Debug("<-- " + argument, "OnLineItemFilled");
+        OnLineItem(argument, true);
+    } else if (method == "OnLineItemFailed") {
+        OnLineItem(argument, false);
     } else if (method == "OnLineItemExpired") {
         Logger().Debug("<-- " + argument, "OnLineItemExpired");
+        try {
+            Analytics::Event_Ad_Expired expired(argument);
+            if (auto* analytics = Analytics::Analytics_VESTRA::Instance()) analytics->LogEvent_Ad_Expired(expired);
+        } catch (const Engine::JsonError& e) {
+            Engine::Log::Exception(e.what());
+        }
     } else if (method == "ATTAuthorizationStatusChanged") {
         std::int32_t status = 0;
         if (!Internal::Utils::TryParseInt32(argument, status))
             Logger().Exception("Unable to parse ATT status", "ATTAuthorizationStatusChanged");
     }
-    // "OnLineItemFailed" and "OnAdLoad" have nothing to do until the SDK analytics samples line items.
+    // "OnAdLoad" has nothing to do.
+}
+
+void VESTRA::OnLineItem(const std::string& json, bool success) {
+    auto* analytics = Analytics::Analytics_VESTRA::Instance();
+    if (!analytics) return;
+    if (!analytics->LineItemSamplingUser && !analytics->StepbackSamplingUser) return;
+    try {
+        Engine::JsonReadOptions options;
+        options.isNullIgnored = true;
+        analytics->LogLineItemEvent(Engine::Json::Deserialize<Data::Event_Stepback_Fill>(json, options), success);
+    } catch (const Engine::JsonError& e) {
+        Engine::Log::Exception(e.what());
+    }
 }
 
 }  // namespace VESTRA::Core

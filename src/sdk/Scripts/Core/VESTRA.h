@@ -94,6 +94,8 @@ private:
     void OnBeforeAdsInit();
     void OnSdkInitComplete();
     void TryShowAOAdsAfterBecomingActive();
+    /// A native line-item fill or failure; read and reported only for a sampled user.
+    void OnLineItem(const std::string& json, bool success);
 
     // routines
     Engine::Routine CheckInternetConnection();

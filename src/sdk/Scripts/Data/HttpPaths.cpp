@@ -1,0 +1,7 @@
+#include "sdk/Scripts/Data/HttpPaths.h"
+
+namespace VESTRA::Data {
+
+std::string HttpPaths::GetURL(RequestType, bool, bool) { return ""; }
+
+}  // namespace VESTRA::Data
