@@ -179,7 +179,8 @@ void RoutineScheduler::RunFrame() {
 }
 
 void RoutineScheduler::RunEndOfFrame() {
-    std::vector<RoutineState*> ready;
+    std::vector<RoutineState*>& ready = _endOfFrame;
+    ready.clear();
     for (auto& s : _states)
         if (!s->finished && !s->stopped && !s->running && s->root && s->wait == Routine::WaitKind::EndOfFrame)
             ready.push_back(s.get());
@@ -192,6 +193,7 @@ void RoutineScheduler::RunEndOfFrame() {
         }
         Resume(*s);
     }
+    ready.clear();
     Compact();
 }
 

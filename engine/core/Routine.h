@@ -189,6 +189,7 @@ private:
     void Compact();
 
     std::vector<std::unique_ptr<RoutineState>> _states;
+    std::vector<RoutineState*> _endOfFrame;  // kept with its room between frames
     std::uint64_t _nextId = 1;
     int _depth = 0;
 };

@@ -68,6 +68,11 @@ Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)) {
     _routines = std::make_unique<RoutineScheduler>();
     _tasks = std::make_unique<TaskScheduler>();
     _prefs = std::make_unique<PreferenceStore>(_dataDirectory);
+    // The per-frame queues start with room for a busy frame; they keep what they grow to.
+    constexpr std::size_t kQueueRoom = 64;
+    for (auto* queue : {&_pendingStarts, &_startingNow}) queue->reserve(kQueueRoom);
+    for (auto* queue : {&_destroyQueue, &_destroyingNow}) queue->reserve(kQueueRoom);
+    _delayedDestroys.reserve(kQueueRoom);
 }
 
 Runtime::~Runtime() {
@@ -163,7 +168,8 @@ void Runtime::RunFixedSteps(const FrameTick&) {
 
 void Runtime::RunStarts() {
     if (_pendingStarts.empty()) return;
-    std::vector<Handle<Component>> batch;
+    // Starts queued by these Start hooks wait for the next call. Both lists keep their room.
+    std::vector<Handle<Component>>& batch = _startingNow;
     batch.swap(_pendingStarts);
     for (auto& h : batch) {
         Component* c = h.Get();
@@ -173,6 +179,7 @@ void Runtime::RunStarts() {
         c->_started = true;
         Detail::CallHook(*c, "Start", [c] { c->Start(); });
     }
+    batch.clear();
 }
 
 void Runtime::RunComponentPhase(std::uint8_t hookBit) {
@@ -210,11 +217,16 @@ void Runtime::Post(std::function<void()> action) {
 }
 
 void Runtime::DrainPosted() {
-    std::vector<std::function<void()>> actions;
+    std::vector<std::function<void()>>& actions = _draining;
     {
         std::lock_guard lock(_postMutex);
+        if (_posted.empty()) return;
         actions.swap(_posted);
     }
+    struct Clear {
+        std::vector<std::function<void()>>& list;
+        ~Clear() { list.clear(); }
+    } clear{actions};
     for (auto& a : actions) {
         try {
             if (a) a();
@@ -428,7 +440,7 @@ void Runtime::FlushDestroys() {
     }
     // OnDestroy may destroy more; those go in the same flush.
     while (!_destroyQueue.empty()) {
-        std::vector<Handle<Object>> batch;
+        std::vector<Handle<Object>>& batch = _destroyingNow;
         batch.swap(_destroyQueue);
         for (auto& h : batch) {
             Object* o = h.Get();
@@ -436,6 +448,7 @@ void Runtime::FlushDestroys() {
             if (auto* so = dynamic_cast<SceneObject*>(o)) DestroyNow(*so);
             else if (auto* c = dynamic_cast<Component*>(o)) DestroyNow(*c);
         }
+        batch.clear();
     }
 }
 

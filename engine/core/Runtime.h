@@ -227,6 +227,8 @@ private:
     std::vector<Component*> _phaseLists[kHookPhases];
     bool _componentsHaveHoles = false;
     std::vector<Handle<Component>> _pendingStarts;
+    std::vector<Handle<Component>> _startingNow;  // the batch RunStarts works on
+    std::vector<Handle<Object>> _destroyingNow;   // the batch a destroy flush works on
     // What the lifecycle walks go over, stacked as walks nest (a hook's own walk sits above its caller's).
     std::vector<Handle<Component>> _walkComponents;
     std::vector<Handle<SceneObject>> _walkObjects;
@@ -256,6 +258,7 @@ private:
 
     std::mutex _postMutex;
     std::vector<std::function<void()>> _posted;
+    std::vector<std::function<void()>> _draining;  // the batch DrainPosted works on
 
     std::unique_ptr<RoutineScheduler> _routines;
     std::unique_ptr<TaskScheduler> _tasks;

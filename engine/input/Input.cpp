@@ -14,6 +14,7 @@ namespace {
 // The pointer state of the live runtime; made on first use, dropped when the runtime quits.
 struct InputState {
     std::vector<PointerEvent> queued;
+    std::vector<PointerEvent> delivering;  // kept between frames with its room, as `queued` is
     std::vector<ScriptedPointerEvent> script;
     std::size_t scriptNext = 0;
     bool isDown = false;
@@ -30,9 +31,8 @@ struct InputState {
         while (scriptNext < script.size() && script[scriptNext].time <= now)
             queued.push_back(script[scriptNext++].event);
         // Swapped out: a listener may feed events, which then wait for the next frame.
-        std::vector<PointerEvent> batch;
-        batch.swap(queued);
-        for (const PointerEvent& e : batch) {
+        delivering.swap(queued);
+        for (const PointerEvent& e : delivering) {
             position = e.position;
             if (e.phase == PointerPhase::Down) {
                 isDown = pressed = true;
@@ -42,6 +42,7 @@ struct InputState {
             }
             events.Invoke(e);
         }
+        delivering.clear();
     }
 };
 

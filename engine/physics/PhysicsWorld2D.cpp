@@ -99,7 +99,7 @@ public:
         Collider2D* b = ColliderOf(contact->GetFixtureB());
         if (!a || !b || a == b) return;
         // A collider made of several fixtures touches another once for its callbacks.
-        if (++_touching[Key(*a, *b)] != 1) return;
+        if (++Touching(Key(*a, *b)) != 1) return;
         PendingContact pending{a,  b,  contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor(),
                                {}, {}, {}};
         b2Body* bodyA = contact->GetFixtureA()->GetBody();
@@ -125,8 +125,10 @@ public:
         Collider2D* a = ColliderOf(contact->GetFixtureA());
         Collider2D* b = ColliderOf(contact->GetFixtureB());
         if (!a || !b || a == b) return;
-        auto it = _touching.find(Key(*a, *b));
-        if (it != _touching.end() && --it->second <= 0) _touching.erase(it);
+        const auto key = Key(*a, *b);
+        auto it = std::lower_bound(_touching.begin(), _touching.end(), key,
+                                   [](const auto& entry, const auto& k) { return entry.first < k; });
+        if (it != _touching.end() && it->first == key && --it->second <= 0) _touching.erase(it);
     }
 
     std::vector<PendingContact> pending_;
@@ -135,12 +137,15 @@ private:
     static std::pair<std::uint64_t, std::uint64_t> Key(const Collider2D& a, const Collider2D& b) {
         return std::minmax(a.InstanceId(), b.InstanceId());
     }
-    struct PairHash {
-        std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& k) const {
-            return std::hash<std::uint64_t>()(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
-        }
-    };
-    std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, int, PairHash> _touching;
+    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+    int& Touching(const PairKey& key) {
+        auto it = std::lower_bound(_touching.begin(), _touching.end(), key,
+                                   [](const auto& entry, const auto& k) { return entry.first < k; });
+        if (it == _touching.end() || it->first != key) it = _touching.insert(it, {key, 0});
+        return it->second;
+    }
+    // Pairs touching now, sorted: a flat list keeps its room, so steady contacts allocate nothing.
+    std::vector<std::pair<PairKey, int>> _touching;
 };
 
 // Box2D frees fixtures and joints with their body; their components must forget them.
@@ -548,7 +553,9 @@ bool CanReceive(const Collider2D* c) {
 
 void PhysicsWorld2D::DeliverContacts() {
     if (_recorder->pending_.empty()) return;
-    std::vector<PendingContact> contacts;
+    // Both lists keep their room between steps.
+    std::vector<PendingContact>& contacts = _delivering;
+    contacts.clear();
     contacts.swap(_recorder->pending_);
     for (const PendingContact& contact : contacts) {
         for (int side = 0; side < 2; ++side) {

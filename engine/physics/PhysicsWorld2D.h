@@ -81,9 +81,10 @@ private:
     std::unique_ptr<ContactRecorder> _recorder;
     std::unique_ptr<Goodbyes> _goodbyes;
     b2Body* _ground = nullptr;
-    std::vector<Rigidbody2D*> _bodies;    // enabled bodies
-    std::vector<Collider2D*> _colliders;  // enabled colliders
-    std::vector<Joint2D*> _joints;        // enabled joints
+    std::vector<Rigidbody2D*> _bodies;        // enabled bodies
+    std::vector<Collider2D*> _colliders;      // enabled colliders
+    std::vector<Joint2D*> _joints;            // enabled joints
+    std::vector<PendingContact> _delivering;  // contacts being handed to components
     bool _hasPending = true;
     bool _hasHoles = false;  // removed entries wait as nulls in the lists above
     Subscription _stepHook;

@@ -58,24 +58,21 @@ TEST_F(AdConditions, IntervalComesFromTheListTheIdPicks) {
         const char* line;  // the first debug line, or empty for none
     };
     const Case cases[] = {
-        {"session 1", "2", "ad_interval_sessions_config", "[60,45,30]",
-         [this] { User().AmountSession = 1; }, 60, "SessionBased: Number of Sessions: 1"},
-        {"session 2", "2", "ad_interval_sessions_config", "[60,45,30]",
-         [this] { User().AmountSession = 2; }, 45, "SessionBased: Number of Sessions: 2"},
+        {"session 1", "2", "ad_interval_sessions_config", "[60,45,30]", [this] { User().AmountSession = 1; }, 60,
+         "SessionBased: Number of Sessions: 1"},
+        {"session 2", "2", "ad_interval_sessions_config", "[60,45,30]", [this] { User().AmountSession = 2; }, 45,
+         "SessionBased: Number of Sessions: 2"},
         {"session 5 takes the last", "2", "ad_interval_sessions_config", "[60,45,30]",
          [this] { User().AmountSession = 5; }, 30, "SessionBased: Number of Sessions: 5"},
         {"session 0 takes the first", "2", "ad_interval_sessions_config", "[60,45,30]",
          [this] { User().AmountSession = 0; }, 60, "SessionBased: Number of Sessions: 0"},
         {"id 0 reads the plain interval", "0", "ad_interval_sessions_config", "[60,45,30]", [] {}, 30, ""},
         {"day 2", "1", "ad_interval_days_config", "[90,60,45,30]",
-         [this] { User().FirstTouchTimestamp = wallMs - 2 * kDayMs - 1; }, 45,
-         "TimeBased: Days since first_open: 2"},
+         [this] { User().FirstTouchTimestamp = wallMs - 2 * kDayMs - 1; }, 45, "TimeBased: Days since first_open: 2"},
         {"day 9 takes the last", "1", "ad_interval_days_config", "[90,60]",
-         [this] { User().FirstTouchTimestamp = wallMs - 9 * kDayMs; }, 60,
-         "TimeBased: Days since first_open: 9"},
+         [this] { User().FirstTouchTimestamp = wallMs - 9 * kDayMs; }, 60, "TimeBased: Days since first_open: 9"},
         {"first touch ahead of the clock", "1", "ad_interval_days_config", "[90,60]",
-         [this] { User().FirstTouchTimestamp = wallMs + kDayMs; }, 90,
-         "TimeBased: Days since first_open: -1"},
+         [this] { User().FirstTouchTimestamp = wallMs + kDayMs; }, 90, "TimeBased: Days since first_open: -1"},
         {"second interstitial ever", "3", "ad_interval_ads_config", "[50,40,20]",
          [this] { User().AmountInterstitialImpressions = 1; }, 40, "AdsBased: Number of inters: 1"},
         {"interstitials this session", "4", "ad_interval_session_ads_config", "[50,40]",
@@ -190,13 +187,15 @@ TEST_F(AdConditions, RewardedInsteadIsADecisionForTheCaller) {
     Conditions().OnLevelSuccess();
     Lines();
     EXPECT_EQ(Check(), Decision::Show);
-    EXPECT_EQ(Lines().at(1), "InterRewarded: : Inters Watched since last interval rewarded: 1 Current inter config: 2 "
-                             "index: 0 LastLevelStatus: Success");
+    EXPECT_EQ(Lines().at(1),
+              "InterRewarded: : Inters Watched since last interval rewarded: 1 Current inter config: 2 "
+              "index: 0 LastLevelStatus: Success");
 
     Conditions()._interImpressionsInRewardedInterval = 2;
     EXPECT_EQ(Check(), Decision::ShowRewardedInstead);
-    EXPECT_EQ(Lines().back(), "Showing Rewarded instead of Interstitial: Inters Watched since last interval rewarded: 2 "
-                              "Current inter config: 2 index: 1 LastLevelStatus: Success");
+    EXPECT_EQ(Lines().back(),
+              "Showing Rewarded instead of Interstitial: Inters Watched since last interval rewarded: 2 "
+              "Current inter config: 2 index: 1 LastLevelStatus: Success");
     EXPECT_EQ(Conditions()._interImpressionsInRewardedInterval, 0);
     EXPECT_EQ(Conditions()._currentInterRewardedIndex, 1);
     EXPECT_EQ(Outside::Journal::Count("AdMediation", "ShowRewardedAd"), shownBefore) << "the check shows nothing";
@@ -206,8 +205,9 @@ TEST_F(AdConditions, RewardedInsteadIsADecisionForTheCaller) {
     Conditions().OnLevelFailed();
     Conditions()._interImpressionsInRewardedInterval = 3;
     EXPECT_EQ(Check(), Decision::Show);
-    EXPECT_EQ(Lines().at(1), "InterRewarded: Inters Watched since last interval rewarded: 3 Current inter config: 3 "
-                             "index: 1 LastLevelStatus: Fail");
+    EXPECT_EQ(Lines().at(1),
+              "InterRewarded: Inters Watched since last interval rewarded: 3 Current inter config: 3 "
+              "index: 1 LastLevelStatus: Fail");
     Remote("rewarded_lose_config", "1");
     EXPECT_EQ(Check(), Decision::ShowRewardedInstead);
     EXPECT_EQ(Conditions()._currentInterRewardedIndex, 0) << "the index wraps";
@@ -222,8 +222,9 @@ TEST_F(AdConditions, ShrunkenRewardedListIsReadModuloItsLength) {
     Remote("rewarded_inter_config", "[4,7]");
     Lines();
     EXPECT_EQ(Check(), Decision::Show);
-    EXPECT_EQ(Lines().at(1), "InterRewarded: : Inters Watched since last interval rewarded: 1 Current inter config: 7 "
-                             "index: 1 LastLevelStatus: Success");
+    EXPECT_EQ(Lines().at(1),
+              "InterRewarded: : Inters Watched since last interval rewarded: 1 Current inter config: 7 "
+              "index: 1 LastLevelStatus: Success");
 }
 
 }  // namespace

@@ -47,12 +47,12 @@ TEST_F(EventModel, UserPropertiesAreTheSeventeenInTheirOrder) {
     Analytics();
     User().AmountSession = 4;
     const Event_Generic event("probe");
-    EXPECT_EQ(Keys(event.UserProperties),
-              (std::vector<std::string>{"session_id", "session_number", "advertising_id", "is_lat", "timezone_offset",
-                                        "free_diskspace", "total_diskspace", "push_notifications_status",
-                                        "connection_state", "wifi_state", "processor_frequency", "processor_count",
-                                        "processor_type", "avg_fps", "att_status", "fcm_token",
-                                        "firebase_instance_id"}));
+    EXPECT_EQ(
+        Keys(event.UserProperties),
+        (std::vector<std::string>{"session_id", "session_number", "advertising_id", "is_lat", "timezone_offset",
+                                  "free_diskspace", "total_diskspace", "push_notifications_status", "connection_state",
+                                  "wifi_state", "processor_frequency", "processor_count", "processor_type", "avg_fps",
+                                  "att_status", "fcm_token", "firebase_instance_id"}));
     EXPECT_EQ(event.UserProperty("session_id"), std::to_string(Analytics().GetSessionId()));
     EXPECT_EQ(event.UserProperty("session_number"), "4");
     EXPECT_EQ(event.UserProperty("free_diskspace"), "-1");
@@ -69,7 +69,8 @@ TEST_F(EventModel, IsLatFollowsTheStoredIdNotTheComponentFlag) {
     const struct {
         std::string stored;
         const char* isLat;
-    } cases[] = {{"00000000-0000-0000-0000-000000000000", "1"}, {"38400000-8cf0-11bd-b23e-10b96e40000d", "0"}, {"", "0"}};
+    } cases[] = {
+        {"00000000-0000-0000-0000-000000000000", "1"}, {"38400000-8cf0-11bd-b23e-10b96e40000d", "0"}, {"", "0"}};
     for (const auto& c : cases) {
         User().AdvertisingIdentifier = c.stored;
         const Event_Generic event("probe");
@@ -118,11 +119,17 @@ TEST_F(EventModel, ImpressionsCarryTheRewardedPlaceOnlyForRewarded) {
         std::string eventType;
         std::vector<std::string> keys;
     } cases[] = {
-        {AdUnitType::Rewarded, "AppLovin", "rewarded_impression",
+        {AdUnitType::Rewarded,
+         "AppLovin",
+         "rewarded_impression",
          {"creative_id", "network", "placement_id", "revenue", "rewarded_place"}},
-        {AdUnitType::Interstitial, "AppLovin", "interstitial_impression",
+        {AdUnitType::Interstitial,
+         "AppLovin",
+         "interstitial_impression",
          {"creative_id", "network", "placement_id", "revenue"}},
-        {AdUnitType::Rewarded, "", "rewarded_impression",
+        {AdUnitType::Rewarded,
+         "",
+         "rewarded_impression",
          {"creative_id", "network", "placement_id", "revenue", "rewarded_place"}},
         {AdUnitType::AppOpen, "AppLovin", "_impression", {"creative_id", "network", "placement_id", "revenue"}},
     };
@@ -230,8 +237,8 @@ TEST_F(EventModel, RepeatedKeyWarnsAndTheLaterValueWins) {
                                         {"play_count", "12"},
                                         {"mode", "Normal"}}));
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning,
-                             "[WARN]VESTRA/AppendData: An item with the same key has already been added; the later "
-                             "value is kept. Key: progress Event: level_event"));
+                                 "[WARN]VESTRA/AppendData: An item with the same key has already been added; the later "
+                                 "value is kept. Key: progress Event: level_event"));
     EXPECT_EQ(capture.Count(Engine::LogLevel::Warning), 1);
 }
 
@@ -282,13 +289,15 @@ TEST_F(EventModel, CatalogueEntriesInOrder) {
          "rate_us_impression",
          {{"config_show_level", "-1"}, {"config_show_session", "-1"}, {"config_show_type", "1"}}},
         {Event_Market("gold", 40, 0.99), "market_purchase", {{"type", "gold"}, {"id", "40"}, {"cost", "0.99"}}},
-        {Event_Market("skin", "Balloon_3", 120), "market_purchase",
+        {Event_Market("skin", "Balloon_3", 120),
+         "market_purchase",
          {{"type", "skin"}, {"id", "Balloon_3"}, {"cost", "120"}}},
         {Event_Ad_Request(AdUnitType::Interstitial), "ad_request", {{"type", "interstitial"}}},
         {Engagement_User(1500.5, "menu"), "engagement", {{"engagement_time_msec", "1500.5"}, {"origin", "menu"}}},
         {Event_Missed_Opportunity(AdUnitType::Banner), "missed_opportunity", {{"type", "banner"}}},
         {Event_Session_Disrupt(99.5f), "session_disrupt", {{"time_spent", "99.5"}}},
-        {Event_In_App_Purchase("pack", "USD", 1.99, true), "iap",
+        {Event_In_App_Purchase("pack", "USD", 1.99, true),
+         "iap",
          {{"product", "pack"}, {"currency", "USD"}, {"price", "1.99"}, {"valid", "1"}}},
     };
     for (const auto& c : cases) {
@@ -325,9 +334,7 @@ TEST_F(EventModel, LineItemEventsOnlyForSampledUsers) {
     fill.AdType = "INTERSTITIAL";
     Analytics().LogLineItemEvent(fill, true);
     EXPECT_TRUE(Events("line_item_request").empty());
-    const struct {
-        bool lineItem, stepback;
-    } sampled[] = {{true, false}, {false, true}};
+    const struct { bool lineItem, stepback; } sampled[] = {{true, false}, {false, true}};
     for (const auto& s : sampled) {
         Analytics().LineItemSamplingUser = s.lineItem;
         Analytics().StepbackSamplingUser = s.stepback;
@@ -343,9 +350,9 @@ TEST_F(EventModel, JsonFormCarriesTheRecordsUnderTheirKeys) {
     const auto json = event.ToJson();
     std::vector<std::string> keys;
     for (auto it = json.begin(); it != json.end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"event_id", "event_timestamp", "event_type", "user_id",
-                                              "first_event_timestamp", "device", "app_info", "platform",
-                                              "event_data", "user_properties"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"event_id", "event_timestamp", "event_type", "user_id", "first_event_timestamp",
+                                        "device", "app_info", "platform", "event_data", "user_properties"}));
     EXPECT_EQ(json["event_type"], "gdpr_consent_screen_show");
     EXPECT_EQ(json["event_timestamp"], wallMs);
     EXPECT_EQ(json["user_properties"].size(), 17u);

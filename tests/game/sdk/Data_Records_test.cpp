@@ -99,8 +99,7 @@ TEST(SdkDataRecords, CrossPromotionDiagnosticText) {
 
 TEST(SdkDataRecords, HttpPathsAreAlwaysEmpty) {
     for (bool debug : {false, true})
-        for (bool development : {false, true})
-            EXPECT_EQ(HttpPaths::GetURL(RequestType{}, debug, development), "");
+        for (bool development : {false, true}) EXPECT_EQ(HttpPaths::GetURL(RequestType{}, debug, development), "");
 }
 
 }  // namespace

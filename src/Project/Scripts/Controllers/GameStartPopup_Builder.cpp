@@ -24,7 +24,8 @@ void GameStartPopup_Builder::Register() {
                                             Data::CurrencyType::Revive};
         const char* names[] = {"PROP_PROTECTIVECOVER", "PROP_CHARGE", "PROP_EXTRALIFE"};
         for (int i = 0; i < 3; ++i) {
-            auto& button = W::Button(std::string("Prop_") + names[i], window, {-140.0f + 140.0f * i, 40}, {120, 150}, "");
+            auto& button =
+                W::Button(std::string("Prop_") + names[i], window, {-140.0f + 140.0f * i, 40}, {120, 150}, "");
             auto& object = button.GetSceneObject();
             auto& item = object.AddComponent<UI::PropItem>();
             item._button = &button;

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Vorn::Controllers {
 
 /// The prop picker's template: the level title, the three props with their counts, the guide finger, Start and Close.

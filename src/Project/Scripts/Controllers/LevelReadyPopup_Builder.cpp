@@ -18,8 +18,8 @@ void LevelReadyPopup_Builder::Register() {
             W::Term("Title", root, {0, 200}, {460, 60}, 36, "HOME_CHPT").GetComponent<Engine::LocalizationParams>();
         popup.levelLocalization = W::Term("Level", root, {0, 140}, {460, 50}, 30, "GAME_READY_TITLE")
                                       .GetComponent<Engine::LocalizationParams>();
-        popup.descLocalization =
-            W::Term("Desc", root, {0, 60}, {460, 80}, 24, "LEVEL_READY_DESC").GetComponent<Engine::LocalizationParams>();
+        popup.descLocalization = W::Term("Desc", root, {0, 60}, {460, 80}, 24, "LEVEL_READY_DESC")
+                                     .GetComponent<Engine::LocalizationParams>();
         popup.button = &W::Button("Start", root, {0, -120}, {260, 90}, "start");
     });
 }

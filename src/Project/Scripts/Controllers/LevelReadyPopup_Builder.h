@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Vorn::Controllers {
 
 /// The level-ready cover's template: the chapter, the level, the opponent line and Start over a black background.

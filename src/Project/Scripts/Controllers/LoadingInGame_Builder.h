@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Vorn::Controllers {
 
 /// The in-game loading cover's template: a full-screen cover with its close and open animations.

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Vorn::Controllers {
 
 /// The waiting cover's template: a dimmed screen with a text.

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Vorn::Controllers {
 
 /// The prop shop's template: the prop's name, icon and count, the gold and video offers, Close.

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Vorn::Controllers {
 
 /// The toast's template: a bar with a text, with its show and hide animations.

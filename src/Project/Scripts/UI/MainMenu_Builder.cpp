@@ -25,8 +25,8 @@ MainMenu_Builder::Screen MainMenu_Builder::Build(Engine::SceneObject& canvas) {
     auto& chapter = W::Term("Chapter", content, {0, 360}, {460, 60}, 38, "HOME_CHPT");
     menu._localizationParamsManager = chapter.GetComponent<Engine::LocalizationParams>();
     menu._localizeLabel = chapter.GetComponent<Engine::LocalizedText>();
-    menu._ghostNameParamsManager =
-        W::Term("Opponent", content, {0, 305}, {460, 44}, 24, "HOME_OPPONENT").GetComponent<Engine::LocalizationParams>();
+    menu._ghostNameParamsManager = W::Term("Opponent", content, {0, 305}, {460, 44}, 24, "HOME_OPPONENT")
+                                       .GetComponent<Engine::LocalizationParams>();
     for (int i = 0; i < 5; ++i) {
         auto& iconObject = W::Node("Level_" + std::to_string(i + 1), content, {-120.0f + 60.0f * i, 250}, {44, 44});
         auto& icon = iconObject.AddComponent<ClearLevelIcon>();
@@ -46,14 +46,14 @@ MainMenu_Builder::Screen MainMenu_Builder::Build(Engine::SceneObject& canvas) {
     auto& row = W::Node("ButtonRow", content, {0, -220}, {460, 220});
     menu._buttomButton = &row;
     W::OnClick(W::Button("Endless", row, {0, 60}, {300, 90}, "endless"), &menu, &MainMenu::OnArcadeStartClick);
-    auto& challenge =
-        W::OnClick(W::Button("Challenge", row, {0, -50}, {300, 90}, "challenges"), &menu, &MainMenu::OpenGameStartPopup);
+    auto& challenge = W::OnClick(W::Button("Challenge", row, {0, -50}, {300, 90}, "challenges"), &menu,
+                                 &MainMenu::OpenGameStartPopup);
     auto& locked = W::Full("Locked", challenge.GetSceneObject());
     W::Panel(locked, Color{0.2f, 0.2f, 0.2f, 0.7f});
     locked.SetActive(false);
     menu._startBtnDisAble = &locked;
-    auto& league =
-        W::OnClick(W::Button("League", content, {-200, 420}, {90, 60}, ""), &menu, &MainMenu::OpenArcadeLeaderboardHandler);
+    auto& league = W::OnClick(W::Button("League", content, {-200, 420}, {90, 60}, ""), &menu,
+                              &MainMenu::OpenArcadeLeaderboardHandler);
     menu._leaderboardButton = &league.GetSceneObject();
     W::OnClick(W::Button("Settings", content, {200, 420}, {90, 60}, ""), &menu, &MainMenu::OnClickSettings);
     W::OnClick(W::Button("Premium", content, {180, 120}, {150, 60}, "premium"), &menu, &MainMenu::OnPremiumButtonClick);

@@ -18,7 +18,8 @@ MainScenePanel& MainScenePanel_Builder::Build(Engine::SceneObject& canvas) {
     W::Panel(barBg, W::kPanel);
     bar._panelBg = &barBg;
     auto tab = [&](const char* name, float x, const char* term, void (MainScenePanel::*click)()) {
-        auto& button = W::OnClick(W::Button(name, barBg, {x, 0}, {160, 90}, "", Engine::Color{0, 0, 0, 0}), &bar, click);
+        auto& button =
+            W::OnClick(W::Button(name, barBg, {x, 0}, {160, 90}, "", Engine::Color{0, 0, 0, 0}), &bar, click);
         auto& object = button.GetSceneObject();
         object.AddComponent<Button_Sound>();
         W::Term("Label", object, {0, -22}, {160, 36}, 24, term);

@@ -16,8 +16,8 @@ Manager_Continue& Manager_Continue_Builder::Build(Engine::SceneObject& canvas) {
     auto& window = W::Node("Window", object, {0, 0}, {440, 480});
     W::Panel(window, W::kPanel);
     W::Term("Title", window, {0, 180}, {400, 60}, 38, "continue");
-    panel.chapterParamsManager =
-        W::Term("Level", window, {0, 120}, {400, 44}, 26, "GAME_READY_TITLE").GetComponent<Engine::LocalizationParams>();
+    panel.chapterParamsManager = W::Term("Level", window, {0, 120}, {400, 44}, 26, "GAME_READY_TITLE")
+                                     .GetComponent<Engine::LocalizationParams>();
     auto& pay = W::OnClick(W::Button("Pay", window, {0, 30}, {300, 80}, ""), &panel, &Manager_Continue::OnPayClick);
     panel.payText = &W::Label("Cost", pay.GetSceneObject(), {0, 0}, {300, 80}, 30, "0");
     panel._payButton = &pay.GetSceneObject();

@@ -48,7 +48,8 @@ Panel_Arcade_Game& Panel_Arcade_Game_Builder::Build(Engine::SceneObject& canvas)
     hud._ProgressContent = &progress;
     hud._pointContent = &W::Node("Points", game, {0, 340}, {460, 20});
     hud._levelProgress = &StageSlider(hudObject);
-    auto& home = W::OnClick(W::Button("Home", hudObject, {-220, 440}, {70, 60}, ""), &hud, &Panel_Arcade_Game::OnHomeClick);
+    auto& home =
+        W::OnClick(W::Button("Home", hudObject, {-220, 440}, {70, 60}, ""), &hud, &Panel_Arcade_Game::OnHomeClick);
     hud._homeButton = &home.GetSceneObject();
     auto& charge = W::Node("RocketCharge", game, {220, -300}, {60, 200});
     W::Panel(charge, W::kTrack);

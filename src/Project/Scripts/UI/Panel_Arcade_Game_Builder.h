@@ -8,7 +8,8 @@ namespace Vorn::UI {
 
 class Panel_Arcade_Game;
 
-/// The head-up display of a run: score, stages, chapter, stage progress, home button, rocket charge and the revive count-down.
+/// The head-up display of a run: score, stages, chapter, stage progress, home button, rocket charge and the revive
+/// count-down.
 class Panel_Arcade_Game_Builder {
 public:
     static Panel_Arcade_Game& Build(Engine::SceneObject& canvas);

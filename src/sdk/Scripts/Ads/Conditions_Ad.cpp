@@ -61,7 +61,8 @@ int Conditions_Ad::GetCurrentAdInterval() {
     const std::string text = listKey ? Config().GetStringValueWithOverride(listKey, listKey) : "";
     if (!text.empty()) {
         try {
-            return IntervalFromList(static_cast<AdIntervalConfig>(id), Engine::Json::Deserialize<std::vector<int>>(text));
+            return IntervalFromList(static_cast<AdIntervalConfig>(id),
+                                    Engine::Json::Deserialize<std::vector<int>>(text));
         } catch (const std::exception& e) {
             Logger().Debug(e.what(), "GetCurrentAdInterval");
         }
@@ -112,7 +113,8 @@ Conditions_Ad::Decision Conditions_Ad::AreConditionsMet() {
     const float now = Now();
     const int interval = GetCurrentAdInterval();
     const int grace = Config().GetIntValueWithOverride(Keys::RewardedGraceSeconds, Overrides::RewardedGraceSeconds);
-    const auto loseList = ListOrEmpty(Config().GetStringValueWithOverride(Keys::LoseInterConfig, Overrides::LoseInterConfig));
+    const auto loseList =
+        ListOrEmpty(Config().GetStringValueWithOverride(Keys::LoseInterConfig, Overrides::LoseInterConfig));
     const auto rewardedList =
         ListOrEmpty(Config().GetStringValueWithOverride(Keys::RewardedInterConfig, Overrides::RewardedInterConfig));
     const int rewardedLose = Config().GetIntValueWithOverride(Keys::RewardedLoseConfig, Overrides::RewardedLoseConfig);
@@ -129,10 +131,10 @@ Conditions_Ad::Decision Conditions_Ad::AreConditionsMet() {
         return Decision::DontShow;
     }
     if (now <= _lastInterstitialShownTime + static_cast<float>(interval)) {
-        Logger().Debug("Inter Interval: " +
-                           InvariantText(_lastInterstitialShownTime + static_cast<float>(interval) - now) + "/" +
-                           std::to_string(interval) + " seconds left",
-                       "AreConditionsMet");
+        Logger().Debug(
+            "Inter Interval: " + InvariantText(_lastInterstitialShownTime + static_cast<float>(interval) - now) + "/" +
+                std::to_string(interval) + " seconds left",
+            "AreConditionsMet");
         return Decision::DontShow;
     }
 
@@ -160,8 +162,8 @@ Conditions_Ad::Decision Conditions_Ad::AreConditionsMet() {
         const int n = _interImpressionsInRewardedInterval;
         auto values = [&] {
             return "Inters Watched since last interval rewarded: " + std::to_string(n) +
-                   " Current inter config: " + std::to_string(c) + " index: " +
-                   std::to_string(_currentInterRewardedIndex) +
+                   " Current inter config: " + std::to_string(c) +
+                   " index: " + std::to_string(_currentInterRewardedIndex) +
                    " LastLevelStatus: " + Analytics::LevelStatusName(_lastLevelStatus);
         };
         if (n <= 0 || n < c || !Core::VESTRAAds::Instance().IsRewardedLoaded(false)) {

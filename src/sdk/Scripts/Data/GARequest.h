@@ -16,8 +16,8 @@ struct GARequest {
 
     static constexpr auto JsonFields() {
         return std::tuple{
-            Engine::JsonKey("idfv", &GARequest::Idfv),   Engine::JsonKey("bundle_id", &GARequest::BundleId),
-            Engine::JsonKey("fot", &GARequest::Fot),     Engine::JsonKey("a", &GARequest::AdvertisingId),
+            Engine::JsonKey("idfv", &GARequest::Idfv), Engine::JsonKey("bundle_id", &GARequest::BundleId),
+            Engine::JsonKey("fot", &GARequest::Fot),   Engine::JsonKey("a", &GARequest::AdvertisingId),
             Engine::JsonKey("os", &GARequest::Os),
         };
     }
