@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "Project/Scripts/Infrastructure/Report_Session.h"
 #include "Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceStore.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     std::int64_t frames = Engine::Time::FrameCount();
     double gameTime = Engine::Time::GameTime();
     std::string scene = Engine::SceneManager::ActiveSceneName();
+    const std::string report = Vorn::Infrastructure::Report_Session::Read().Line();
     bool shotFailed = false;
     if (!options.screenshotFile.empty()) {
         if (!window) renderer.Render();  // headless frames are not drawn; the last one is, now
@@ -92,8 +94,8 @@ int main(int argc, char** argv) {
     }
     runtime.Shutdown();
 
-    std::printf("vorn: %s run of %lld frames, %.2f s of game time; scene '%s'; preferences in %s\n",
-                window ? "window" : "headless", static_cast<long long>(frames), gameTime, scene.c_str(),
+    std::printf("vorn: %s run of %lld frames, %.2f s of game time; scene '%s'; %s; preferences in %s\n",
+                window ? "window" : "headless", static_cast<long long>(frames), gameTime, scene.c_str(), report.c_str(),
                 runtime.Preferences().FilePath().c_str());
     return shotFailed ? 1 : 0;
 }

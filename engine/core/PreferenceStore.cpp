@@ -226,12 +226,19 @@ void PreferenceStore::DeleteAll() {
 }
 
 bool PreferenceStore::Save() {
-    if (!HasPendingChanges()) return true;
-    if (!_db) return false;
+    if (!HasPendingChanges()) {
+        _writeFailing = false;
+        return true;
+    }
+    if (!_db) {
+        _writeFailing = true;
+        return false;
+    }
     auto fail = [&](const char* step) {
         Log::Error(std::string("preferences: save failed at ") + step + " in '" + _path.string() + "' (" +
                    sqlite3_errmsg(_db) + "); the changes stay pending");
         sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        _writeFailing = true;
         return false;
     };
     if (sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("begin");
@@ -269,6 +276,7 @@ bool PreferenceStore::Save() {
     if (sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("commit");
     _dirty.clear();
     _clearAll = false;
+    _writeFailing = false;
     return true;
 }
 

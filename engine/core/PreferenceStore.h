@@ -50,6 +50,9 @@ public:
     bool Save();
     /// Unsaved changes exist.
     bool HasPendingChanges() const { return _clearAll || !_dirty.empty(); }
+    /// The last Save with changes to write failed (or the store is in memory only); a successful
+    /// Save clears it.
+    bool IsWriteFailing() const { return _writeFailing; }
     const std::filesystem::path& FilePath() const { return _path; }
     /// False when the store could not open its file and keeps values in memory only.
     bool IsPersistent() const { return _db != nullptr; }
@@ -71,6 +74,7 @@ private:
     std::unordered_map<std::string, Value> _values;
     std::unordered_set<std::string> _dirty;
     bool _clearAll = false;
+    bool _writeFailing = false;
 };
 
 }  // namespace Engine

@@ -16,7 +16,8 @@ public:
     static void SetString(const std::string& key, const std::string& value);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    /// Writes the pending changes in one transaction; quitting saves too.
+    /// Writes the pending changes in one transaction now. Without it they are written within a
+    /// second (PreferenceFlush), on pause and focus loss, and at quit.
     static bool Save();
 };
 

@@ -10,6 +10,7 @@
 #include "engine/core/HookCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/PreferenceFlush.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -68,6 +69,7 @@ Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)) {
     _routines = std::make_unique<RoutineScheduler>();
     _tasks = std::make_unique<TaskScheduler>();
     _prefs = std::make_unique<PreferenceStore>(_dataDirectory);
+    _prefFlush = std::make_unique<PreferenceFlush>(*_prefs);
     // The per-frame queues start with room for a busy frame; they keep what they grow to.
     constexpr std::size_t kQueueRoom = 64;
     for (auto* queue : {&_pendingStarts, &_startingNow}) queue->reserve(kQueueRoom);
@@ -128,6 +130,7 @@ void Runtime::Step() {
     _routines->RunEndOfFrame();
     FlushDestroys();
     if (_hasPendingScene) PerformSceneLoad();
+    FlushPreferences(false);
     RunHooks(FramePhase::Render, tick);
 
     if (_componentsHaveHoles) {
@@ -216,6 +219,16 @@ void Runtime::Post(std::function<void()> action) {
     _posted.push_back(std::move(action));
 }
 
+void Runtime::FlushPreferences(bool now) {
+    // A failed write is logged by the store and retried later; it never stops the frame.
+    try {
+        if (now) _prefFlush->Now();
+        else _prefFlush->EndOfFrame(_time.time, _time.unscaledTime);
+    } catch (const std::exception& e) {
+        Log::Exception(std::string("writing the preferences threw: ") + e.what());
+    }
+}
+
 void Runtime::DrainPosted() {
     std::vector<std::function<void()>>& actions = _draining;
     {
@@ -280,6 +293,8 @@ void Runtime::SetPaused(bool paused) {
     } catch (const std::exception& e) {
         Log::Exception(std::string("a pause hook threw: ") + e.what());
     }
+    // A paused app may be killed without another word.
+    if (paused) FlushPreferences(true);
 }
 
 void Runtime::SetFocused(bool hasFocus) {
@@ -288,6 +303,7 @@ void Runtime::SetFocused(bool hasFocus) {
     } catch (const std::exception& e) {
         Log::Exception(std::string("a focus hook threw: ") + e.what());
     }
+    if (!hasFocus) FlushPreferences(true);
 }
 
 // ---------------------------------------------------------------- hierarchy plumbing

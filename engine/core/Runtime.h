@@ -21,6 +21,7 @@ class SceneObject;
 class RoutineScheduler;
 class TaskScheduler;
 class PreferenceStore;
+class PreferenceFlush;
 class Transform;
 class CloneMap;
 class Object;
@@ -86,7 +87,8 @@ public:
     // the frame loop
     /// Runs one frame:
     /// input → fixed steps (FixedUpdate, physics) → pre-update hooks → Update → routines and tasks →
-    /// tweens → LateUpdate → end-of-frame waits → destroy flush → scene load → render.
+    /// tweens → LateUpdate → end-of-frame waits → destroy flush → scene load → unsaved preferences
+    /// written when due (PreferenceFlush) → render.
     void Step();
     /// Steps until `frames` frames ran or a quit was requested.
     void RunFrames(std::int64_t frames);
@@ -98,10 +100,11 @@ public:
     bool IsQuitRequested() const { return _quitRequested; }
     void RequestQuit() { _quitRequested = true; }
     bool IsQuitting() const { return _quitting; }
-    /// Sends OnApplicationPause to components and raises Paused.
+    /// Sends OnApplicationPause to components and raises Paused; a pause then writes the unsaved
+    /// preferences.
     void SetPaused(bool paused);
     /// Front ends report the application's focus here (false: lost, true: back); raises Focused.
-    /// Main thread.
+    /// A focus loss then writes the unsaved preferences. Main thread.
     void SetFocused(bool hasFocus);
 
     // hooks for other engine areas
@@ -195,6 +198,7 @@ private:
     void FlushDestroys();
     void PerformSceneLoad();
     void DrainPosted();
+    void FlushPreferences(bool now);
 
     // hierarchy plumbing
     void AttachRoot(std::unique_ptr<SceneObject> object);
@@ -263,6 +267,7 @@ private:
     std::unique_ptr<RoutineScheduler> _routines;
     std::unique_ptr<TaskScheduler> _tasks;
     std::unique_ptr<PreferenceStore> _prefs;
+    std::unique_ptr<PreferenceFlush> _prefFlush;
 
     bool _quitRequested = false;
     bool _quitting = false;

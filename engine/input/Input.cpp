@@ -17,6 +17,8 @@ struct InputState {
     std::vector<PointerEvent> delivering;  // kept between frames with its room, as `queued` is
     std::vector<ScriptedPointerEvent> script;
     std::size_t scriptNext = 0;
+    int pendingReleases = 0;  // taps pressed in the last input phase
+    Input::TapTargetFinder tapFinder;
     bool isDown = false;
     bool pressed = false;
     bool released = false;
@@ -28,10 +30,28 @@ struct InputState {
     void RunInputPhase() {
         pressed = released = false;
         const double now = Time::UnscaledTime();
-        while (scriptNext < script.size() && script[scriptNext].time <= now)
-            queued.push_back(script[scriptNext++].event);
+        pendingReleases = 0;
+        std::vector<PointerEvent> releases;
+        while (scriptNext < script.size() && script[scriptNext].time <= now) {
+            const ScriptedPointerEvent& next = script[scriptNext++];
+            if (next.tapTarget.empty()) {
+                queued.push_back(next.event);
+                continue;
+            }
+            std::optional<Vector2> at = tapFinder ? tapFinder(next.tapTarget) : std::nullopt;
+            if (!at) {
+                Log::Warning("Input script: no button \"" + next.tapTarget + "\" to tap at " +
+                             std::to_string(next.time) + " s; the tap is skipped");
+                continue;
+            }
+            queued.push_back({PointerPhase::Down, *at});
+            releases.push_back({PointerPhase::Up, *at});
+        }
         // Swapped out: a listener may feed events, which then wait for the next frame.
         delivering.swap(queued);
+        // A tap's release comes a frame after its press, as a finger's would.
+        queued.insert(queued.begin(), releases.begin(), releases.end());
+        pendingReleases = static_cast<int>(releases.size());
         for (const PointerEvent& e : delivering) {
             position = e.position;
             if (e.phase == PointerPhase::Down) {
@@ -84,7 +104,12 @@ void Input::PlayScript(std::vector<ScriptedPointerEvent> events) {
 
 int Input::PendingScriptEvents() {
     const InputState& s = State();
-    return static_cast<int>(s.script.size() - s.scriptNext);
+    return static_cast<int>(s.script.size() - s.scriptNext) + s.pendingReleases;
+}
+
+void Input::SetTapTargetFinder(TapTargetFinder finder) {
+    if (!Runtime::Exists()) return;
+    State().tapFinder = std::move(finder);
 }
 
 bool Input::IsPointerDown() { return State().isDown; }

@@ -2,6 +2,9 @@
 
 #include "engine/core/PointerPhase.h"
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -28,9 +31,16 @@ public:
     static void Feed(PointerPhase phase, Vector2 screenPosition);
     /// Plays scripted events: each is fed in the first input phase at or after its time
     /// (unscaled seconds since the runtime started). Replaces a script still playing.
+    /// A tap on a named target asks the tap-target finder for its point at that moment: the press
+    /// goes there at once and the release in the next input phase. Without a finder, or when it
+    /// finds nothing, the tap is logged as a warning and skipped.
     static void PlayScript(std::vector<ScriptedPointerEvent> events);
-    /// Scripted events not fed yet.
+    /// Scripted events not fed yet (a tap counts until its release is fed).
     static int PendingScriptEvents();
+    /// The screen point of the tap target named `text`, or none; the UI sets it. Main thread.
+    using TapTargetFinder = std::function<std::optional<Vector2>(const std::string& text)>;
+    /// Replaces the finder until the runtime quits (an empty one removes it).
+    static void SetTapTargetFinder(TapTargetFinder finder);
 
     // state for this frame
     /// Held down now.

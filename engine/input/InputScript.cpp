@@ -10,11 +10,38 @@
 
 namespace Engine {
 
+namespace {
+
+constexpr const char* kWhitespace = " \t\r";
+
+std::string Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(kWhitespace);
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(kWhitespace);
+    return std::string(text.substr(first, last - first + 1));
+}
+
+/// Where the label of a "T tap TEXT" line starts: after the time, the verb and the blanks
+/// between them. `line` has its commas turned into blanks and is as long as the line as written.
+std::size_t TapLabelStart(const std::string& line) {
+    std::size_t at = line.find_first_not_of(kWhitespace);
+    for (int token = 0; token < 2; ++token) {
+        at = line.find_first_of(kWhitespace, at);
+        if (at == std::string::npos) return line.size();
+        at = line.find_first_not_of(kWhitespace, at);
+        if (at == std::string::npos) return line.size();
+    }
+    return at;
+}
+
+}  // namespace
+
 std::vector<ScriptedPointerEvent> InputScript::Parse(std::string_view text) {
     std::vector<ScriptedPointerEvent> events;
     std::istringstream lines{std::string(text)};
-    std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
+    std::string original;
+    for (int number = 1; std::getline(lines, original); ++number) {
+        std::string line = original;
         std::replace(line.begin(), line.end(), ',', ' ');
         std::istringstream fields(line);
         std::string first;
@@ -26,11 +53,20 @@ std::vector<ScriptedPointerEvent> InputScript::Parse(std::string_view text) {
         try {
             std::size_t used = 0;
             time = std::stod(first, &used);
-            ok = used == first.size() && (fields >> phase >> x >> y) && !(fields >> rest) && std::isfinite(time) &&
-                 time >= 0.0;
+            ok = used == first.size() && std::isfinite(time) && time >= 0.0 && (fields >> phase);
         } catch (const std::exception&) {
             ok = false;
         }
+        if (ok && phase == "tap") {
+            // The label is read from the line as written: it keeps its own commas and spaces.
+            std::string target = Trimmed(std::string_view(original).substr(TapLabelStart(line)));
+            if (!target.empty()) {
+                events.push_back({time, {PointerPhase::Down, {}}, std::move(target)});
+                continue;
+            }
+            ok = false;
+        }
+        ok = ok && (fields >> x >> y) && !(fields >> rest);
         PointerPhase p{};
         if (phase == "down") p = PointerPhase::Down;
         else if (phase == "move") p = PointerPhase::Move;
@@ -38,10 +74,10 @@ std::vector<ScriptedPointerEvent> InputScript::Parse(std::string_view text) {
         else ok = false;
         if (!ok) {
             Log::Error("Input script line " + std::to_string(number) +
-                       " skipped: expected \"time down|move|up x y\", got \"" + line + "\"");
+                       " skipped: expected \"time down|move|up x y\" or \"time tap label\", got \"" + original + "\"");
             continue;
         }
-        events.push_back({time, {p, {static_cast<float>(x), static_cast<float>(y)}}});
+        events.push_back({time, {p, {static_cast<float>(x), static_cast<float>(y)}}, {}});
     }
     std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
     return events;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,11 +12,16 @@ namespace Engine {
 struct ScriptedPointerEvent {
     double time;  ///< unscaled seconds since the runtime started
     PointerEvent event;
+    /// Not empty: a tap on the button with this label (or object name), found when `time` comes;
+    /// `event` is unused then.
+    std::string tapTarget = {};
 };
 
-/// Scripted pointer input, one event per line: time in seconds, `down`/`move`/`up`, x, y in
-/// screen pixels, separated by spaces or commas; blank lines and lines starting with # are
-/// skipped. Lines that do not parse are logged with their number and skipped.
+/// Scripted pointer input, one event per line: time in seconds, then either `down`/`move`/`up`
+/// with x, y in screen pixels (origin at the bottom left), separated by spaces or commas, or `tap`
+/// and the rest of the line: the label of the button to tap (see Input::PlayScript). Blank lines
+/// and lines starting with # are skipped. Lines that do not parse are logged with their number and
+/// skipped.
 class InputScript {
 public:
     /// Events sorted by time (lines of equal time keep their order).

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/Objects.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 
 namespace Engine {
 
@@ -133,6 +136,27 @@ void EventSystem::ProcessPointer(Vector2 screenPoint, PointerPhase phase) {
     }
 }
 
+std::optional<Vector2> EventSystem::FindTapTarget(const std::string& text) {
+    Canvas::SortingRootsInDrawOrder();  // fits the root canvases to the screen: world places are current
+    for (Button* button : FindObjectsOfType<Button>()) {
+        if (!button->IsInteractable()) continue;
+        std::string label;
+        for (RichText* shown : button->GetSceneObject().GetComponentsInChildren<RichText>()) {
+            if (!shown->IsDrawn()) continue;
+            label = shown->ShownText();
+            if (!label.empty()) break;
+        }
+        if (label.empty() ? button->GetSceneObject().Name() != text : label != text) continue;
+        auto* rect = button->GetComponent<RectTransform>();
+        if (!rect) continue;
+        const Rect area = rect->WorldRect();
+        const Vector2 centre{area.x + area.width * 0.5f, area.y + area.height * 0.5f};
+        SceneObject* top = TopmostAt(centre);
+        if (top && AsComponent(FindHandler<IPointerClickHandler>(top)) == button) return centre;
+    }
+    return std::nullopt;
+}
+
 bool EventSystem::IsPointerDownOnUI() { return State().down && State().pressed.IsAlive(); }
 
 void EventSystem::Reset() { State() = PointerState{}; }
@@ -150,6 +174,7 @@ void EventSystem::ConnectInput() {
     gInputConnection = std::make_unique<InputConnection>();
     gInputConnection->pointer =
         Input::PointerEvents().Subscribe([](const PointerEvent& e) { ProcessPointer(e.position, e.phase); });
+    Input::SetTapTargetFinder(&EventSystem::FindTapTarget);
     // The input area's state ends with the runtime; so does this connection.
     gInputConnection->quit = Runtime::Current().Quitting().Subscribe([] {
         gInputConnection.reset();

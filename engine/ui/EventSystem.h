@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -30,9 +32,14 @@ public:
     static void ProcessPointer(Vector2 screenPoint, PointerPhase phase);
     /// Whether the pointer is pressed on a UI object (gameplay may ignore such touches).
     static bool IsPointerDownOnUI();
+    /// Where a scripted tap on `text` lands: the centre of an active, interactable button that
+    /// takes a click there (nothing lies over it) and whose label shows `text` (its first drawn
+    /// text, markup left out), or, for a button without a label, whose object is named `text`.
+    static std::optional<Vector2> FindTapTarget(const std::string& text);
     /// Forgets the pointer state (tests, scene loads).
     static void Reset();
-    /// Delivers the primary pointer's events (engine/input) from now until the runtime quits.
+    /// Delivers the primary pointer's events (engine/input), and finds scripted tap targets, from
+    /// now until the runtime quits.
     /// Idempotent; every enabled GraphicRaycaster calls it. Main thread, with a runtime.
     static void ConnectInput();
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -33,6 +34,8 @@ TEST(VornCommandLineTest, HeadlessRunQuitsCleanlyAfterTheGivenGameTime) {
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("120 frames"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("'Loading'"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("screen loading; score 0, best 0; gold 0; runs played 0"), std::string::npos)
+        << run.output;
     EXPECT_TRUE(std::filesystem::exists(dir / "prefs.sqlite"));
     std::filesystem::remove_all(dir);
 }
@@ -54,5 +57,22 @@ TEST(VornCommandLineTest, BadOptionsFailWithAClearMessage) {
     }
     RunResult help = RunVorn("--help");
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.output.find("--data-dir"), std::string::npos);
+    for (const char* said : {"--data-dir", "~/.local/share/vorn", "bottom-left corner", "'T tap TEXT'"})
+        EXPECT_NE(help.output.find(said), std::string::npos) << said << " missing from: " << help.output;
+}
+
+TEST(VornCommandLineTest, ATesterTapsThroughToARunByTheButtonsLabels) {
+    const auto dir = std::filesystem::temp_directory_path() / ("vorn-app-taps-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const auto script = dir / "taps.txt";
+    // The menu is up once the 7 s of loading are over.
+    std::ofstream(script) << "7.5 tap Endless\n8.5 tap Start\n9.5 tap Start\n10 tap Shop\n";
+    RunResult run =
+        RunVorn("--headless --seconds 11 --data-dir " + (dir / "data").string() + " --input " + script.string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("scene 'Game'; screen run;"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("runs played 1"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("no button \"Shop\" to tap"), std::string::npos)
+        << "the tab bar is hidden during a run: " << run.output;
+    std::filesystem::remove_all(dir);
 }

@@ -37,18 +37,42 @@ TEST_F(DispatcherTest, RunsInOrderAndGoesOnAfterAThrow) {
     EXPECT_EQ(ran.size(), 3u) << "each action runs once";
 }
 
-TEST_F(DispatcherTest, ActionQueuedByAnActionRunsAtTheNextDrain) {
+TEST_F(DispatcherTest, ActionQueuedByAnActionRunsInTheSameFrame) {
+    auto& dispatcher = Dispatcher_Simple::Instance();
+    std::vector<std::string> ran;
+    dispatcher.Enqueue([&] {
+        ran.push_back("A");
+        dispatcher.Enqueue([&] { ran.push_back("A's follow-up"); });
+    });
+    dispatcher.Enqueue([&] { ran.push_back("B"); });
+    Runtime().RunFrames(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"A", "B", "A's follow-up"}));
+}
+
+TEST_F(DispatcherTest, AnActionThatRequeuesItselfIsCutOffEachFrameWithOneWarning) {
+    Engine::LogCapture log;
     auto& dispatcher = Dispatcher_Simple::Instance();
     int runs = 0;
+    bool spinning = true;
     std::function<void()> again = [&] {
         ++runs;
-        dispatcher.Enqueue(again);  // would spin forever if it ran in the same drain
+        if (spinning) dispatcher.Enqueue(again);
     };
     dispatcher.Enqueue(again);
     Runtime().RunFrames(1);
-    EXPECT_EQ(runs, 1);
-    Runtime().RunFrames(3);
-    EXPECT_EQ(runs, 4);
+    EXPECT_EQ(runs, Dispatcher_Simple::kMaxActionsPerDrain) << "the frame ends after the bound";
+    Runtime().RunFrames(2);
+    EXPECT_EQ(runs, 3 * Dispatcher_Simple::kMaxActionsPerDrain);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1) << "one warning while it keeps overflowing";
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "1000 actions ran in one frame; 1 more wait"));
+    spinning = false;
+    Runtime().RunFrames(1);
+    EXPECT_EQ(runs, 3 * Dispatcher_Simple::kMaxActionsPerDrain + 1);
+    // A later overflow is warned about again.
+    spinning = true;
+    dispatcher.Enqueue(again);
+    Runtime().RunFrames(1);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 2);
 }
 
 TEST_F(DispatcherTest, WorkerActionsRunOnTheMainThreadInQueueOrder) {

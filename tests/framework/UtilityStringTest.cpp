@@ -5,7 +5,10 @@
 #include <clocale>
 
 #include "Project/Scripts/Utils/Constants_Ads_Placements.h"
+#include "Project/Scripts/Utils/Constants_Predefined.h"
 #include "Project/Scripts/Utils/Terms_Script.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 
 using Vorn::Utils::Utility_String;
 
@@ -52,4 +55,20 @@ TEST(ConstantsTest, PlacementAndTermNames) {
     EXPECT_STREQ(T::continue_, "continue");
     EXPECT_STREQ(T::complete_x_challenge_level, "complete_x_challenge_level");
     EXPECT_STREQ(T::Fonts, "Fonts");
+}
+
+TEST(ConstantsTest, PredefinedValuesAndTheScreenHeightOfTheFirstUse) {
+    using C = Vorn::Utils::Constants_Predefined;
+    EXPECT_FLOAT_EQ(C::PlayerSpeed, 1.809f);
+    EXPECT_FLOAT_EQ(C::ProtectorSpeed, 1200.0f);
+    EXPECT_STREQ(C::LeaderboardStorageId, "leaderboard");
+    EXPECT_FLOAT_EQ(C::LeaderboardAnimationSpeed, 2.0f);
+    Engine::Runtime runtime;
+    Engine::Screen::SetSize(1080, 1920);
+    EXPECT_EQ(C::LeaderboardAnimationOutYPos(), -3840);
+    EXPECT_EQ(C::AnimationStartPos(), (Engine::Vector2{0.0f, 3840.0f}));
+    Engine::Screen::SetSize(540, 960);  // taken once: a new resolution changes neither
+    EXPECT_EQ(C::LeaderboardAnimationOutYPos(), -3840);
+    EXPECT_EQ(C::AnimationStartPos(), (Engine::Vector2{0.0f, 3840.0f}));
+    Engine::Screen::Reset();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,73 @@ TEST_F(InputTest, FedEventsTakeEffectAtTheNextInputPhase) {
     Start();  // a new runtime starts released
     Frames(1);
     EXPECT_FALSE(Input::IsPointerDown());
+}
+
+TEST_F(InputTest, TapLinesNameTheirTargetAsWritten) {
+    struct Case {
+        const char* line;
+        const char* target;  // null: the line is refused
+    };
+    const Case cases[] = {
+        {"1.5 tap Start", "Start"},
+        {"2, tap No, thanks", "No, thanks"},  // the label keeps its comma
+        {"3 tap   Watch  video  ", "Watch  video"},
+        {"4\ttap\tEndless", "Endless"},
+        {"5 tap", nullptr},
+        {"5 tap   ", nullptr},
+        {"x tap Start", nullptr},
+        {"-1 tap Start", nullptr},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        const auto events = InputScript::Parse(c.line);
+        if (!c.target) {
+            EXPECT_TRUE(events.empty()) << c.line;
+            EXPECT_EQ(log.Count(LogLevel::Error), 1) << c.line;
+            continue;
+        }
+        ASSERT_EQ(events.size(), 1u) << c.line;
+        EXPECT_EQ(events[0].tapTarget, c.target) << c.line;
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << c.line;
+    }
+}
+
+TEST_F(InputTest, TapPressesWhereTheFinderPointsAndReleasesAFrameLater) {
+    Start(0.1);
+    std::vector<std::string> asked;
+    Input::SetTapTargetFinder([&](const std::string& text) -> std::optional<Vector2> {
+        asked.push_back(text);
+        if (text == "Start") return Vector2{270, 300};
+        return std::nullopt;
+    });
+    std::vector<std::string> raised;
+    auto sub = Input::PointerEvents().Subscribe([&](const PointerEvent& e) {
+        raised.push_back(std::string(e.phase == PointerPhase::Down ? "down"
+                                     : e.phase == PointerPhase::Up ? "up"
+                                                                   : "move") +
+                         " " + std::to_string(static_cast<int>(e.position.x)) + "," +
+                         std::to_string(static_cast<int>(e.position.y)) + " t" +
+                         std::to_string(Time::UnscaledTime()).substr(0, 3));
+    });
+    LogCapture log;
+    Input::PlayScript(InputScript::Parse("0.2 tap Nothing here\n0.25 tap Start\n0.5 down 10 10\n0.6 up 10 10\n"));
+    Frames(3);  // 0.1, 0.2, 0.3: both taps are due at 0.3
+    EXPECT_EQ(asked, (std::vector<std::string>{"Nothing here", "Start"})) << "asked when their time comes";
+    EXPECT_EQ(Input::PendingScriptEvents(), 3) << "the release and the two pointer lines";
+    Frames(5);
+    EXPECT_EQ(raised,
+              (std::vector<std::string>{"down 270,300 t0.3", "up 270,300 t0.4", "down 10,10 t0.5", "up 10,10 t0.6"}))
+        << ::testing::PrintToString(raised);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no button \"Nothing here\" to tap"));
+    EXPECT_EQ(Input::PendingScriptEvents(), 0);
+
+    // Without a finder (no interface at all) a tap is skipped the same way.
+    Input::SetTapTargetFinder({});
+    Input::PlayScript(InputScript::Parse("0 tap Start"));
+    Frames(2);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+    EXPECT_EQ(raised.size(), 4u);
 }
 
 TEST_F(InputTest, UnreadableScriptIsLoggedAndEmpty) {

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Toggle.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -103,6 +106,61 @@ TEST_F(EventSystemTest, OverridingNestedCanvasSortsAndItsRaycasterGatesClicks) {
     raycaster.SetEnabled(false);  // ...and without a raycaster it ignores the pointer
     Click(centre);
     EXPECT_EQ(clicks, (std::vector<std::string>{"nested", "root"}));
+}
+
+TEST_F(EventSystemTest, TapTargetsAreButtonsOnTopFoundByLabelOrName) {
+    // Two labelled buttons in a row and an unlabelled one; a label is a child text.
+    auto labelled = [&](const std::string& name, const std::string& shown, Vector2 at) -> Button& {
+        Button& b = MakeButton(name, canvas->GetTransform());
+        b.GetComponent<RectTransform>()->SetAnchoredPosition(at);
+        auto& label = Ui("Label", b.GetTransform(), {200, 100}).GetSceneObject().AddComponent<RichText>();
+        label.SetText(shown);
+        label.SetRaycastTarget(false);
+        return b;
+    };
+    Button& play = labelled("PlayButton", "<b>Play</b>", {0, 200});
+    Button& shop = labelled("ShopButton", "Shop", {0, -200});
+    MakeButton("Close", canvas->GetTransform());
+    struct Case {
+        const char* text;
+        std::optional<Vector2> at;
+    };
+    const Case found[] = {
+        {"Play", Vector2{270, 680}},   // the label as shown, markup left out
+        {"Shop", Vector2{270, 280}},   // the centre of the button
+        {"Close", Vector2{270, 480}},  // no label: the object's name
+        {"PlayButton", std::nullopt},  // a labelled button goes by its label only
+        {"play", std::nullopt},        // as shown, letter case included
+        {"Nothing", std::nullopt},
+    };
+    for (const Case& c : found) {
+        const auto at = EventSystem::FindTapTarget(c.text);
+        ASSERT_EQ(at.has_value(), c.at.has_value()) << c.text;
+        if (at) {
+            EXPECT_EQ(*at, *c.at) << c.text;
+        }
+    }
+
+    play.SetInteractable(false);             // not interactable
+    shop.GetSceneObject().SetActive(false);  // not active
+    EXPECT_FALSE(EventSystem::FindTapTarget("Play"));
+    EXPECT_FALSE(EventSystem::FindTapTarget("Shop"));
+    play.SetInteractable(true);
+    // A panel over the buttons takes the tap: none is on top.
+    CanvasGroup& panel = MakePanel("popup", canvas->GetTransform());
+    EXPECT_FALSE(EventSystem::FindTapTarget("Play"));
+    EXPECT_FALSE(EventSystem::FindTapTarget("Close"));
+    panel.SetBlocksRaycasts(false);
+    EXPECT_TRUE(EventSystem::FindTapTarget("Play"));
+}
+
+TEST_F(EventSystemTest, AScriptedTapClicksTheButtonItNames) {
+    MakeButton("Close", canvas->GetTransform());
+    Input::PlayScript(InputScript::Parse("0 tap Close"));
+    runtime->RunFrames(1);
+    EXPECT_TRUE(clicks.empty()) << "the release comes a frame after the press";
+    runtime->RunFrames(1);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Close"});
 }
 
 TEST_F(EventSystemTest, ReleaseAwayFromTheButtonIsNoClick) {

@@ -11,6 +11,7 @@
 
 #include "Project/Scripts/AppEvent/Manager_ThinkingAnalytics.h"
 #include "Project/Scripts/Data/Manager_Save.h"
+#include "Project/Scripts/Installers/Installer_VESTRA_Bridges.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -126,6 +127,7 @@ protected:
         runtime = std::make_unique<Engine::Runtime>(std::move(options));
         tick = runtime->AddFrameHook(Engine::FramePhase::Update,
                                      [](const Engine::FrameTick& t) { Outside::Tick(t.unscaledDeltaTime); });
+        Vorn::Installers::Installer_VESTRA_Bridges::Install();
         Vorn::Data::Manager_Save::RegisterTemplate();
         VESTRA::Core::Log::Instance().SetLogLevel(3);
         VESTRA::Internal::Config_VESTRA_Game::Instance().Init();

@@ -114,6 +114,31 @@ TEST_F(RewardedGate, ClosedEarlyCompletesWithFalseAndClickedWins) {
     EXPECT_EQ(recorder->Count("Watch(rewarded,level_replay,clicked)"), 1);
 }
 
+// The first show closed without its reward and waits a moment for a late one; a second show
+// started meanwhile ends that wait at once, and the wait never answers for the second show.
+TEST_F(RewardedGate, ANewShowEndsThePendingLateRewardWaitOfTheOneBefore) {
+    Outside::AdMediation::Test::SetShowDuration(10.0);
+    Outside::AdMediation::Test::SetLoadDelay(0.1);
+    StartAds();
+    std::vector<bool> first, second;
+    gate->TryShowReward(
+        "level_replay", [&](bool e) { first.push_back(e); }, "continue");
+    Advance(6.0);
+    Outside::AdMediation::CloseShowingAd();  // closed early: no reward
+    Advance(0.2);                            // the next video has loaded
+    gate->TryShowReward(
+        "take_gift", [&](bool e) { second.push_back(e); }, "gift");
+    EXPECT_EQ(first, std::vector<bool>{false}) << "the new show ended the wait";
+    EXPECT_EQ(Outside::Journal::Count("AdMediation", "ShowRewardedAd"), 2u);
+    Advance(1.0);
+    EXPECT_TRUE(second.empty()) << "the second video is still on screen";
+    Advance(10.0);  // it plays to its end and rewards
+    EXPECT_EQ(second, std::vector<bool>{true});
+    EXPECT_EQ(first, std::vector<bool>{false});
+    EXPECT_EQ(recorder->Count("Watch(rewarded,level_replay,canceled)"), 1);
+    EXPECT_EQ(recorder->Count("Watch(rewarded,take_gift,watched)"), 1);
+}
+
 TEST_F(RewardedGate, FailedDisplayCompletesWithFalseAndRequestsAgain) {
     StartAds();
     Outside::AdMediation::Test::FailNextShow(kRewardedUnit);

@@ -14,6 +14,7 @@
 #include "sdk/Scripts/Analytics/Analytics_VESTRA.h"
 #include "sdk/Scripts/Analytics/EventBase.h"
 #include "sdk/Scripts/Analytics/Parameters_Static_Event.h"
+#include "sdk/Scripts/Core/Bridge_Game_Record.h"
 #include "sdk/Scripts/Data/Request_Push_Batch.h"
 #include "sdk/Scripts/Data/Settings.h"
 #include "tests/game/ads/AdStackFixture.h"
@@ -62,6 +63,19 @@ TEST_F(EventModel, UserPropertiesAreTheSeventeenInTheirOrder) {
     EXPECT_EQ(event.FirstEventTimestamp, User().FirstTouchTimestamp);
     EXPECT_EQ(event.Platform, "android");
     EXPECT_EQ(event.EventType(), "probe");
+}
+
+TEST_F(EventModel, WithoutASaveRecordAnEventHasNoUserAndNoProperties) {
+    Analytics();
+    VESTRA::Core::Bridge_Game_Record::Bind(nullptr);
+    const Event_Session_Start event(42, 3);
+    Vorn::Installers::Installer_VESTRA_Bridges::Install();
+    EXPECT_EQ(event.UserId, "");
+    EXPECT_EQ(event.FirstEventTimestamp, 0);
+    EXPECT_TRUE(event.UserProperties.empty());
+    EXPECT_EQ(event.EventData, (Entries{{"session_id", "42"}, {"session_number", "3"}})) << "its data is whole";
+    EXPECT_EQ(event.Platform, "android");
+    EXPECT_FALSE(event.Id.empty());
 }
 
 TEST_F(EventModel, IsLatFollowsTheStoredIdNotTheComponentFlag) {

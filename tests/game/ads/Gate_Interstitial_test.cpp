@@ -3,6 +3,7 @@
 #include "Plugins/KQ/Runtime/Expansion_Prefs.h"
 #include "engine/core/Prefs.h"
 #include "engine/outside/Journal.h"
+#include "engine/outside/RemoteConfig.h"
 #include "sdk/Scripts/Analytics/Analytics_VESTRA.h"
 #include "tests/game/ads/AdStackFixture.h"
 
@@ -183,6 +184,29 @@ TEST_F(GateFacade, EveryRefusalCompletesAtOnceWithItsLine) {
     }
 }
 
+// The game's settings and debug switches reach the gate through the game's own bindings.
+TEST_F(GateFacade, ContinueHoldsTheInterstitialBackUnlessTheSettingAllowsIt) {
+    for (const char* allowed : {"false", "true"}) {
+        TearDown();
+        AdStackFixture::SetUp();
+        Settings(Entry("interstitial_ads_triggers", "LevelWin") +
+                 Entry("interstitial_ad_show_after_reward_in_game_finish", allowed));
+        MakeUnits();
+        VESTRA::Core::Bridge_Game_Ads::Current().IsContinueUsed = [] { return true; };
+        shownBefore = Outside::Journal::Count("AdMediation", "ShowInterstitial");
+        Offer();
+        EXPECT_EQ(Showing(), std::string(allowed) == "true") << allowed;
+    }
+}
+
+TEST_F(GateFacade, DebugSwitchTurnsRewardedVideosOff) {
+    MakeUnits();
+    auto& ads = VESTRAAds::Instance();
+    ASSERT_TRUE(ads.CanShowRewardVideo());
+    SROptions::IsAdDisabled = true;
+    EXPECT_FALSE(ads.CanShowRewardVideo());
+}
+
 TEST_F(GateFacade, ShownInterstitialCompletesOnceAfterItsCloseAndTheIntervalRunsFromTheClose) {
     MakeUnits();
     EXPECT_EQ(Offer(), 0);
@@ -232,6 +256,36 @@ TEST_F(GateFacade, FailedDisplayCompletesOnceAtOnceAndNotAgainAtTheNextClose) {
     Advance(3.0);
     EXPECT_EQ(second, 1);
     EXPECT_EQ(completions, 1);
+}
+
+// The delay is read before the completion is attached: a bad override only falls back to the
+// setting's own value, and the completion belongs to the app-open show alone.
+TEST_F(GateFacade, BadAppOpenDelayOverrideFallsBackAndKeepsTheCompletionToItsShow) {
+    PKWRemoteConfigManager::Reset();
+    Settings(Entry("interstitial_ads_triggers", "AfterBecomingActive,LevelWin"));
+    Outside::RemoteConfig::Test::SetValue(VESTRAAds::kAppOpenDelayKey, "1.5");
+    MakeUnits();
+    Engine::LogCapture log;
+    int appOpen = 0;
+    VESTRAAds::Instance().TryShowInterstitial(
+        "AfterBecomingActive", [&] { ++appOpen; }, false, true);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "app_open_ads_splash_delay is not a whole number"));
+    Advance(1.9);
+    EXPECT_EQ(Outside::Journal::Count("AdMediation", "ShowInterstitial"), 0u) << "the default waits 2 s";
+    Advance(0.2);
+    EXPECT_EQ(Outside::Journal::Count("AdMediation", "ShowInterstitial"), 1u);
+    Advance(3.0);
+    EXPECT_EQ(appOpen, 1);
+    EXPECT_EQ(recorder->Count("Rewarded_On_Ad(AfterBecomingActive,Interstitial)"), 1);
+
+    // A later interstitial closes with its own completion and its own placement.
+    wallMs += 60'000;
+    EXPECT_EQ(Offer("LevelWin"), 0);
+    Advance(3.0);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(appOpen, 1);
+    EXPECT_EQ(recorder->Count("Rewarded_On_Ad(AfterBecomingActive,Interstitial)"), 1);
+    EXPECT_EQ(recorder->Count("Rewarded_On_Ad(LevelWin,Interstitial)"), 1);
 }
 
 TEST_F(GateFacade, RewardedCooldownCountsDownInWholeSeconds) {

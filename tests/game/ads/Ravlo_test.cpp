@@ -118,6 +118,27 @@ TEST_F(RavloTest, UnparsableStepIsLoggedOnceAndFallsBackToTwo) {
     EXPECT_EQ(failures, 1);
 }
 
+// White space, sign, decimal point and exponent only: a group separator makes the text unreadable.
+TEST_F(RavloTest, StepTextsFollowTheNumberRule) {
+    struct Case {
+        const char* text;
+        const char* ceiling;  // for a CPM of 4
+        bool parses;
+    };
+    for (const Case& c : {Case{" 1.5 ", "6", true}, Case{"+25e-1", "10", true}, Case{"\t3\n", "12", true},
+                          Case{"1,5", "8", false}, Case{"1,000", "8", false}, Case{"1.5.0", "8", false}}) {
+        R::Interstitial::Format().ResetForTests();
+        EnableInterstitial();
+        Set("ravlo_interstitial_step", c.text);
+        Engine::LogCapture log;
+        R::Interstitial::SetInterstitialCeiling("unit", 4.0f);
+        EXPECT_EQ(Ceiling("unit"), c.ceiling) << "'" << c.text << "'";
+        EXPECT_EQ(log.Contains(Engine::LogLevel::Info, "failed to parse string (" + std::string(c.text) + ")"),
+                  !c.parses)
+            << "'" << c.text << "'";
+    }
+}
+
 TEST_F(RavloTest, OtherVersionEnablesNothingAndIsWelcomedOnce) {
     EnableInterstitial();
     Set("ravlo_version", "2");

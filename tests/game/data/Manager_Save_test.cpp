@@ -4,14 +4,18 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Project/Scripts/Data/Manager_Save_Load.h"
 #include "engine/core/Log.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
 #include "engine/json/Json.h"
+#include "tests/engine/core/PreferenceDisk.h"
 
 namespace {
 
@@ -48,6 +52,12 @@ protected:
         StartRuntime();
     }
     static Engine::JsonValue SavedRecord() { return Engine::Json::Parse(Engine::Prefs::GetString("data")); }
+    /// The record as another process (the next launch after a kill) finds it in the file.
+    Engine::JsonValue OnDisk() {
+        PreferenceDisk disk(_runtime->Preferences().FilePath());
+        const auto text = disk.Value("data");
+        return text ? Engine::Json::Parse(*text) : Engine::JsonValue();
+    }
 
     std::filesystem::path _dir;
     std::unique_ptr<Engine::Runtime> _runtime;
@@ -165,8 +175,8 @@ TEST_F(ManagerSaveTest, UnreadableRecordIsKeptUnderABackupKeyAndANewOneStarts) {
         EXPECT_EQ(data.AmountSession, 1) << text;
         EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1) << text;
         EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "cannot be read")) << text;
-        // The old text is still under "data" and also under the backup key the error names.
-        EXPECT_EQ(Engine::Prefs::GetString("data"), text);
+        // The old text is kept under the backup key the error names; the new record replaced it.
+        EXPECT_EQ(SavedRecord()["user_id"], data.UserId) << text;
         const std::string line = log.Lines().front().message;
         const auto open = line.find(Manager_Save::BackupPrefsKeyPrefix);
         ASSERT_NE(open, std::string::npos) << line;
@@ -185,7 +195,8 @@ TEST_F(ManagerSaveTest, CurrenciesChangeBySignedAmountsAndNotify) {
     EXPECT_EQ(save.GetCurrency(CurrencyType::Gold), -2);
     EXPECT_EQ(save.GetCurrency(CurrencyType::Charge), 2);
     EXPECT_EQ(notifications, 3);
-    EXPECT_EQ(Engine::Prefs::GetString("data"), "") << "currency changes wait for the next save";
+    EXPECT_EQ(OnDisk()["CurrencyDictionary"]["Gold"], -2) << "every currency change is on disk";
+    EXPECT_EQ(OnDisk()["CurrencyDictionary"]["Charge"], 2);
 }
 
 TEST_F(ManagerSaveTest, PlayTimeIsFoldedInOncePerSecondPlayed) {
@@ -198,6 +209,67 @@ TEST_F(ManagerSaveTest, PlayTimeIsFoldedInOncePerSecondPlayed) {
     save.SaveUserData();
     EXPECT_EQ(SavedRecord()["Playtime"], 90);
     EXPECT_EQ(save.TimeTracking()->TotalUsageTimeInSeconds(), 90);
+}
+
+TEST_F(ManagerSaveTest, PlayTimeCarriesThePartOfASecondToTheNextSave) {
+    auto& save = *Manager_Save::Instance();
+    save.UserData();
+    for (int i = 0; i < 10; ++i) {
+        _now += std::chrono::milliseconds(600);
+        save.SaveUserData();
+    }
+    EXPECT_EQ(SavedRecord()["Playtime"], 6) << "ten saves 0.6 s apart";
+}
+
+// A kill right after a save point loses nothing: the record and the loose values are in the file
+// before it returns.
+TEST_F(ManagerSaveTest, EverySavePointIsOnDiskBeforeItReturns) {
+    auto& save = *Manager_Save::Instance();
+    struct Case {
+        const char* what;
+        std::function<void()> savePoint;
+    };
+    int n = 0;
+    for (const Case& c : {Case{"a save", [&] { save.SaveUserData(); }},
+                          Case{"a currency change", [&] { save.AddCurrency(CurrencyType::Gold, 10, "Level_Win"); }},
+                          Case{"a pause", [&] { _runtime->SetPaused(true); }}}) {
+        ++n;
+        save.UserData().WinsInEndlessMode = n;
+        Vorn::Data::Manager_Save_Load::setBest(100 * n);
+        c.savePoint();
+        EXPECT_EQ(OnDisk()["WinsInEndlessMode"], n) << c.what;
+        EXPECT_EQ(PreferenceDisk(_runtime->Preferences().FilePath()).Value("best"), std::to_string(100 * n)) << c.what;
+    }
+    EXPECT_EQ(OnDisk()["CurrencyDictionary"]["Gold"], 10);
+}
+
+TEST_F(ManagerSaveTest, ANewRecordIsOnDiskAtOnceSoAKilledFirstLaunchKeepsItsUserId) {
+    const std::string id = Manager_Save::Instance()->UserData().UserId;
+    const Engine::JsonValue record = OnDisk();
+    ASSERT_TRUE(record.is_object()) << "nothing in the file before the first save point";
+    EXPECT_EQ(record["user_id"], id);
+    EXPECT_EQ(record["IsFirstStart"], true);
+}
+
+TEST_F(ManagerSaveTest, AFailedWriteIsLoggedKeptInMemoryAndWrittenAtTheNextSave) {
+    auto& save = *Manager_Save::Instance();
+    save.UserData();
+    PreferenceDisk disk(_runtime->Preferences().FilePath());
+    disk.BreakWrites();
+    Engine::LogCapture log;
+    save.AddCurrency(CurrencyType::Gold, 50, "Level_Win");
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "save failed"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "stay in memory until the next save"));
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Info, "[Manager_Save] Saved"));
+    EXPECT_FALSE(OnDisk()["CurrencyDictionary"].contains("Gold"));
+    _runtime->RunFrames(300);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 2) << "no retry every frame";
+    EXPECT_EQ(save.GetCurrency(CurrencyType::Gold), 50) << "kept in memory";
+
+    disk.MendWrites();
+    save.SaveUserData();
+    EXPECT_EQ(OnDisk()["CurrencyDictionary"]["Gold"], 50);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "[Manager_Save] Saved"));
 }
 
 TEST_F(ManagerSaveTest, SaveBeforeTheFirstLoadDoesNothing) {

@@ -27,6 +27,8 @@
 #include "Project/Scripts/Stages/OldStage.h"
 #include "Project/Scripts/Stages/Stage.h"
 #include "Project/Scripts/StagesColors/Config_Stages_Colors_Palettes.h"
+#include "engine/core/Resources.h"
+#include "engine/localisation/Localization.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SpringJoint2D.h"
@@ -84,6 +86,21 @@ TEST_F(ContentCheckTest, EveryIdTheTablesNameExists) {
     for (const auto& level : levels->SeasonLevels()) EXPECT_GT(level->GetStageCount(), 0) << level->Id();
     for (const auto& level : levels->SpaceLevels()) EXPECT_GT(level->GetStageCount(), 0) << level->Id();
     EXPECT_NE(npcs->GetNpcObject(0), nullptr);
+}
+
+TEST_F(ContentCheckTest, EveryOpponentsNameIsATermOfEveryLanguage) {
+    ASSERT_TRUE(
+        Engine::Localization::LoadFile(Engine::Resources::AssetsDirectory() / Engine::Localization::kTermsFile));
+    ASSERT_FALSE(npcs->Npcs().empty());
+    const auto& table = Engine::Localization::Table();
+    for (const auto& language : table.Languages()) {
+        const int index = table.LanguageIndex(language.Name);
+        for (const auto& npc : npcs->Npcs()) {
+            const std::string* shown = table.Find(npc.Name, index);
+            EXPECT_TRUE(shown && !shown->empty())
+                << "the menu names opponent " << npc.Id << " by the term \"" << npc.Name << "\" in " << language.Name;
+        }
+    }
 }
 
 TEST_F(ContentCheckTest, PoolsAndGradientsCoverEveryChallengeLevel) {

@@ -191,8 +191,10 @@ public:
 
 class ChapterStub : public Vorn::Configs::IProvider_Level_Configs {
 public:
+    /// One chapter of five levels.
     ChapterStub() {
         for (int i = 0; i < 5; ++i) chapter.Levels.push_back(nullptr);
+        all.push_back(chapter);
     }
     const std::vector<Vorn::Configs::Config_Chapter>& GetChallengeConfig_AllChapter() const override { return all; }
     const Vorn::Configs::Config_Chapter& GetChallengeConfig_Chapter(int) const override { return chapter; }

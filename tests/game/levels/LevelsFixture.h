@@ -14,6 +14,7 @@
 #include "Project/Scripts/Controllers/IController_Level.h"
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "Project/Scripts/GameCore/SROptions.h"
+#include "Project/Scripts/Installers/Installer_VESTRA_Bridges.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
@@ -94,6 +95,7 @@ protected:
         options.dataDirectory = dataDir;
         options.seed = 12345;
         runtime = std::make_unique<Engine::Runtime>(std::move(options));
+        Vorn::Installers::Installer_VESTRA_Bridges::Install();
         Vorn::Data::Manager_Save::RegisterTemplate();
         PKWRemoteConfigManager::Reset();
         SROptions::CustomLevelEnabled = false;

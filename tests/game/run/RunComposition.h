@@ -39,6 +39,7 @@
 #include "Project/Scripts/Installers/Installer_Configs.h"
 #include "Project/Scripts/Installers/Installer_Game.h"
 #include "Project/Scripts/Installers/Installer_Items.h"
+#include "Project/Scripts/Installers/Installer_VESTRA_Bridges.h"
 #include "Project/Scripts/Items/Provider_Items.h"
 #include "Project/Scripts/Items/Skins/View_Protector.h"
 #include "Project/Scripts/Stages/BaseStage.h"
@@ -49,6 +50,7 @@
 #include "Project/Scripts/UI/IManager_Continue.h"
 #include "Project/Scripts/UI/IPanel_Arcade_Game.h"
 #include "Project/Scripts/UI/UIManager.h"
+#include "Project/Scripts/UI/Up_Check_Connection_Pop_Builder.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
@@ -219,6 +221,7 @@ public:
         options.seed = 2024;
         runtime = std::make_unique<Engine::Runtime>(std::move(options));
         ResetStatics();
+        Vorn::Installers::Installer_VESTRA_Bridges::Install();
         Vorn::Data::Manager_Save::RegisterTemplate();
         Settings({});
     }
@@ -270,6 +273,8 @@ public:
         using namespace Vorn;
 
         run = Game::Scene_Run::Build();
+        // The rewarded-ad gate's banner, as the interface places it.
+        UI::Up_Check_Connection_Pop_Builder::Build(Engine::SceneObject::Create("Canvas_Banner"));
         ui = &Engine::SceneObject::Create("UIManager").AddComponent<UIManagerDouble>();
         auto& popupObject = Engine::SceneObject::Create("Controller_Popup");
         popup = &popupObject.AddComponent<PopupDouble>();

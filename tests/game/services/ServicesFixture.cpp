@@ -4,6 +4,7 @@
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "Project/Scripts/GameCore/Manager_GPGS.h"
 #include "Project/Scripts/IAP/Purchaser.h"
+#include "Project/Scripts/Installers/Installer_VESTRA_Bridges.h"
 #include "Project/Scripts/Utils/Services/Settings_Game_Services.h"
 #include "engine/outside/EventAnalytics.h"
 #include "engine/outside/Outside.h"
@@ -38,6 +39,7 @@ void ServicesFixture::StartProcess() {
     _log = std::make_unique<Engine::LogCapture>();
     _outsideHook = _runtime->AddFrameHook(Engine::FramePhase::Update,
                                           [](const Engine::FrameTick& tick) { Outside::Tick(tick.unscaledDeltaTime); });
+    Vorn::Installers::Installer_VESTRA_Bridges::Install();
     Vorn::Data::Manager_Save::RegisterTemplate();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/outside/Outside.h"
+#include "sdk/Scripts/Ads/VESTRAAds.h"
 #include "sdk/Scripts/Components/Initialize_Auto.h"
 #include "sdk/Scripts/Core/Log.h"
 #include "sdk/Scripts/Data/Settings.h"
@@ -37,6 +38,7 @@ void StartupFixture::StartProcess(const std::filesystem::path& assets) {
     VESTRA::Data::Settings::ResetForTests();
     VESTRA::Internal::Config_VESTRA_Game::Instance().CachedGDPRResponse_Consent.reset();
     VESTRA::Internal::GDPR::Instance().Result_Session_Consent.reset();
+    VESTRA::Core::VESTRAAds::Instance().ResetForTests();
     _gameLoadedFrame.reset();
 
     Engine::RuntimeOptions options;

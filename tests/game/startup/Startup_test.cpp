@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,14 +15,19 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/json/Json.h"
+#include "engine/outside/AdMediation.h"
 #include "engine/outside/DeviceFacts.h"
+#include "engine/outside/Journal.h"
+#include "engine/outside/PushMessaging.h"
+#include "sdk/Scripts/Analytics/EventBase.h"
+#include "sdk/Scripts/Core/VESTRA.h"
 #include "settings/RemoteConfigManager.h"
 
 namespace {
 
 // Every SDK line of the start-up, in order, with "VESTRA.Config.LogLevel" = 3 saved. The ad SDK
 // is started twice (by the event-analytics start and by the SDK's own ad start) and reports ready
-// each time.
+// each time; its ready step runs once.
 const std::vector<std::string> kStartupLines = {
     "[INFO]VESTRA/Awake: Initializing VESTRA SDK v6.0.0",
     "[INFO]VESTRA/Init: <--",
@@ -36,8 +42,6 @@ const std::vector<std::string> kStartupLines = {
     "8b2e4d6f1a3c5e70",
     "[INFO]VESTRA/OnSdkInitComplete: <--",
     "[INFO]VESTRA/MAXSDKInitialized: --> Ads Initialized",
-    "[INFO]VESTRA/MAXSDKInitialized: --> Ads Initialized",
-    "[DEBUG]VESTRA/InitPushNotifications: Firebase Instance ID: (received)",
     "[DEBUG]VESTRA/InitPushNotifications: Firebase Instance ID: (received)",
     "[DEBUG]VESTRA/OnInterstitialLoadedEvent: Interstitial loaded in <s>",
     "[DEBUG]VESTRA/OnRewardedAdLoadedEvent: Rewarded Ad loaded in <s>",
@@ -85,6 +89,63 @@ TEST_F(StartupTest, FirstLaunchOnAnEmptyDataFolderReachesTheGameScene) {
     EXPECT_TRUE(context->Context().HasRun());
     EXPECT_NE(context->Context().Container().TryResolve<Vorn::Utils::Runner_Coroutine>(), nullptr);
     EXPECT_EQ(PKWRemoteConfigManager::GetIntValue("continue_count", 0), 2);
+}
+
+int CountLines(const Engine::LogCapture& log, const std::string& text) {
+    int n = 0;
+    for (const auto& line : log.Lines()) n += line.message.find(text) != std::string::npos;
+    return n;
+}
+
+std::size_t CountCalls(const char* service, const char* name, const char* firstArg = nullptr) {
+    std::size_t n = 0;
+    for (const auto& e : Outside::Journal::Entries(service))
+        n += e.Kind == Outside::EntryKind::Call && e.Name == name &&
+             (!firstArg || (!e.Args.empty() && e.Args[0] == firstArg));
+    return n;
+}
+
+// Both starts of the ad SDK stay, and each reports ready; what hangs on that report happens once
+// per process, so a paid impression is counted once by every service it reaches.
+TEST_F(StartupTest, OnePaidImpressionOfEachFormatIsCountedOnceEverywhere) {
+    std::vector<std::string> sdkEvents;
+    VESTRA::Analytics::GRPC_Analytics::Test::SetObserver(
+        [&](const VESTRA::Analytics::EventBase& e) { sdkEvents.push_back(e.EventType()); });
+    Launch();
+    RunFrames(600);
+    ASSERT_EQ(Engine::SceneManager::ActiveSceneName(), "Game");
+    EXPECT_EQ(CountCalls("AdMediation", "InitializeSdk"), 2u);
+    EXPECT_EQ(CountLines(*_log, "step_name : 02_initialize_max_sdk"), 1);
+    Outside::PushMessaging::Test::DeliverToken("token-1");
+    RunFrames(2);
+    EXPECT_EQ(std::count(sdkEvents.begin(), sdkEvents.end(), "fcm_token_received"), 1);
+
+    struct Case {
+        VESTRA::Ads::AdUnitType type;
+        const char* sdkEvent;
+    };
+    for (const Case c : {Case{VESTRA::Ads::AdUnitType::Interstitial, "interstitial_impression"},
+                         Case{VESTRA::Ads::AdUnitType::Rewarded, "rewarded_impression"}}) {
+        const std::string unit = VESTRA::Core::VESTRA::GetAdUnitId(c.type);
+        sdkEvents.clear();
+        Outside::Journal::Clear();
+        _log->Clear();
+        const float cashBefore = Engine::Prefs::GetFloat("AdCashEarnings", 0.0f);
+        Outside::AdMediation::Test::FireRevenuePaid(unit);
+        RunFrames(2);  // the game's event log writes at the next frame
+
+        EXPECT_EQ(std::count(sdkEvents.begin(), sdkEvents.end(), c.sdkEvent), 1) << unit;
+        EXPECT_EQ(CountLines(*_log, "[打点] Ad_Impression_Revenue, "), 1) << unit;
+        EXPECT_EQ(CountCalls("AppAnalytics", "LogEvent", "ad_impression"), 1u) << unit;
+        EXPECT_EQ(CountCalls("EventAnalytics", "Track", "admob_ad_revenue"), 1u) << unit;
+        ASSERT_EQ(CountCalls("Attribution", "AdRevenue"), 1u) << unit;
+        EXPECT_EQ(CountLines(*_log, "[FirebaseHandler] Event name: purchase"), 1) << unit;
+        EXPECT_EQ(CountLines(*_log, "[FirebaseHandler] Event name: ad_impression"), 1) << unit;
+        EXPECT_EQ(CountCalls("SocialNetwork", "LogAppEvent"), 1u) << unit;
+        const double revenue = std::stod(Outside::Journal::Last("Attribution", "AdRevenue")->Args[2]);
+        EXPECT_NEAR(Engine::Prefs::GetFloat("AdCashEarnings", 0.0f) - cashBefore, revenue, 1e-6) << unit;
+    }
+    VESTRA::Analytics::GRPC_Analytics::Test::SetObserver(nullptr);
 }
 
 TEST_F(StartupTest, AfterQuitTheRecordAndTheLooseValuesAreSaved) {

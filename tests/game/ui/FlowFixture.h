@@ -278,9 +278,7 @@ protected:
         Vorn::UI::Screens_Game_UI::RegisterPopups(config);
         ui = Vorn::UI::Screens_Game_UI::Build();
         Vorn::UI::Screens_Game_UI::Bind(*container, ui, config);
-        auto& bannerObject = Engine::SceneObject::Create("Up_Check_Connection_Pop");
-        bannerObject.AddComponent<Engine::RectTransform>();
-        banner = &bannerObject.AddComponent<Vorn::Advertising::Up_Check_Connection_Pop>();
+        banner = ui.connectionBanner;
         advertising = std::make_unique<Vorn::Advertising::Controller_Advertising>(banner);
         items = std::make_unique<Vorn::Controllers::Controller_Items>(itemsProvider);
         container->Bind<Vorn::Controllers::IController_Game>().FromInstance(*game);

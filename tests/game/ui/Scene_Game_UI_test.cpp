@@ -28,6 +28,7 @@
 #include "Project/Scripts/Installers/Installer_Game.h"
 #include "Project/Scripts/Installers/Installer_Items.h"
 #include "Project/Scripts/Installers/Installer_UI.h"
+#include "Project/Scripts/Installers/Installer_VESTRA_Bridges.h"
 #include "Project/Scripts/Items/Provider_Items.h"
 #include "Project/Scripts/Items/Skins/View_Protector.h"
 #include "Project/Scripts/StagesColors/Config_Stages_Colors_Palettes.h"
@@ -76,6 +77,7 @@ protected:
         options.dataDirectory = dataDir;
         options.seed = 2024;
         runtime = std::make_unique<Engine::Runtime>(std::move(options));
+        Vorn::Installers::Installer_VESTRA_Bridges::Install();
         Data::Manager_Save::RegisterTemplate();
         PKWRemoteConfigManager::Reset();
         PKWRemoteConfigManager::InitFromText(Engine::Resources::LoadText("RemoteDefaults").value_or(""), nullptr);

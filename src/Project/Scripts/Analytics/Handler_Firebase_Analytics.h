@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Project/Scripts/Analytics/Parameter_Firebase.h"
+#include "sdk/Scripts/Core/Bridge_Game_Event_Log.h"
 
 namespace Vorn::Analytics {
 
@@ -14,8 +15,9 @@ namespace Vorn::Analytics {
 /// on the main-thread dispatcher, so it may be called from any thread; at the next frame the entry
 /// gathers the player's four global parameters and is written to the application log as
 /// "[FirebaseHandler] Event name: ...". No entry reaches an analytics service; the social
-/// network's purchase event of a paid impression is the one outside effect.
-class Handler_Firebase_Analytics {
+/// network's purchase event of a paid impression is the one outside effect. The SDK writes to it
+/// through its own view of it.
+class Handler_Firebase_Analytics : public VESTRA::Core::Bridge_Game_Event_Log {
 public:
     // event names
     static constexpr const char* VideoAdsAvailable = "video_ads_available";
@@ -59,10 +61,13 @@ public:
     /// "purchase" then "ad_impression", and the social network's purchase event at once.
     void LogRevenuePurchaseEvent(const std::string& adUnitIdentifier, const std::string& currency,
                                  const std::string& networkName, double value, const std::string& location,
-                                 const std::string& adType);
-    void LogVideoAdsAvailableEvent(const std::string& adType, const std::string& placement, const std::string& result);
-    void LogVideoAdsStartedEvent(const std::string& adType, const std::string& placement, const std::string& result);
-    void LogVideoAdsWatchEvent(const std::string& adType, const std::string& placement, const std::string& result);
+                                 const std::string& adType) override;
+    void LogVideoAdsAvailableEvent(const std::string& adType, const std::string& placement,
+                                   const std::string& result) override;
+    void LogVideoAdsStartedEvent(const std::string& adType, const std::string& placement,
+                                 const std::string& result) override;
+    void LogVideoAdsWatchEvent(const std::string& adType, const std::string& placement,
+                               const std::string& result) override;
     void LogPaymentSucceedEvent(const std::string& inAppID, const std::string& currency, float price,
                                 const std::string& inAppType);
     void LogRateUsEvent(const std::string& showReason, int rateResult);

@@ -25,6 +25,10 @@ public:
     virtual std::shared_ptr<Config_Level> GetSpaceConfig_Level(const std::string& levelId) const = 0;
     /// The level the mode plays next; throws std::out_of_range (parameter "mode") for Normal.
     virtual std::shared_ptr<Config_Level> GetLastNeededLevel(Game::GameMode mode) const = 0;
+
+    /// The chapter the tables play: the saved one, or the last one once every chapter is cleared
+    /// (the saved chapter then lies past the table); -1 when there are no chapters.
+    int PlayedChapterIndex() const;
 };
 
 }  // namespace Vorn::Configs

@@ -154,9 +154,7 @@ std::shared_ptr<Config_Level> Provider_Level_Configs::GetLastNeededLevel(Game::G
     switch (mode) {
         case Game::GameMode::Challenge: {
             if (_chapters.empty()) throw std::out_of_range("the challenge table has no chapters");
-            const int chapter = std::min(Data::Manager_Save_Load::getCurrentChallenge_Chapter(),
-                                         static_cast<int>(_chapters.size()) - 1);
-            return GetChallengeConfig_Level(_chapters[static_cast<size_t>(chapter)],
+            return GetChallengeConfig_Level(_chapters[static_cast<size_t>(PlayedChapterIndex())],
                                             Data::Manager_Save_Load::getCurrentChallenge_Level());
         }
         case Game::GameMode::Season: return GetCurrentLevel(userData.CurrentSeasonLevel, _season, _seasonRepeats);

@@ -155,6 +155,7 @@ void Controller_Game::StartSpaceMode() {
 }
 
 void Controller_Game::StartGame(bool startAfterClick) {
+    ++_runsStarted;
     Data::Manager_Save_Load::increasePlayedBallsCount(Engine::Prefs::GetInt("selectedChar", 0));
     _touchController->SetProtectorActive(true);
     _touchController->ResetPosition();
@@ -260,6 +261,8 @@ void Controller_Game::ReviveGame() {
 void Controller_Game::ResetGameForReward() {
     _cameraController->ResetGamePosition(false);
     _cameraController->Stop();
+    // After a new best the win animation has flown the balloon off the view and faded it out.
+    _playerController->SetPlayerPos();
     _playerController->SetActive(true, true);
     _scoreController->ResetScoreForReward();
     _bestLine->UpdateBestLinePosition();
@@ -301,15 +304,9 @@ Engine::Routine Controller_Game::GameEndRoutine(bool isWin) {
     }
     const int chapter = Data::Manager_Save_Load::getCurrentChallenge_Chapter();
     const int level = Data::Manager_Save_Load::getCurrentChallenge_Level();
-    // Once every chapter is cleared the saved chapter lies past the table; the last chapter is the
-    // one the tables play then.
-    const auto& chapters = _levelConfigs->GetChallengeConfig_AllChapter();
+    const int played = _levelConfigs->PlayedChapterIndex();
     const int levelCount =
-        chapters.empty()
-            ? 0
-            : static_cast<int>(
-                  chapters[static_cast<std::size_t>(std::clamp(chapter, 0, static_cast<int>(chapters.size()) - 1))]
-                      .Levels.size());
+        played < 0 ? 0 : static_cast<int>(_levelConfigs->GetChallengeConfig_Chapter(played).Levels.size());
     const std::string levelName = LevelName(chapter, level);
     Engine::Prefs::SetInt("game_count_for_interstitial", Engine::Prefs::GetInt("game_count_for_interstitial", 0) + 1);
     OnGameReset(_currentGameMode, isWin);
@@ -366,13 +363,10 @@ void Controller_Game::OnGameReset(GameMode mode, bool isWin) {
     if (isWin) {
         KQ::Expansion::PrefSet<int>(kLevelCountKey, KQ::Expansion::PrefGet<int>(kLevelCountKey, 0) + 1);
         Save().AddCurrency(Data::CurrencyType::Gold, PKWRemoteConfigManager::GetIntValue("win_reward", 0), "Level_Win");
-        const auto& chapters = _levelConfigs->GetChallengeConfig_AllChapter();
-        const int chapterMax = static_cast<int>(chapters.size());
+        const int chapterMax = static_cast<int>(_levelConfigs->GetChallengeConfig_AllChapter().size());
+        const int played = _levelConfigs->PlayedChapterIndex();
         const int levelMax =
-            chapters.empty()
-                ? 0
-                : static_cast<int>(
-                      _levelConfigs->GetChallengeConfig_Chapter(std::clamp(chapter, 0, chapterMax - 1)).Levels.size());
+            played < 0 ? 0 : static_cast<int>(_levelConfigs->GetChallengeConfig_Chapter(played).Levels.size());
         if (Data::Manager_Save_Load::incCurrentChallenge(chapterMax, levelMax)) {
             ChangeOpponent();
             _giftController->SetClearChapter(true);

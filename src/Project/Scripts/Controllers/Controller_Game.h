@@ -82,6 +82,9 @@ public:
     /// The camera background takes the colour of a stage of the current mode.
     void SetCameraColorToStageBackground(int stageIndex, bool isRestart);
 
+    /// Runs started since the scene was composed (a continue or a revive is not a new run).
+    int RunsStarted() const { return _runsStarted; }
+
 protected:
     void OnDestroy() override;
 
@@ -100,6 +103,7 @@ private:
 
     Game::GameMode _currentGameMode = Game::GameMode::Normal;
     bool _isCharge = false;
+    int _runsStarted = 0;
 
     IController_Level* _levelController = nullptr;
     UI::UIManager* _uiManager = nullptr;

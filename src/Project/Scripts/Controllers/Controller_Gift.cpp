@@ -38,8 +38,10 @@ void Controller_Gift::IncreaseGameCountToGift(bool /*isWin*/) {
 }
 
 float Controller_Gift::GetGiftProgress() const {
-    const auto& chapter =
-        _providerLevelConfigs.GetChallengeConfig_Chapter(Data::Manager_Save_Load::getCurrentChallenge_Chapter());
+    // Once every chapter is cleared the saved chapter lies past the table: the last one is shown.
+    const int played = _providerLevelConfigs.PlayedChapterIndex();
+    if (played < 0) return 0.0f;
+    const auto& chapter = _providerLevelConfigs.GetChallengeConfig_Chapter(played);
     if (chapter.Levels.empty()) return 0.0f;
     return static_cast<float>(Data::Manager_Save_Load::getCurrentChallenge_Level()) /
            static_cast<float>(chapter.Levels.size());

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Project/Scripts/Utils/Constants_Predefined.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -34,7 +35,7 @@ class Controller_Touch : public Engine::Clonable<Controller_Touch>, public Engin
 public:
     /// Protector speed per unit of gap, per fixed step: with a 0.02 s step a step closes about
     /// half (0.48) of the remaining gap.
-    static constexpr float kPullStrength = 1200.0f;
+    static constexpr float kPullStrength = Utils::Constants_Predefined::ProtectorSpeed;
     /// Seconds of the protector's fade in and out.
     static constexpr float kFadeSeconds = 0.2f;
     /// Depths of the protector when it is made and when it is reset.

@@ -38,8 +38,10 @@ std::int32_t Helper_App_Time_Tracking::TotalUsageTimeInSeconds() const {
 }
 
 void Helper_App_Time_Tracking::SaveUsageTime() {
-    _owner.UserData().Playtime = TotalUsageTimeInSeconds();
-    _start = Now();
+    const auto whole = std::chrono::duration_cast<std::chrono::seconds>(GetSessionUsageTime());
+    _owner.UserData().Playtime += static_cast<std::int32_t>(whole.count());
+    // Saves come often; the part of a second not folded in counts towards the next one.
+    _start += whole;
 }
 
 std::string Helper_App_Time_Tracking::FormatSpan(Clock::duration span) {

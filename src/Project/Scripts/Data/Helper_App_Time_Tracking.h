@@ -22,7 +22,8 @@ public:
     Clock::duration GetSessionUsageTime() const;
     /// Saved play time plus the whole seconds of this run (truncated).
     std::int32_t TotalUsageTimeInSeconds() const;
-    /// Folds this run's time into Playtime and starts counting again from now.
+    /// Folds the whole seconds of this run's time into Playtime; counting goes on from there, so
+    /// the fraction of a second left over is kept for the next save.
     void SaveUsageTime();
 
     /// The span as the platform writes a time span: [d.]hh:mm:ss[.fffffff].

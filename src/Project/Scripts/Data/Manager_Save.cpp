@@ -1,6 +1,10 @@
 #include "Project/Scripts/Data/Manager_Save.h"
 
 #include <chrono>
+#include <utility>
+
+#include "Plugins/KQ/Runtime/Expansion_Prefs.h"
+#include "Project/Scripts/Data/Manager_Save_Load.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -46,7 +50,11 @@ void Manager_Save::Awake() {
 }
 
 UserData& Manager_Save::UserData() {
-    if (!_userData) _userData = LoadUserData();
+    if (!_userData) {
+        _userData = LoadUserData();
+        // Otherwise a killed first launch would make a new user id at the next start.
+        if (std::exchange(_isNewRecord, false)) SaveUserData();
+    }
     return *_userData;
 }
 
@@ -74,6 +82,7 @@ UserData Manager_Save::LoadUserData() {
         }
     }
     if (isNew) data = UserData::CreateNew();
+    _isNewRecord = isNew;
 
     _helperAppTimeTracking = std::make_unique<Helper_App_Time_Tracking>(*this);
     _helperAppTimeTracking->StartTracking();
@@ -94,13 +103,39 @@ void Manager_Save::KeepUnreadableRecord(const std::string& text, const std::stri
 
 void Manager_Save::SaveUserData() {
     if (!_helperAppTimeTracking) return;
-    _helperAppTimeTracking->SaveUsageTime();
-    Engine::Prefs::SetString(DataPrefsKey, Engine::Json::Serialize(UserData(), Engine::JsonFormatting::Indented));
+    try {
+        _helperAppTimeTracking->SaveUsageTime();
+        Engine::Prefs::SetString(DataPrefsKey, Engine::Json::Serialize(UserData(), Engine::JsonFormatting::Indented));
+    } catch (const std::exception& e) {
+        Engine::Log::Exception(std::string("Manager_Save: the record could not be written: ") + e.what());
+        return;
+    }
+    Engine::Log::Info("[Manager_Save] Saving: " + SavedCounters());
+    // The store logs the reason of a failed write; the values stay in memory for the next save.
+    if (Engine::Prefs::Save()) Engine::Log::Info("[Manager_Save] Saved");
+    else Engine::Log::Error("[Manager_Save] The record and the saved values stay in memory until the next save");
+}
+
+std::string Manager_Save::SavedCounters() {
+    const class UserData& data = UserData();
+    const auto gold = data.CurrencyDictionary.find(CurrencyType::Gold);
+    std::string levelCount;
+    try {
+        levelCount = std::to_string(KQ::Expansion::PrefGet<int>("LevelCount", 0));
+    } catch (const std::exception&) {
+        levelCount = "unreadable";
+    }
+    return "attempt " + std::to_string(Manager_Save_Load::getAttempt()) + ", best " +
+           std::to_string(Manager_Save_Load::getBest()) + ", level count " + levelCount + ", played " +
+           std::to_string(data.LevelCount()) + ", gold " +
+           std::to_string(gold == data.CurrencyDictionary.end() ? 0 : gold->second) + ", play time " +
+           std::to_string(data.Playtime) + " s";
 }
 
 void Manager_Save::AddCurrency(CurrencyType currencyType, std::int32_t value, const std::string& /*source*/) {
     UserData().AddCurrency(currencyType, value);
     OnCurrencyChange.Invoke();
+    SaveUserData();
 }
 
 std::int32_t Manager_Save::GetCurrency(CurrencyType currencyType) { return UserData().GetCurrency(currencyType); }

@@ -6,9 +6,9 @@
 namespace Vorn::Data {
 
 /// The game's loose saved values: one preference key per value, each read with a fixed default.
-/// Writes are not saved to disk unless noted ("flushed"); the store saves the rest on its own
-/// schedule and at quit. The keys are a stored format and keep their spelling ("crntChallange").
-/// All static; main thread only.
+/// Writes are not saved to disk unless noted ("flushed"); the store writes the rest within a
+/// second, with every save of the record and at quit. The keys are a stored format and keep their spelling
+/// ("crntChallange"). All static; main thread only.
 class Manager_Save_Load {
 public:
     // keys

@@ -7,8 +7,7 @@ namespace Vorn::Enemy {
 /// Climbs straight up at the balloon's speed x 1.5 (about 2.71 units per second).
 class GoUp : public Engine::Clonable<GoUp> {
 public:
-    /// The balloon's climb speed in units per second (Constants_Predefined.PlayerSpeed).
-    static constexpr float kPlayerSpeed = 1.809f;
+    /// Times the balloon's climb speed (Utils::Constants_Predefined::PlayerSpeed).
     static constexpr float kSpeedFactor = 1.5f;
 
     GoUp() = default;

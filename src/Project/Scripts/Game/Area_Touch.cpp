@@ -2,6 +2,7 @@
 
 #include "Project/Scripts/Controllers/Controller_Touch.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Vorn::Game {
 
@@ -9,6 +10,9 @@ void Area_Touch::OnEnable() {
     _pointer = Engine::Input::PointerEvents().Subscribe([this](const Engine::PointerEvent& e) {
         Controllers::Controller_Touch* target = touch.Get();
         if (!target) return;
+        if (e.phase == Engine::PointerPhase::Down)
+            _pressIsTheInterfaces = Engine::EventSystem::TopmostAt(e.position) != nullptr;
+        if (_pressIsTheInterfaces) return;
         switch (e.phase) {
             case Engine::PointerPhase::Down: target->OnDown(); break;
             case Engine::PointerPhase::Move:

@@ -11,7 +11,8 @@ class Controller_Touch;
 namespace Vorn::Game {
 
 /// The run's touch area: hands the primary pointer's press, drag and release to the touch
-/// controller, as the scene binds them.
+/// controller, as the scene binds them. It lies under the whole interface: a press that lands on
+/// a screen or popup (the level-ready popup, a button) is theirs, and so are its drag and release.
 class Area_Touch : public Engine::Clonable<Area_Touch> {
 public:
     Area_Touch() = default;
@@ -26,6 +27,7 @@ protected:
 
 private:
     Engine::Subscription _pointer;
+    bool _pressIsTheInterfaces = false;
 };
 
 }  // namespace Vorn::Game

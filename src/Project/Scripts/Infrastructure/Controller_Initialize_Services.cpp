@@ -1,6 +1,7 @@
 #include "Project/Scripts/Infrastructure/Controller_Initialize_Services.h"
 
 #include <exception>
+#include <utility>
 
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "Project/Scripts/IAP/Purchaser.h"
@@ -39,6 +40,7 @@ Engine::Task<> Controller_Initialize_Services::InitializeServices() {
 }
 
 void Controller_Initialize_Services::OnMaxSdkInitialized() {
+    if (std::exchange(_maxSdkInitializedLogged, true)) return;
     firebaseAnalyticsHandler.LogTechnicalEvent("02_initialize_max_sdk", firstStart);
 }
 

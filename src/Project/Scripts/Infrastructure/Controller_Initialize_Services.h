@@ -33,6 +33,8 @@ private:
 
     std::uint64_t _sdkInitializedId = 0;
     bool _subscribed = false;
+    /// The ad SDK is started twice and reports ready each time; its step is logged once.
+    bool _maxSdkInitializedLogged = false;
 };
 
 }  // namespace Vorn::Infrastructure

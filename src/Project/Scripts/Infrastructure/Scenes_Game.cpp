@@ -7,6 +7,7 @@
 #include "Project/Scripts/GameCore/Manager_GPGS.h"
 #include "Project/Scripts/IAP/Purchaser.h"
 #include "Project/Scripts/Infrastructure/Controller_Initialize_Services.h"
+#include "Project/Scripts/Installers/Installer_VESTRA_Bridges.h"
 #include "Project/Scripts/Installers/SceneContext_Game.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -40,6 +41,7 @@ void BuildGameScene() {
 }  // namespace
 
 void Scenes_Game::RegisterAll() {
+    Installers::Installer_VESTRA_Bridges::Install();
     VESTRA::Components::Initialize_Auto::RegisterTemplates();
     Data::Manager_Save::RegisterTemplate();
     Engine::SceneManager::RegisterScene(LoadingSceneName, BuildLoadingScene);

@@ -9,8 +9,8 @@ public:
     static constexpr const char* LoadingSceneName = "Loading";
     static constexpr const char* GameSceneName = "Game";
 
-    /// Registers the templates ("Prefabs/VESTRA", "Prefabs/GDPRCanvas", "GameManagers/Manager_Save")
-    /// and the scenes "Loading" and "Game". Call once, after the runtime exists.
+    /// Binds the SDK's bridges to the game, then registers the templates ("Prefabs/VESTRA", "Prefabs/GDPRCanvas",
+    /// "GameManagers/Manager_Save") and the scenes "Loading" and "Game". Call once, after the runtime exists.
     static void RegisterAll();
 };
 

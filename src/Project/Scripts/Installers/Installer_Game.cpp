@@ -58,10 +58,11 @@ void Installer_Game::InstallBindings() {
 
 void Installer_Game::InstallRunBindings(Engine::DiContainer& container) {
     using namespace Vorn::Controllers;
+    container.Bind<Advertising::Up_Check_Connection_Pop>().FromComponentInHierarchy().AsSingle().NonLazy();
     container.Bind<Advertising::Controller_Advertising>()
         .FromMethod([](Engine::DiContainer& c) {
             return std::make_unique<Advertising::Controller_Advertising>(
-                c.TryResolve<Advertising::Up_Check_Connection_Pop>());
+                &c.Resolve<Advertising::Up_Check_Connection_Pop>());
         })
         .AsSingle()
         .NonLazy();

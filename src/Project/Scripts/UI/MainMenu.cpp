@@ -158,11 +158,10 @@ void MainMenu::UpdateGiftSlider() {
 }
 
 void MainMenu::UpdateClearLevel() {
-    const auto& chapters = _providerLevelConfigs->GetChallengeConfig_AllChapter();
-    const int chapter = Data::Manager_Save_Load::getCurrentChallenge_Chapter();
-    const int n = chapter >= 0 && chapter < static_cast<int>(chapters.size())
-                      ? static_cast<int>(chapters[chapter].Levels.size())
-                      : 0;
+    // Once every chapter is cleared the saved chapter lies past the table: the last one is shown.
+    const int played = _providerLevelConfigs->PlayedChapterIndex();
+    const int n =
+        played < 0 ? 0 : static_cast<int>(_providerLevelConfigs->GetChallengeConfig_Chapter(played).Levels.size());
     const int l = Data::Manager_Save_Load::getCurrentChallenge_Level();
     for (int i = 0; i < static_cast<int>(_clearLevelIcons.size()); ++i) {
         auto* icon = _clearLevelIcons[i].Get();

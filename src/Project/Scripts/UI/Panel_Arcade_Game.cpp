@@ -91,6 +91,8 @@ void Panel_Arcade_Game::Enable() {
     if (auto* home = _homeButton.Get())
         home->SetActive(mode == Game::GameMode::Season || mode == Game::GameMode::Space);
     GetSceneObject().SetActive(true);
+    // Disable hid the content at the last run's end; a display that shows no run has no purpose.
+    ShowGameContent(true);
     SetLevel(0);
     if (auto* chapter = _chapterText.Get()) chapter->SetText(ChallengePositionText());
 }

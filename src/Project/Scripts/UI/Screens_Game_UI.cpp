@@ -25,6 +25,7 @@
 #include "Project/Scripts/UI/Panel_Tab_Builder.h"
 #include "Project/Scripts/UI/UIManager.h"
 #include "Project/Scripts/UI/UIManager_Builder.h"
+#include "Project/Scripts/UI/Up_Check_Connection_Pop_Builder.h"
 #include "Project/Scripts/UI/Widgets_Game_UI.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/DiContainer.h"
@@ -70,6 +71,7 @@ Screens_Game_UI::Built Screens_Game_UI::Build() {
     built.hideParent = &Widgets_Game_UI::Full("PopupsHidden", canvas).GetTransform();
     built.popups = &Engine::SceneObject::Create("Controller_Popup", &canvas.GetTransform())
                         .AddComponent<Controllers::Controller_Popup>();
+    built.connectionBanner = &Up_Check_Connection_Pop_Builder::Build(canvas);
     return built;
 }
 

@@ -12,6 +12,9 @@ class PopupConfig;
 namespace Vorn::Controllers {
 class Controller_Popup;
 }
+namespace Vorn::Advertising {
+class Up_Check_Connection_Pop;
+}
 
 namespace Vorn::UI {
 
@@ -46,6 +49,8 @@ public:
         GiftScreen* giftScreen = nullptr;
         Panel_Tab* shopTab = nullptr;
         Panel_Tab* skinTab = nullptr;
+        /// The no-connection banner, above the popups; the game's installer binds it from the scene.
+        Advertising::Up_Check_Connection_Pop* connectionBanner = nullptr;
     };
 
     /// Registers the popup templates ("UI/Popups/" + class name) and lists them in `config`.

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -41,8 +42,18 @@ void Dispatcher_Simple::OnDestroy() {
 
 void Dispatcher_Simple::Drain() {
     std::lock_guard lock(_executionQueueLock);
-    // Only what was queued before this drain began: actions queued by actions run next frame.
-    for (size_t pending = _executionQueue.size(); pending > 0 && !_executionQueue.empty(); --pending) {
+    int taken = 0;
+    while (!_executionQueue.empty()) {
+        if (taken == kMaxActionsPerDrain) {
+            // One warning for as long as the queue keeps overflowing.
+            if (!_wasCutShort)
+                Engine::Log::Warning("Dispatcher_Simple: " + std::to_string(kMaxActionsPerDrain) +
+                                     " actions ran in one frame; " + std::to_string(_executionQueue.size()) +
+                                     " more wait for the next frame");
+            _wasCutShort = true;
+            return;
+        }
+        ++taken;
         std::function<void()> action = std::move(_executionQueue.front());
         _executionQueue.pop_front();
         if (!action) continue;
@@ -54,6 +65,7 @@ void Dispatcher_Simple::Drain() {
             Engine::Log::Error("Dispatcher_Simple: an action threw a non-standard exception");
         }
     }
+    _wasCutShort = false;
 }
 
 }  // namespace Vorn::Utils

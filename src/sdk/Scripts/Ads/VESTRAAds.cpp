@@ -2,10 +2,6 @@
 
 #include <exception>
 
-#include "Plugins/KQ/Runtime/Expansion_Prefs.h"
-#include "Project/Scripts/Analytics/AnalyticsController.h"
-#include "Project/Scripts/AppEvent/Manager_ThinkingAnalytics.h"
-#include "Project/Scripts/Data/Manager_Save.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "sdk/Scripts/Ads/Max/Interstitial_Max.h"
@@ -14,13 +10,13 @@
 #include "sdk/Scripts/Analytics/Analytics_VESTRA.h"
 #include "sdk/Scripts/Components/Runner_Coroutine.h"
 #include "sdk/Scripts/Core/Bridge_Game_Ads.h"
+#include "sdk/Scripts/Core/Bridge_Game_Record.h"
 #include "sdk/Scripts/Core/Clock_Utc.h"
 #include "sdk/Scripts/Core/Log.h"
 #include "sdk/Scripts/Data/Settings.h"
 #include "sdk/Scripts/Internal/Config_VESTRA_Game.h"
 #include "sdk/Scripts/Internal/Utils/Text_Invariant.h"
 #include "sdk/Scripts/Internal/Utils/Utils_Device.h"
-#include "settings/RemoteConfigManager.h"
 
 #ifndef VORN_AD_SDK_KEY
 #define VORN_AD_SDK_KEY ""
@@ -44,7 +40,7 @@ double SecondsSinceTicks(std::int64_t ticks) {
 // A corrupt saved counter must not leave the caller waiting for a completion that never comes.
 int SavedLevelCount() {
     try {
-        return KQ::Expansion::PrefGet<int>("LevelCount", 0);
+        return Bridge_Game_Ads::ReadLevelCount();
     } catch (const std::exception& e) {
         Engine::Log::Error(std::string("[Inter Ads] The saved LevelCount cannot be read, 0 is used: ") + e.what());
         return 0;
@@ -53,22 +49,18 @@ int SavedLevelCount() {
 
 /// The ad conditions read the first launch, the sessions and the interstitials seen in the save record.
 std::unique_ptr<Ads::Conditions_Ad> NewConditions() {
-    auto user = []() -> const Vorn::Data::UserData* {
-        auto* save = Vorn::Data::Manager_Save::Instance();
-        return save ? &save->UserData() : nullptr;
-    };
     Ads::Sources_Conditions_Ad sources;
-    sources.FirstTouchTimestamp = [user]() -> std::int64_t {
-        const auto* u = user();
-        return u ? u->FirstTouchTimestamp : 0;
+    sources.FirstTouchTimestamp = []() -> std::int64_t {
+        auto* record = Bridge_Game_Record::Current();
+        return record ? record->FirstTouchTimestamp() : 0;
     };
-    sources.AmountSession = [user] {
-        const auto* u = user();
-        return u ? u->AmountSession : 0;
+    sources.AmountSession = [] {
+        auto* record = Bridge_Game_Record::Current();
+        return record ? record->AmountSession() : 0;
     };
-    sources.AmountInterstitialImpressions = [user] {
-        const auto* u = user();
-        return u ? u->AmountInterstitialImpressions : 0;
+    sources.AmountInterstitialImpressions = [] {
+        auto* record = Bridge_Game_Record::Current();
+        return record ? record->AmountInterstitialImpressions() : 0;
     };
     return std::make_unique<Ads::Conditions_Ad>(std::move(sources));
 }
@@ -109,6 +101,9 @@ void VESTRAAds::Init(MediationMode mode) {
 }
 
 void VESTRAAds::OnSdkInitialized() {
+    // The event-analytics start initialises the ad SDK too, and every start reports ready; the
+    // units, the push-token handling and the revenue handlers exist once per process.
+    if (_initComplete) return;
     if (auto* root = VESTRA::ExistingInstance()) root->IsAttFlowCompleted = true;
     // The backend client's post-init report runs here (never on this platform's iOS 14.5 path);
     // start-up never opens the backend channel, so it has nothing to send.
@@ -219,13 +214,13 @@ bool VESTRAAds::IsAmazonEnabled() { return !GetAmazonAppId().empty(); }
 
 // interstitial gate
 
-Vorn::Advertising::Config_Media_Source& VESTRAAds::Config_Media_Source() {
+Ads::Config_Media_Source& VESTRAAds::Config_Media_Source() {
     if (!_mediaSourceConfig) {
-        Vorn::Advertising::Config_Media_Source record;
+        Ads::Config_Media_Source record;
         record.IsActive = true;
-        record.SourceName = Vorn::Advertising::Config_Media_Source::DefaultSourceName;
-        record.FirstInterstitialLevel = PKWRemoteConfigManager::GetIntValue("first_interstitial_level", 0);
-        record.InterstitialInterval = PKWRemoteConfigManager::GetFloatValue("interstitial_ads_interval", 0.0f);
+        record.SourceName = Ads::Config_Media_Source::DefaultSourceName;
+        record.FirstInterstitialLevel = Bridge_Game_Ads::ReadInt("first_interstitial_level", 0);
+        record.InterstitialInterval = Bridge_Game_Ads::ReadFloat("interstitial_ads_interval", 0.0f);
         _mediaSourceConfig = record;
     }
     return *_mediaSourceConfig;
@@ -233,14 +228,13 @@ Vorn::Advertising::Config_Media_Source& VESTRAAds::Config_Media_Source() {
 
 void VESTRAAds::RefreshMediaSource() {
     auto& record = Config_Media_Source();
-    if (record.SourceName != Vorn::Advertising::Config_Media_Source::DefaultSourceName) return;
-    record.FirstInterstitialLevel = PKWRemoteConfigManager::GetIntValue("first_interstitial_level", 0);
-    record.InterstitialInterval = PKWRemoteConfigManager::GetFloatValue("interstitial_ads_interval", 0.0f);
+    if (record.SourceName != Ads::Config_Media_Source::DefaultSourceName) return;
+    record.FirstInterstitialLevel = Bridge_Game_Ads::ReadInt("first_interstitial_level", 0);
+    record.InterstitialInterval = Bridge_Game_Ads::ReadFloat("interstitial_ads_interval", 0.0f);
 }
 
 bool VESTRAAds::CanShowInterstitial(const std::string& placement) {
-    return Ads::Gate_Interstitial::IsListed(PKWRemoteConfigManager::GetStringValue("interstitial_ads_triggers", ""),
-                                            placement);
+    return Ads::Gate_Interstitial::IsListed(Bridge_Game_Ads::ReadString("interstitial_ads_triggers", ""), placement);
 }
 
 void VESTRAAds::TryShowInterstitial(const std::string& adsPlacement, std::function<void()> onComplete,
@@ -259,12 +253,11 @@ void VESTRAAds::TryShowInterstitial(const std::string& adsPlacement, std::functi
         in.SecondsSinceInterstitial = SecondsSinceTicks(_lastInterstitialCalled);
         in.InterstitialInterval = source.InterstitialInterval;
         in.SecondsSinceRewarded = SecondsSinceTicks(_lastRewardedCalled);
-        in.BlockingTimeAfterReward =
-            PKWRemoteConfigManager::GetFloatValue("interstitial_blocking_time_after_reward", 0.0f);
+        in.BlockingTimeAfterReward = Bridge_Game_Ads::ReadFloat("interstitial_blocking_time_after_reward", 0.0f);
         in.IsContinueUsed = Bridge_Game_Ads::ReadIsContinueUsed();
         in.IsPayUsed = Bridge_Game_Ads::ReadIsPayUsed();
         in.ShowAfterRewardInGameFinish =
-            PKWRemoteConfigManager::GetBoolValue("interstitial_ad_show_after_reward_in_game_finish", false);
+            Bridge_Game_Ads::ReadBool("interstitial_ad_show_after_reward_in_game_finish", false);
         in.IsLoaded = in.HasUnit && _interstitialAd->IsLoaded();
     }
     const Step step = Ads::Gate_Interstitial::Decide(in);
@@ -286,6 +279,8 @@ void VESTRAAds::TryShowInterstitial(const std::string& adsPlacement, std::functi
     }
 
     Logger().Info("[Inter Ads] Showing interstitial...", "TryShowInterstitial");
+    // Read before the completion is attached: a bad override must not leave it for a later close.
+    const int appOpenDelay = isAppOpen ? AppOpenDelaySeconds() : 0;
     // One show ends once: by its close (the completion step) or by a display failure.
     auto done = std::make_shared<bool>(false);
     auto callback = std::make_shared<std::function<void()>>(std::move(onComplete));
@@ -294,8 +289,7 @@ void VESTRAAds::TryShowInterstitial(const std::string& adsPlacement, std::functi
         _adConditions->_lastInterstitialShownTime = static_cast<float>(Engine::Time::UnscaledTime());
         _adConditions->_interImpressionsInRewardedInterval += 1;
         if (*callback) (*callback)();
-        if (auto* game = Vorn::AppEvent::Manager_ThinkingAnalytics::instance())
-            game->Rewarded_On_Ad(adsPlacement, "Interstitial");
+        OnAdWatched.Invoke(adsPlacement, "Interstitial");
         _lastInterstitialCalled = Clock_Utc::NowTicks();
     };
     _interstitialAd->OnDisplayFailed += [done, callback] {
@@ -303,7 +297,7 @@ void VESTRAAds::TryShowInterstitial(const std::string& adsPlacement, std::functi
         if (*callback) (*callback)();
     };
     if (isAppOpen) {
-        Engine::Routine routine = AppOpenRoutine(adsPlacement);
+        Engine::Routine routine = AppOpenRoutine(adsPlacement, appOpenDelay);
         if (auto* root = VESTRA::ExistingInstance()) root->StartRoutine(std::move(routine));
         else if (auto* runner = Components::Runner_Coroutine::Instance()) runner->Begin(std::move(routine));
     } else {
@@ -320,8 +314,8 @@ void VESTRAAds::LogGateRefusal(Step step, const std::string& placement, int /*le
             break;
         case Step::NoUnit: Logger().Info("[Inter Ads] No registered Insterstitial Unit!", "TryShowInterstitial"); break;
         case Step::Level: {
-            auto* save = Vorn::Data::Manager_Save::Instance();
-            const int played = save ? save->UserData().LevelCount() : 0;
+            auto* record = Bridge_Game_Record::Current();
+            const int played = record ? record->LevelCount() : 0;
             Engine::Log::Info("[Inter Ads] Can't show inter in " + placement +
                               ", levels count less than necessary! Levels count " + std::to_string(played) +
                               " media source need levels count " +
@@ -350,10 +344,21 @@ void VESTRAAds::LogGateRefusal(Step step, const std::string& placement, int /*le
     }
 }
 
-Engine::Routine VESTRAAds::AppOpenRoutine(std::string placement) {
-    const int delay = Internal::Config_VESTRA_Game::Instance().GetIntValueWithOverride("app_open_ads_splash_delay",
-                                                                                       "app_open_ads_splash_delay");
-    co_await Engine::WaitForSeconds{static_cast<double>(delay)};
+int VESTRAAds::AppOpenDelaySeconds() {
+    auto& config = Internal::Config_VESTRA_Game::Instance();
+    try {
+        return config.GetIntValueWithOverride(kAppOpenDelayKey, kAppOpenDelayKey);
+    } catch (const std::exception& e) {
+        const int delay = config.GetIntValue(kAppOpenDelayKey);
+        Logger().Error(std::string("The override of ") + kAppOpenDelayKey + " is not a whole number (" + e.what() +
+                           "); the app-open ad waits " + std::to_string(delay) + " s",
+                       "TryShowInterstitial");
+        return delay;
+    }
+}
+
+Engine::Routine VESTRAAds::AppOpenRoutine(std::string placement, int delaySeconds) {
+    co_await Engine::WaitForSeconds{static_cast<double>(delaySeconds)};
     if (!_interstitialAd) co_return;
     OnBeforeInterstitialShown.Invoke();
     _interstitialAd->Show(placement);
@@ -398,8 +403,7 @@ void VESTRAAds::ShowRewardedVideo(const std::string& adsPlacement, std::function
         Engine::Log::Info(std::string("Received reward: ") + (earned ? "True" : "False"));
         if (earned) {
             _adConditions->_lastRewardedShownTime = static_cast<float>(Engine::Time::UnscaledTime());
-            if (auto* game = Vorn::AppEvent::Manager_ThinkingAnalytics::instance())
-                game->Rewarded_On_Ad(adsPlacement, "Rewarded");
+            OnAdWatched.Invoke(adsPlacement, "Rewarded");
         }
         if (onComplete) onComplete(earned);
     };
@@ -468,10 +472,7 @@ void VESTRAAds::AdRevenuePaidEvent(const std::string& adUnitId, const Outside::A
                                   adInfo.CreativeIdentifier, adInfo.AdUnitIdentifier, adInfo.AdFormat, "");
     SdkAnalytics()->LogRealtimeRevenue(adInfo.Revenue);
     Engine::Log::Info("[广告] 广告信息:" + adInfo.ToString());
-    using Vorn::Analytics::AnalyticsController;
-    AnalyticsController::LogEvent_AdValue(adInfo, adInfo.NetworkName);
-    AnalyticsController::LogEvent_tROAS(adInfo);
-    AnalyticsController::LogAppEvent_Ta_AdValue(adInfo, adUnitId);
+    OnAdRevenuePaid.Invoke(adUnitId, adInfo);
 }
 
 void VESTRAAds::ResetForTests() {

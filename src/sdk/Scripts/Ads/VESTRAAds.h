@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "Project/Scripts/Advertising/Config_Media_Source.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/outside/AdMediation.h"
 #include "sdk/Scripts/Ads/Ad_Interstitial.h"
 #include "sdk/Scripts/Ads/BannerAd.h"
 #include "sdk/Scripts/Ads/Conditions_Ad.h"
+#include "sdk/Scripts/Ads/Config_Media_Source.h"
 #include "sdk/Scripts/Ads/Gate_Interstitial.h"
 #include "sdk/Scripts/Ads/RewardedAd.h"
 #include "sdk/Scripts/Core/Singleton_Auto.h"
@@ -23,19 +23,27 @@ namespace VESTRA::Core {
 /// The SDK's ad facade over the ad-mediation SDK: it starts the SDK with the interstitial and
 /// rewarded units, owns one wrapper per format, decides whether an interstitial may show for a
 /// placement (the interstitial gate), shows rewarded videos with a 5000 ms cooldown, and reports
-/// every paid impression to the SDK analytics and the game's analytics. Main thread only.
+/// every paid impression to the SDK analytics and then to whoever listens (the game's analytics).
+/// Main thread only.
 class VESTRAAds : public Singleton_Auto<VESTRAAds> {
 public:
     enum class MediationMode : int { MoPub = 0, Admob = 1 };
 
     /// Milliseconds between two rewarded shows.
     static constexpr std::int64_t kRewardedCooldownMs = 5000;
+    /// Seconds of game time before the app-open placement shows its interstitial.
+    static constexpr const char* kAppOpenDelayKey = "app_open_ads_splash_delay";
 
     Engine::Event<> AdsRequested;
     Engine::Event<> OnBeforeInterstitialShown;
     Engine::Event<> OnBeforeRewardedShown;
     /// Never raised; the game's service starter adds and removes a handler.
     Engine::Event<> OnAmazonInitialized;
+    /// Every paid impression, after the SDK's own records of it: the ad unit id and the ad info.
+    Engine::Event<const std::string&, const Outside::AdInfo&> OnAdRevenuePaid;
+    /// An ad seen to its end: the placement and "Interstitial" (at its close) or "Rewarded" (when
+    /// its reward was earned).
+    Engine::Event<const std::string&, const std::string&> OnAdWatched;
 
     /// Starts the ad-mediation SDK; the units are created when it reports ready.
     void Init(MediationMode mode);
@@ -65,7 +73,7 @@ public:
     bool IsBannerShowing() const { return _bannerShown; }
 
     /// The gate's media-source record (the default one when none was set).
-    Vorn::Advertising::Config_Media_Source& Config_Media_Source();
+    Ads::Config_Media_Source& Config_Media_Source();
 
     // units
     void SetAdUnit(Ads::AdUnitType type, const std::string& unit);
@@ -108,7 +116,10 @@ private:
     void OnSdkInitialized();
     void AdRevenuePaidEvent(const std::string& adUnitId, const Outside::AdInfo& adInfo);
     void RefreshMediaSource();
-    Engine::Routine AppOpenRoutine(std::string placement);
+    /// "app_open_ads_splash_delay" with its override; a bad override is logged and the setting
+    /// without it is used.
+    static int AppOpenDelaySeconds();
+    Engine::Routine AppOpenRoutine(std::string placement, int delaySeconds);
     void LogGateRefusal(Ads::Gate_Interstitial::Step step, const std::string& placement, int levelCount);
     static Buffer_VESTRA_Command* CommandBuffer();
 
@@ -130,7 +141,7 @@ private:
     std::int64_t _lastInterstitialCalled = 0;
     /// UTC ticks of the last ShowRewardedVideo.
     std::int64_t _lastRewardedCalled = 0;
-    std::optional<Vorn::Advertising::Config_Media_Source> _mediaSourceConfig;
+    std::optional<Ads::Config_Media_Source> _mediaSourceConfig;
     std::vector<std::function<void()>> _unsubscribe;
 };
 

@@ -1,8 +1,8 @@
 #include "sdk/Scripts/Analytics/Analytics_VESTRA.h"
 
 #include <random>
+#include <utility>
 
-#include "Project/Scripts/Data/Manager_Save.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneObject.h"
@@ -31,9 +31,9 @@ Internal::Config_VESTRA_Game& Config() { return Internal::Config_VESTRA_Game::In
 
 }  // namespace
 
-Analytics_VESTRA::Analytics_VESTRA() = default;
+Analytics_VESTRA::Analytics_VESTRA() : _handlerFirebaseAnalytics(Core::Bridge_Game_Event_Log::Make()) {}
 
-Vorn::Data::UserData& Analytics_VESTRA::UserData() { return Vorn::Data::Manager_Save::Instance()->UserData(); }
+Core::Bridge_Game_Record& Analytics_VESTRA::UserData() { return Core::Bridge_Game_Record::Required(); }
 
 // creation
 
@@ -44,7 +44,7 @@ void Analytics_VESTRA::Awake() {
     _sessionId = _sessionCounter.GetNewSession();
     _configFetched = Config().GameConfigFetched.Subscribe([this] { GameConfigFetched(); });
     IsFirstSession = !Engine::Prefs::HasKey(Constants::AnalyticsData);
-    saveManager = Vorn::Data::Manager_Save::Instance();
+    saveManager = Core::Bridge_Game_Record::Current();
     Init();
     // The conversion-value tracker's Init joins here when it exists.
     StartRoutine(SessionRoutine());
@@ -60,15 +60,15 @@ void Analytics_VESTRA::Init() {
 
     auto& user = UserData();
     Logger().Info("Initializing Analytics. IsFirstSession: " + std::string(IsFirstSession ? "True" : "False") +
-                      " Sessions: " + std::to_string(user.AmountSession),
+                      " Sessions: " + std::to_string(user.AmountSession()),
                   "Init");
     if (IsFirstSession) {
-        Send(Event_First_Open(user.FirstTouchTimestamp));
+        Send(Event_First_Open(user.FirstTouchTimestamp()));
     } else {
         IncreaseSessionNumber();
     }
-    Send(Event_Session_Start(_sessionId, UserData().AmountSession));
-    Logger().Info("User ID: " + UserData().UserId, "Init");
+    Send(Event_Session_Start(_sessionId, UserData().AmountSession()));
+    Logger().Info("User ID: " + UserData().UserId(), "Init");
     _didInit = true;
 
     const auto id = Outside::AdMediation::OnSdkInitialized().Add(
@@ -76,6 +76,7 @@ void Analytics_VESTRA::Init() {
             auto* self = handle.Get();
             if (!self) return;
             self->_countryCode = config.CountryCode;
+            if (std::exchange(self->_revenueSubscribed, true)) return;
             auto wire = [self, handle](auto& signal, const char* adType) {
                 const auto slot = signal.Add([handle, adType](const std::string& unit, const Outside::AdInfo& info) {
                     if (auto* s = handle.Get()) s->AdRevenuePaidEvent(unit, info, adType);
@@ -96,8 +97,8 @@ void Analytics_VESTRA::OnDestroy() {
 
 void Analytics_VESTRA::AdRevenuePaidEvent(const std::string& adUnitId, const Outside::AdInfo& adInfo,
                                           const std::string& adType) {
-    _handlerFirebaseAnalytics.LogRevenuePurchaseEvent(adUnitId, "USD", adInfo.NetworkName, adInfo.Revenue, _countryCode,
-                                                      adType);
+    _handlerFirebaseAnalytics->LogRevenuePurchaseEvent(adUnitId, "USD", adInfo.NetworkName, adInfo.Revenue,
+                                                       _countryCode, adType);
 }
 
 Engine::Routine Analytics_VESTRA::SessionRoutine() {
@@ -112,8 +113,9 @@ Engine::Routine Analytics_VESTRA::SessionRoutine() {
 // session
 
 void Analytics_VESTRA::IncreaseSessionNumber() {
-    UserData().AmountSession += 1;
-    Vorn::Data::Manager_Save::Instance()->SaveUserData();
+    auto& user = UserData();
+    user.SetAmountSession(user.AmountSession() + 1);
+    user.SaveUserData();
 }
 
 void Analytics_VESTRA::OnApplicationPause(bool paused) {
@@ -161,9 +163,9 @@ void Analytics_VESTRA::SetAdvertisingIdentifier(const std::string& id) {
     Logger().Debug(
         std::string("Set IDFA to ") + (id.empty() ? "(empty)" : "(hidden)") + " IsLAT: " + (IsLAT ? "True" : "False"),
         "SetAdvertisingIdentifier");
-    if (auto* save = Vorn::Data::Manager_Save::Instance()) {
-        save->UserData().AdvertisingIdentifier = id;
-        save->SaveUserData();
+    if (auto* record = Core::Bridge_Game_Record::Current()) {
+        record->SetAdvertisingIdentifier(id);
+        record->SaveUserData();
     }
 }
 
@@ -198,7 +200,7 @@ void Analytics_VESTRA::OnFirebaseTokenReceived(const std::string& token) {
 
 void Analytics_VESTRA::GameConfigFetched() {
     if (Storage().HasKey(Constants::WasStepbackSamplingUser) &&
-        UserData().AmountSession >= Config().GetIntValue("stepback_sampling_reset_in_sessions")) {
+        UserData().AmountSession() >= Config().GetIntValue("stepback_sampling_reset_in_sessions")) {
         Storage().Delete(Constants::WasStepbackSamplingUser);
     } else if (Storage().HasKey(Constants::WasStepbackSamplingUser)) {
         StepbackSamplingUser = true;

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Project/Scripts/Analytics/Handler_Firebase_Analytics.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -14,12 +13,9 @@
 #include "sdk/Scripts/Analytics/Counter_Session.h"
 #include "sdk/Scripts/Analytics/EventBase.h"
 #include "sdk/Scripts/Analytics/Indicator_Low_Performance.h"
+#include "sdk/Scripts/Core/Bridge_Game_Event_Log.h"
+#include "sdk/Scripts/Core/Bridge_Game_Record.h"
 #include "sdk/Scripts/Core/Mono_Auto_Singleton.h"
-
-namespace Vorn::Data {
-class UserData;
-class Manager_Save;
-}  // namespace Vorn::Data
 
 namespace VESTRA::Analytics {
 
@@ -55,10 +51,10 @@ public:
 
     /// The game's event log, made with this component and kept for the process; screens and the
     /// ad wrappers write to it.
-    Vorn::Analytics::Handler_Firebase_Analytics& Handler_Firebase_Analytics() { return _handlerFirebaseAnalytics; }
+    Core::Bridge_Game_Event_Log& Handler_Firebase_Analytics() { return *_handlerFirebaseAnalytics; }
 
     /// The game's save record (loaded on first access).
-    Vorn::Data::UserData& UserData();
+    Core::Bridge_Game_Record& UserData();
 
     // identity and session
     void InitPushNotifications();
@@ -121,16 +117,19 @@ private:
     Engine::Routine SessionRoutine();
 
     GRPC_Analytics AnalyticsServer;
-    Vorn::Analytics::Handler_Firebase_Analytics _handlerFirebaseAnalytics;
+    std::unique_ptr<Core::Bridge_Game_Event_Log> _handlerFirebaseAnalytics;
     std::int64_t _sessionId = 0;
     Counter_Session _sessionCounter;
     Indicator_Low_Performance _lowPerfTicker;
     std::int64_t _lastTimeSpentInBackground = 0;
     std::string _countryCode;
     bool _didInit = false;
+    /// The ad SDK reports ready once per start and is started twice; its revenue is heard once.
+    bool _revenueSubscribed = false;
     std::optional<std::string> _fcmToken;
     std::optional<std::string> _instanceId;
-    Engine::Handle<Vorn::Data::Manager_Save> saveManager;
+    /// The save owner's record, taken at creation.
+    Core::Bridge_Game_Record* saveManager = nullptr;
 
     Engine::Subscription _configFetched;
     std::vector<std::function<void()>> _unsubscribe;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "Project/Scripts/Data/Manager_Save.h"
 #include "engine/core/Time.h"
 #include "sdk/Scripts/Analytics/Analytics_VESTRA.h"
 #include "sdk/Scripts/Analytics/Snowflake.h"
@@ -33,7 +32,7 @@ void Counter_Session::OnApplicationResignOrPause() {
 
 void Counter_Session::Split() {
     auto* analytics = Analytics_VESTRA::Instance();
-    const int number = analytics->UserData().AmountSession;
+    const int number = analytics->UserData().AmountSession();
     Core::Log::Instance().Debug(
         "We just switched to a new session. From " + std::to_string(number) + " to " + std::to_string(number + 1),
         "Run");

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <random>
 
-#include "Project/Scripts/Data/Manager_Save.h"
 #include "engine/outside/DeviceFacts.h"
 #include "sdk/Scripts/Analytics/Analytics_VESTRA.h"
 #include "sdk/Scripts/Analytics/Parameters_Static_Event.h"
 #include "sdk/Scripts/Analytics/Parameters_Static_Game_Event.h"
 #include "sdk/Scripts/Analytics/Parameters_Static_Network_Event.h"
+#include "sdk/Scripts/Core/Bridge_Game_Record.h"
 #include "sdk/Scripts/Core/Clock_Utc.h"
 #include "sdk/Scripts/Core/Log.h"
 #include "sdk/Scripts/Data/Settings.h"
@@ -73,19 +73,19 @@ EventBase::EventBase() {
 }
 
 void EventBase::SetUserProperties() {
-    auto* save = Vorn::Data::Manager_Save::Instance();
-    if (!save) return;
-    const auto& user = save->UserData();
-    FirstEventTimestamp = user.FirstTouchTimestamp;
-    UserId = user.UserId;
+    auto* record = Core::Bridge_Game_Record::Current();
+    if (!record) return;
+    auto& user = *record;
+    FirstEventTimestamp = user.FirstTouchTimestamp();
+    UserId = user.UserId();
     UserProperties.clear();
 
     auto* analytics = Analytics_VESTRA::ExistingInstance();
-    const std::string advertisingId = user.AdvertisingIdentifier.value_or("");
+    const std::string advertisingId = user.AdvertisingIdentifier().value_or("");
     const auto facts = Outside::DeviceFacts::Current();
     auto add = [this](const char* key, std::string value) { UserProperties.emplace_back(key, std::move(value)); };
     add("session_id", std::to_string(analytics ? analytics->GetSessionId() : 0));
-    add("session_number", std::to_string(user.AmountSession));
+    add("session_number", std::to_string(user.AmountSession()));
     add("advertising_id", advertisingId);
     add("is_lat", Flag(advertisingId == Core::VESTRA::ZeroAdvertisingId));
     add("timezone_offset", std::to_string(static_cast<std::int64_t>(facts.StandardUtcOffsetMinutes) * 60));
@@ -378,8 +378,8 @@ void LevelEvent::AppendProgress(int progress, float duration, LevelStatus status
     AppendData({"progress", progress});
     AppendData({"duration", duration});
     AppendData({"status", static_cast<int>(status)});
-    auto* save = Vorn::Data::Manager_Save::Instance();
-    AppendData({"play_count", save ? save->UserData().PlayCount : 0});
+    auto* record = Core::Bridge_Game_Record::Current();
+    AppendData({"play_count", record ? record->PlayCount() : 0});
     AppendTyped(extraParams);
 }
 

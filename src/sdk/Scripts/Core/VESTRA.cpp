@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "Project/Scripts/Data/Manager_Save.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneObject.h"
@@ -16,6 +15,7 @@
 #include "sdk/Scripts/Analytics/Parameters_Static_Game_Event.h"
 #include "sdk/Scripts/Analytics/Parameters_Static_Network_Event.h"
 #include "sdk/Scripts/Components/Initializer_Facebook.h"
+#include "sdk/Scripts/Core/Bridge_Game_Record.h"
 #include "sdk/Scripts/Core/Log.h"
 #include "sdk/Scripts/Data/Settings.h"
 #include "sdk/Scripts/Data/Version.h"
@@ -115,7 +115,7 @@ void VESTRA::GameConfigFetched() {
 void VESTRA::OnBeforeAdsInit() {
     Logger().Info("<--", "OnBeforeAdsInit");
     if (!Internal::Utils::Utils_Device::IsIos145()) {
-        std::string advertisingId = Vorn::Data::Manager_Save::Instance()->UserData().AdvertisingIdentifier.value_or("");
+        std::string advertisingId = Bridge_Game_Record::Required().AdvertisingIdentifier().value_or("");
         Internal::GDPR::Instance().Start(
             advertisingId, [handle = Engine::Handle<VESTRA>(this)](const Internal::Result_Session_Consent& result) {
                 if (auto* root = handle.Get()) root->OnGDPRFlowComplete(result);

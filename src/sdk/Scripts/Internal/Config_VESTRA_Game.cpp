@@ -18,7 +18,7 @@ std::invalid_argument FormatError(std::string_view text) {
 }
 
 bool TryParseFloatText(std::string_view text, double& value) {
-    return Utils::TryParseDouble(text, NumberStyle::Float, value);
+    return Utils::TryParseDouble(text, NumberStyle::FloatWithGroups, value);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "sdk/Scripts/Ads/Max/Interstitial_Max.h"
 
-#include "Project/Scripts/Analytics/Handler_Firebase_Analytics.h"
 #include "engine/core/Log.h"
 #include "engine/outside/AdMediation.h"
 #include "sdk/Scripts/Ads/VESTRAAds.h"
 #include "sdk/Scripts/Analytics/Analytics_VESTRA.h"
+#include "sdk/Scripts/Core/Bridge_Game_Event_Log.h"
 #include "sdk/Scripts/Core/Clock_Utc.h"
 #include "sdk/Scripts/Core/Log.h"
 #include "sdk/Scripts/Core/VESTRA.h"

@@ -1,11 +1,11 @@
 #include "sdk/Scripts/Ads/Max/Rewarded_Max.h"
 
-#include "Project/Scripts/Analytics/Handler_Firebase_Analytics.h"
 #include "engine/core/Log.h"
 #include "engine/outside/AdMediation.h"
 #include "sdk/Scripts/Ads/VESTRAAds.h"
 #include "sdk/Scripts/Analytics/Analytics_VESTRA.h"
 #include "sdk/Scripts/Components/Runner_Coroutine.h"
+#include "sdk/Scripts/Core/Bridge_Game_Event_Log.h"
 #include "sdk/Scripts/Core/Clock_Utc.h"
 #include "sdk/Scripts/Core/Log.h"
 #include "sdk/Scripts/Internal/Utils/Text_Invariant.h"
@@ -16,7 +16,7 @@ namespace VESTRA::Ads::Max {
 namespace {
 using Outside::AdMediation;
 constexpr const char* kAdType = "rewarded";
-Vorn::Analytics::Handler_Firebase_Analytics* EventLog() {
+Core::Bridge_Game_Event_Log* EventLog() {
     return &Analytics::Analytics_VESTRA::Instance()->Handler_Firebase_Analytics();
 }
 }  // namespace
@@ -48,6 +48,7 @@ void Rewarded_Max::Request() {
 bool Rewarded_Max::IsLoaded() { return AdMediation::IsRewardedAdReady(_adUnit); }
 
 void Rewarded_Max::Show(const std::string& placement) {
+    if (_awaitingLateReward) EndLateRewardWait();
     LastPlacement = placement;
     _isLoaded = false;
     _isShowing = true;
@@ -100,6 +101,7 @@ void Rewarded_Max::RegisterEvents() {
 
 void Rewarded_Max::UnregisterEvents() {
     OnComplete.Clear();
+    _closedShowCompletion.Clear();
     OnAdLoaded.Clear();
     OnAdFailed.Clear();
     _subscriptions.Clear();
@@ -108,11 +110,13 @@ void Rewarded_Max::UnregisterEvents() {
 void Rewarded_Max::OnReward() {
     _receivedReward = true;
     _isWatched = true;
-    if (_awaitingLateReward) {
-        if (auto* runner = Components::Runner_Coroutine::ExistingInstance()) runner->End(_lateRewardWait);
-        _lateRewardWait = {};
-        FinishClosedShow();
-    }
+    if (_awaitingLateReward) EndLateRewardWait();
+}
+
+void Rewarded_Max::EndLateRewardWait() {
+    if (auto* runner = Components::Runner_Coroutine::ExistingInstance()) runner->End(_lateRewardWait);
+    _lateRewardWait = {};
+    FinishClosedShow();
 }
 
 void Rewarded_Max::OnHidden() {
@@ -120,6 +124,8 @@ void Rewarded_Max::OnHidden() {
     AutoRequest();
     _isLoaded = false;
     _isShowing = false;
+    // From here on OnComplete collects the completion of the next show only.
+    _closedShowCompletion = std::exchange(OnComplete, {});
     if (_receivedReward) {
         FinishClosedShow();
         return;
@@ -143,7 +149,7 @@ void Rewarded_Max::FinishClosedShow() {
     _awaitingLateReward = false;
     const bool earned = _receivedReward;
     Engine::Log::Info(std::string("Received Reward: ") + (earned ? "True" : "False"));
-    OnComplete.InvokeOnce(earned);
+    _closedShowCompletion.InvokeOnce(earned);
     _receivedReward = false;
     const char* result = _isClicked ? "clicked" : _isWatched ? "watched" : "canceled";
     if (auto* log = EventLog()) log->LogVideoAdsWatchEvent(kAdType, LastPlacement, result);

@@ -65,6 +65,7 @@ bool TryParseInt32(std::string_view text, std::int32_t& result) {
 
 bool TryParseDouble(std::string_view text, NumberStyle style, double& result) {
     const bool any = style == NumberStyle::Any;
+    const bool groups = any || style == NumberStyle::FloatWithGroups;
     text = TrimNumberWhiteSpace(text);
 
     bool negative = false;
@@ -100,7 +101,8 @@ bool TryParseDouble(std::string_view text, NumberStyle style, double& result) {
         }
     }
 
-    // Digits with group separators, then an optional fraction and exponent.
+    // Digits (with group separators where the style allows them), then an optional fraction and
+    // exponent.
     std::string digits;
     std::size_t i = 0;
     bool anyDigit = false;
@@ -109,7 +111,7 @@ bool TryParseDouble(std::string_view text, NumberStyle style, double& result) {
         if (c >= '0' && c <= '9') {
             digits += c;
             anyDigit = true;
-        } else if (c == ',' && anyDigit && style != NumberStyle::Integer) {
+        } else if (c == ',' && anyDigit && groups) {
             // group separator: dropped
         } else {
             break;

@@ -10,9 +10,12 @@ namespace VESTRA::Internal::Utils {
 enum class NumberStyle {
     /// Surrounding white space, a leading sign.
     Integer,
-    /// As Integer, plus decimal point, exponent and group separators in the integer part.
+    /// As Integer, plus decimal point and exponent; "1,5" does not read.
     Float,
-    /// As Float, plus a trailing sign, parentheses for a negative value and the currency symbol.
+    /// As Float, plus group separators in the integer part ("1,5" reads as 15).
+    FloatWithGroups,
+    /// As FloatWithGroups, plus a trailing sign, parentheses for a negative value and the
+    /// currency symbol.
     Any,
 };
 
