@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "sdk/Scripts/Internal/Client_Game_Config_GRPC.h"
+
 namespace {
 
 template <class T>
@@ -31,6 +33,7 @@ const char* AppOptions::Usage() {
            "                                              with a warning when there is none\n"
            "  --seed N            seed of the engine's shared random generator\n"
            "  --screenshot FILE   write a PNG of the last frame\n"
+           "  --backend HOST:PORT the game-configuration backend for this run (TLS unless loopback)\n"
            "  --log-level LEVEL   info, warning, error or exception (lowest level printed)\n"
            "  --help              show this text\n";
 }
@@ -81,6 +84,15 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, st
             out.seed = seed;
         } else if (arg == "--screenshot") {
             if (!value(out.screenshotFile)) return false;
+        } else if (arg == "--backend") {
+            if (!value(v)) return false;
+            const auto address = VESTRA::Internal::Address_Backend::Parse(v);
+            // The port is not optional here: a run names exactly where its backend listens.
+            if (!address || v.find(':') == std::string::npos || v.back() == ']') {
+                error = "--backend needs HOST:PORT with a port from 1 to 65535, not '" + v + "'";
+                return false;
+            }
+            out.backend = v;
         } else if (arg == "--log-level") {
             if (!value(v)) return false;
             if (!Engine::TryParseLogLevel(v, out.logLevel)) {

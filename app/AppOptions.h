@@ -17,6 +17,8 @@ struct AppOptions {
     std::string inputFile;
     std::optional<std::uint32_t> seed;
     std::string screenshotFile;
+    /// The game-configuration backend for this run, "HOST:PORT"; empty: the settings asset's.
+    std::string backend;
     Engine::LogLevel logLevel = Engine::LogLevel::Info;
 
     /// Headless runs without a limit stop after this much game time.

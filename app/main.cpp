@@ -20,6 +20,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Window.h"
 #include "sdk/Scripts/Components/Initialize_Auto.h"
+#include "sdk/Scripts/Internal/Client_Game_Config_GRPC.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
 
     if (!options.inputFile.empty()) Engine::Input::PlayScript(Engine::InputScript::Load(options.inputFile));
 
+    if (!options.backend.empty()) VESTRA::Internal::Client_Game_Config_GRPC::SetAddressForRun(options.backend);
     Scenes::RegisterAll();
     // The SDK's root object and consent canvas exist before the first scene.
     VESTRA::Components::Initialize_Auto::OnLoadBeforeScene();

@@ -83,6 +83,12 @@ PollAwaiter Tasks::NextFrame(CancellationToken token) { return PollAwaiter(nullp
 bool Tasks::MainThreadAwaiter::await_ready() const noexcept { return MainThread::IsMainThread(); }
 
 void Tasks::MainThreadAwaiter::await_suspend(std::coroutine_handle<> handle) const {
+    // A worker that answers after the runtime has ended has no main thread to go back to: its
+    // task is dropped, as the process is on its way out.
+    if (!Runtime::Exists()) {
+        handle.destroy();
+        return;
+    }
     Runtime::Current().Post([handle] { handle.resume(); });
 }
 

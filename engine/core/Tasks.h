@@ -32,6 +32,7 @@ public:
     /// Resumes in the next frame.
     static PollAwaiter NextFrame(CancellationToken token = {});
     /// Continues on the main thread: at once when already there, else in the next task phase.
+    /// Awaited off the main thread when no runtime exists, the task is dropped without resuming.
     struct MainThreadAwaiter {
         bool await_ready() const noexcept;
         void await_suspend(std::coroutine_handle<> handle) const;

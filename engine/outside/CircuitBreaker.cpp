@@ -1,5 +1,7 @@
 #include "engine/outside/CircuitBreaker.h"
 
+#include <atomic>
+#include <memory>
 #include <utility>
 
 #include "engine/outside/Journal.h"
@@ -45,7 +47,7 @@ CircuitState CircuitBreaker::State() {
     return state;
 }
 
-void CircuitBreaker::Execute(const std::function<void()>& action) {
+bool CircuitBreaker::Admit() {
     bool halfOpened;
     bool refused;
     {
@@ -58,34 +60,30 @@ void CircuitBreaker::Execute(const std::function<void()>& action) {
         Journal::RecordCallback(kService, "OnHalfOpen");
         if (_onHalfOpen) _onHalfOpen();
     }
-    if (refused) {
-        Journal::Record(kService, "Refused");
-        throw BrokenCircuitException();
-    }
+    if (refused) Journal::Record(kService, "Refused");
+    return !refused;
+}
 
-    try {
-        action();
-    } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        bool broke;
-        {
-            std::lock_guard lock(_lock);
-            const bool trial = _state == CircuitState::HalfOpen;
-            _trialRunning = false;
-            ++_consecutiveFailures;
-            broke = trial || (_state == CircuitState::Closed && _consecutiveFailures >= _allowed);
-            if (broke) {
-                _state = CircuitState::Open;
-                _openedAt = Scheduler::Now();
-            }
-        }
+void CircuitBreaker::CountFailure(const std::exception_ptr& error) {
+    bool broke;
+    {
+        std::lock_guard lock(_lock);
+        const bool trial = _state == CircuitState::HalfOpen;
+        _trialRunning = false;
+        ++_consecutiveFailures;
+        broke = trial || (_state == CircuitState::Closed && _consecutiveFailures >= _allowed);
         if (broke) {
-            Journal::RecordCallback(kService, "OnBreak");
-            if (_onBreak) _onBreak(error, _breakSeconds);
+            _state = CircuitState::Open;
+            _openedAt = Scheduler::Now();
         }
-        throw;
     }
+    if (broke) {
+        Journal::RecordCallback(kService, "OnBreak");
+        if (_onBreak) _onBreak(error, _breakSeconds);
+    }
+}
 
+void CircuitBreaker::CountSuccess() {
     bool reset;
     {
         std::lock_guard lock(_lock);
@@ -97,6 +95,40 @@ void CircuitBreaker::Execute(const std::function<void()>& action) {
     if (reset) {
         Journal::RecordCallback(kService, "OnReset");
         if (_onReset) _onReset();
+    }
+}
+
+void CircuitBreaker::Execute(const std::function<void()>& action) {
+    if (!Admit()) throw BrokenCircuitException();
+    try {
+        action();
+    } catch (...) {
+        CountFailure(std::current_exception());
+        throw;
+    }
+    CountSuccess();
+}
+
+void CircuitBreaker::ExecuteAsync(const std::function<void(Completion)>& start, Completion done) {
+    if (!Admit()) {
+        if (done) done(std::make_exception_ptr(BrokenCircuitException()));
+        return;
+    }
+    // The outcome is counted once, whichever way it comes back.
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    Completion complete = [this, finished, done](std::exception_ptr error) {
+        if (finished->exchange(true)) return;
+        if (error) {
+            CountFailure(error);
+        } else {
+            CountSuccess();
+        }
+        if (done) done(error);
+    };
+    try {
+        start(complete);
+    } catch (...) {
+        complete(std::current_exception());
     }
 }
 

@@ -26,14 +26,27 @@ public:
                    std::function<void(std::exception_ptr error, double breakSeconds)> onBreak = {},
                    std::function<void()> onReset = {}, std::function<void()> onHalfOpen = {});
 
+    /// How an action started by `ExecuteAsync` ended: null for success.
+    using Completion = std::function<void(std::exception_ptr error)>;
+
     /// Runs the action; rethrows its exception after counting it. Throws
     /// BrokenCircuitException without running it while the circuit is open.
     void Execute(const std::function<void()>& action);
+    /// Starts an action that ends later: `start` gets the completion to call
+    /// once, from any thread; the outcome is counted then and handed on to
+    /// `done`. While the circuit is open `start` is not called and `done` gets
+    /// BrokenCircuitException at once. An exception thrown by `start` counts as
+    /// its failure.
+    void ExecuteAsync(const std::function<void(Completion)>& start, Completion done);
     CircuitState State();
 
 private:
     // Moves an open circuit whose break is over to half-open; true when it did.
     bool EnterHalfOpenIfDue();
+    // False when the circuit refuses the call; runs the half-open callback.
+    bool Admit();
+    void CountFailure(const std::exception_ptr& error);
+    void CountSuccess();
 
     int _allowed;
     double _breakSeconds;

@@ -42,6 +42,11 @@ State& S() {
 struct Threads {
     std::mutex Lock;
     std::vector<std::thread> Running;
+    // A process that ends with an answer thread it never joined must not abort on the way out.
+    ~Threads() {
+        for (auto& thread : Running)
+            if (thread.joinable()) thread.join();
+    }
 };
 
 Threads& T() {

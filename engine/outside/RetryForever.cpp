@@ -1,5 +1,6 @@
 #include "engine/outside/RetryForever.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -16,6 +17,7 @@ struct Run {
     double Pause;
     RetryForever::OnRetry OnRetry;
     RetryForever::Action Action;
+    RetryForever::AsyncAction AsyncAction;
     PolicyContext Context;
     CancellationToken Token;
     std::function<void(const PolicyResult&)> OnDone;
@@ -40,6 +42,26 @@ void Finish(const std::shared_ptr<Run>& run) {
     if (run->OnDone) run->OnDone(run->Result);
 }
 
+void Attempt(const std::shared_ptr<Run>& run);
+
+// Judges the outcome of the attempt that just ended: done, or a retry after the pause.
+void AfterAttempt(const std::shared_ptr<Run>& run, std::exception_ptr error) {
+    if (!error) {
+        run->Result.Succeeded = true;
+        run->Result.FinalException = nullptr;
+        return Finish(run);
+    }
+    run->Result.FinalException = error;
+    if (run->Token.IsCancellationRequested()) {
+        run->Result.Cancelled = true;
+        return Finish(run);
+    }
+    if (run->OnRetry) run->OnRetry(run->Result.FinalException, run->Result.Attempts, run->Context);
+    std::lock_guard lock(run->Lock);
+    if (run->Finished) return;
+    run->Pending = Scheduler::After(run->Pause, [run] { Attempt(run); });
+}
+
 void Attempt(const std::shared_ptr<Run>& run) {
     {
         std::lock_guard lock(run->Lock);
@@ -52,22 +74,27 @@ void Attempt(const std::shared_ptr<Run>& run) {
     }
     ++run->Result.Attempts;
     Journal::Record(kService, "Attempt", {run->Context.OperationKey, std::to_string(run->Result.Attempts)});
+    if (run->AsyncAction) {
+        // The completion may come on any thread and more than once; the first one counts.
+        auto reported = std::make_shared<std::atomic<bool>>(false);
+        RetryForever::Completion done = [run, reported](std::exception_ptr error) {
+            if (reported->exchange(true)) return;
+            Scheduler::After(0, [run, error] { AfterAttempt(run, error); });
+        };
+        try {
+            run->AsyncAction(run->Context, run->Token, done);
+        } catch (...) {
+            done(std::current_exception());
+        }
+        return;
+    }
+    std::exception_ptr error;
     try {
         run->Action(run->Context, run->Token);
-        run->Result.Succeeded = true;
-        run->Result.FinalException = nullptr;
-        return Finish(run);
     } catch (...) {
-        run->Result.FinalException = std::current_exception();
+        error = std::current_exception();
     }
-    if (run->Token.IsCancellationRequested()) {
-        run->Result.Cancelled = true;
-        return Finish(run);
-    }
-    if (run->OnRetry) run->OnRetry(run->Result.FinalException, run->Result.Attempts, run->Context);
-    std::lock_guard lock(run->Lock);
-    if (run->Finished) return;
-    run->Pending = Scheduler::After(run->Pause, [run] { Attempt(run); });
+    AfterAttempt(run, error);
 }
 
 }  // namespace
@@ -77,10 +104,21 @@ RetryForever::RetryForever(double pauseSeconds, OnRetry onRetry)
 
 void RetryForever::ExecuteAndCapture(Action action, PolicyContext context, CancellationToken token,
                                      std::function<void(const PolicyResult&)> onDone) const {
+    Start(std::move(action), {}, std::move(context), std::move(token), std::move(onDone));
+}
+
+void RetryForever::ExecuteAndCaptureAsync(AsyncAction action, PolicyContext context, CancellationToken token,
+                                          std::function<void(const PolicyResult&)> onDone) const {
+    Start({}, std::move(action), std::move(context), std::move(token), std::move(onDone));
+}
+
+void RetryForever::Start(Action action, AsyncAction asyncAction, PolicyContext context, CancellationToken token,
+                         std::function<void(const PolicyResult&)> onDone) const {
     auto run = std::make_shared<Run>();
     run->Pause = _pauseSeconds;
     run->OnRetry = _onRetry;
     run->Action = std::move(action);
+    run->AsyncAction = std::move(asyncAction);
     run->Context = std::move(context);
     run->Token = token;
     run->OnDone = std::move(onDone);

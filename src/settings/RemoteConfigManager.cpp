@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/Resources.h"
+#include "sdk/Scripts/Internal/Config_VESTRA_Game.h"
 #include "sdk/Scripts/Internal/Utils/Parse_Number.h"
 
 namespace {
@@ -67,10 +68,17 @@ void PKWRemoteConfigManager::InitFromText(std::string_view text, const std::func
     if (onComplete) onComplete();
 }
 
-std::string PKWRemoteConfigManager::GetValue(const std::string& key, const std::string& defaultValue) {
+const std::string* PKWRemoteConfigManager::Find(const std::string& key) {
+    const auto& remote = VESTRA::Internal::Config_VESTRA_Game::Instance().GetRemoteData();
+    if (auto it = remote.find(key); it != remote.end()) return &it->second;
     const auto& defaults = Store();
-    auto it = defaults.find(key);
-    return it == defaults.end() ? defaultValue : it->second;
+    if (auto it = defaults.find(key); it != defaults.end()) return &it->second;
+    return nullptr;
+}
+
+std::string PKWRemoteConfigManager::GetValue(const std::string& key, const std::string& defaultValue) {
+    const std::string* text = Find(key);
+    return text ? *text : defaultValue;
 }
 
 std::string PKWRemoteConfigManager::GetStringValue(const std::string& key, const std::string& defaultValue) {
@@ -78,28 +86,25 @@ std::string PKWRemoteConfigManager::GetStringValue(const std::string& key, const
 }
 
 std::int32_t PKWRemoteConfigManager::GetIntValue(const std::string& key, std::int32_t defaultValue) {
-    const auto& defaults = Store();
-    auto it = defaults.find(key);
-    if (it == defaults.end()) return defaultValue;
+    const std::string* text = Find(key);
+    if (!text) return defaultValue;
     std::int32_t value = 0;
-    return VESTRA::Internal::Utils::TryParseInt32(it->second, value) ? value : defaultValue;
+    return VESTRA::Internal::Utils::TryParseInt32(*text, value) ? value : defaultValue;
 }
 
 float PKWRemoteConfigManager::GetFloatValue(const std::string& key, float defaultValue) {
-    const auto& defaults = Store();
-    auto it = defaults.find(key);
-    if (it == defaults.end()) return defaultValue;
+    const std::string* stored = Find(key);
+    if (!stored) return defaultValue;
     double value = 0;
     using VESTRA::Internal::Utils::NumberStyle;
-    return VESTRA::Internal::Utils::TryParseDouble(it->second, NumberStyle::Any, value) ? static_cast<float>(value)
-                                                                                        : defaultValue;
+    return VESTRA::Internal::Utils::TryParseDouble(*stored, NumberStyle::Any, value) ? static_cast<float>(value)
+                                                                                     : defaultValue;
 }
 
 bool PKWRemoteConfigManager::GetBoolValue(const std::string& key, bool defaultValue) {
-    const auto& defaults = Store();
-    auto it = defaults.find(key);
-    if (it == defaults.end()) return defaultValue;
-    std::string text(Trim(it->second));
+    const std::string* stored = Find(key);
+    if (!stored) return defaultValue;
+    std::string text(Trim(*stored));
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text == "true" || text == "on" || text == "1";
 }

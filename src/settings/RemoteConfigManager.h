@@ -15,7 +15,8 @@ public:
 
 /// The game's settings: filled once at start-up from the resource "RemoteDefaults", then read
 /// through typed getters that never fail (an absent or unreadable value gives the caller's default).
-/// Main thread only.
+/// A value that the game-configuration backend's last reply holds under the same key outranks the
+/// resource's. Main thread only.
 class PKWRemoteConfigManager {
 public:
     static constexpr const char* ResourceName = "RemoteDefaults";
@@ -37,6 +38,9 @@ public:
     static float GetFloatValue(const std::string& key, float defaultValue);
     static bool GetBoolValue(const std::string& key, bool defaultValue);
 
+    /// The text a read starts from: the backend's value, else the resource's; absent when neither
+    /// holds the key.
+    static const std::string* Find(const std::string& key);
     /// Every setting as it was read from the resource, keys compared exactly.
     static const std::map<std::string, std::string>& Defaults();
     /// Set only by the remote fetch, which this build never runs.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "RunVorn.h"
+
 #include <sys/wait.h>
 
 #include <array>
@@ -7,26 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-namespace {
-
-struct RunResult {
-    int status;
-    std::string output;
-};
-
-/// Runs the executable headless with the arguments; stdout and stderr together.
-RunResult RunVorn(const std::string& args) {
-    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(VORN_EXECUTABLE) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 512> buffer{};
-    while (pipe && fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-    int status = pipe ? pclose(pipe) : -1;
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
-}  // namespace
 
 TEST(VornCommandLineTest, HeadlessRunQuitsCleanlyAfterTheGivenGameTime) {
     auto dir = std::filesystem::temp_directory_path() / ("vorn-app-" + std::to_string(getpid()));

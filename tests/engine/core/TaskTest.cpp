@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
 
 #include "RuntimeFixture.h"
@@ -150,6 +151,23 @@ TEST_F(TaskTest, SwitchToMainThreadFromAWorker) {
     Frames(1);
     EXPECT_TRUE(done);
     EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+// A worker that answers after the process's runtime has gone does not bring the process down:
+// its task is dropped, its frame freed.
+TEST_F(TaskTest, AWorkerThatSwitchesBackAfterTheRuntimeEndedIsDropped) {
+    auto alive = std::make_shared<int>(0);
+    bool resumed = false;
+    auto task = [](std::shared_ptr<int> keep, bool& r) -> Task<> {
+        co_await Tasks::SwitchToMainThread();
+        r = keep != nullptr;
+    };
+    runtime.reset();
+    std::thread worker([&] { task(alive, resumed).Forget(); });
+    worker.join();
+    EXPECT_FALSE(resumed);
+    EXPECT_EQ(alive.use_count(), 1) << "the dropped task's frame holds nothing";
+    Start();
 }
 
 TEST_F(TaskTest, ShutdownUnwindsWaitingTasks) {

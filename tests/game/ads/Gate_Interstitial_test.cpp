@@ -334,6 +334,10 @@ TEST_F(GateFacade, PaidImpressionReachesBothAnalyticsInOrder) {
     EXPECT_GT(Engine::Prefs::GetFloat("AdCashEarnings"), 0.0f);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, std::string("[FirebaseHandler] Event name: purchase \n") +
                                                          "Parameters:\n\tadUnitIdentifier : " + kInterUnit));
+    // The conversion tracker counts it as an interstitial impression.
+    EXPECT_EQ(Engine::Prefs::GetInt("VESTRA.CVT.I.I"), 1);
+    EXPECT_GT(Engine::Prefs::GetFloat("VESTRA.CVT.I"), 0.0f);
+    EXPECT_EQ(Engine::Prefs::GetFloat("VESTRA.CVT.T"), Engine::Prefs::GetFloat("VESTRA.CVT.I"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "ServicesFixture.h"
 #include "engine/core/Prefs.h"
 #include "engine/outside/SocialNetwork.h"
+#include "sdk/Scripts/Internal/Tracker_Conversion_Value.h"
 
 namespace {
 
@@ -104,6 +105,15 @@ TEST_F(LevelAnalyticsTest, LevelResultIsEndOutsideChallengeAndWinOrLoseInIt) {
         EXPECT_TRUE(Has(entry, "levels", "4")) << entry;
         EXPECT_TRUE(Has(entry, "game_mode", Handler_Level_Analytics::ModeName(c.mode))) << entry;
     }
+}
+
+TEST_F(LevelAnalyticsTest, EveryFinishedLevelCountsForTheConversionTracker) {
+    VESTRA::Internal::Tracker_Conversion_Value::Instance().Init();
+    auto handler = Make();
+    handler.OnLevelFinishHandler("level_1", 2, true, 1);
+    handler.OnLevelFinishHandler("level_2", 1, false, 2);
+    EXPECT_EQ(Engine::Prefs::GetInt("VESTRA.CVT.Lvl"), 2);
+    EXPECT_EQ(Engine::Prefs::GetInt("VESTRA.CVT.SLvl"), 1);
 }
 
 TEST_F(LevelAnalyticsTest, TheFirstLevelOfAGameCountsAGameAndANewBestIsMarked) {

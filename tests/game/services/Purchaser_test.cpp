@@ -1,4 +1,5 @@
 #include "Project/Scripts/IAP/Purchaser.h"
+#include "sdk/Scripts/Internal/Tracker_Conversion_Value.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,7 @@ TEST_F(PurchaserTest, ACompletedPurchaseIsGrantedThenSavedThenAcknowledged) {
 }
 
 TEST_F(PurchaserTest, PurchasesGrantTheRewardsInOrderAndCountTheTotals) {
+    VESTRA::Internal::Tracker_Conversion_Value::Instance().Init();
     StoreReady();
     std::vector<std::pair<int, int>> seen;  // gold and covers at each change
     Vorn::Data::Manager_Save::Instance()->OnCurrencyChange += [&] {
@@ -130,6 +132,9 @@ TEST_F(PurchaserTest, PurchasesGrantTheRewardsInOrderAndCountTheTotals) {
     EXPECT_EQ(seen[1], std::make_pair(500, covers + 2));
     EXPECT_EQ(Engine::Prefs::GetInt("total_purchase_time"), 1);
     EXPECT_FLOAT_EQ(Engine::Prefs::GetFloat("total_revenue"), 0.99f);
+    // The conversion tracker sums the store's price in the store's currency.
+    EXPECT_EQ(Engine::Prefs::GetString("VESTRA.CVT.TIAP"), "0.99");
+    EXPECT_EQ(Engine::Prefs::GetString("VESTRA.CVT.IAPC"), "USD");
     EXPECT_TRUE(Vorn::Data::Manager_Save::Instance()->UserData().Payer);
     EXPECT_EQ(Engine::Prefs::GetInt("FirstPay"), 1);
     EXPECT_EQ(_notices, (std::vector<std::string>{"success com.vorn.gold500"}));

@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/json/Json.h"
+#include "sdk/Scripts/Internal/Config_VESTRA_Game.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,22 @@ TEST_F(RemoteConfigManagerTest, ReadsBeforeInitGiveTheCallersDefaults) {
 namespace {
 
 // The shipped resource: every key the game reads, each readable as its reader's type.
+// The values of the backend's last configuration reply (held by the SDK's settings store) outrank
+// the resource's, key by key, for every typed read; the resource's own table stays as it was read.
+TEST_F(RemoteConfigManagerTest, ABackendValueOutranksTheResource) {
+    Fill(Text({"continue_count", I, "2", F, "lose_cost", I, "100", F, "sound_status", I, "on"}));
+    auto& remote = VESTRA::Internal::Config_VESTRA_Game::Instance().GetRemoteData();
+    remote = {{"continue_count", "0"}, {"sound_status", "off"}, {"win_reward", "25"}, {"gift_timer", "soon"}};
+    EXPECT_EQ(PKWRemoteConfigManager::GetIntValue("continue_count", 2), 0);
+    EXPECT_EQ(PKWRemoteConfigManager::GetIntValue("lose_cost", 0), 100) << "keys the reply leaves keep theirs";
+    EXPECT_FALSE(PKWRemoteConfigManager::GetBoolValue("sound_status", true));
+    EXPECT_EQ(PKWRemoteConfigManager::GetStringValue("win_reward", ""), "25") << "a key only the backend has";
+    EXPECT_EQ(PKWRemoteConfigManager::GetIntValue("gift_timer", 10), 10) << "an unreadable value gives the default";
+    EXPECT_EQ(PKWRemoteConfigManager::Defaults().at("continue_count"), "2");
+    remote.clear();
+    EXPECT_EQ(PKWRemoteConfigManager::GetIntValue("continue_count", 7), 2);
+}
+
 TEST(RemoteDefaultsResource, HoldsEveryKeyTheGameReads) {
     PKWRemoteConfigManager::Reset();
     Engine::Runtime runtime;

@@ -5,6 +5,7 @@
 #include "Project/Scripts/Infrastructure/Scenes_Game.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/outside/NativeBridge.h"
 #include "engine/outside/Outside.h"
 #include "sdk/Scripts/Ads/VESTRAAds.h"
 #include "sdk/Scripts/Components/Initialize_Auto.h"
@@ -64,6 +65,8 @@ void StartupFixture::RunFrames(std::int64_t frames) { _runtime->RunFrames(frames
 void StartupFixture::Quit() {
     _outsideHook.Reset();
     _sceneLoaded.Reset();
+    // A native answer still on its way belongs to this process, not to the next one.
+    Outside::NativeBridge::Test::JoinNativeThreads();
     if (_runtime) _runtime->Shutdown();
     _runtime.reset();
     _log.reset();

@@ -25,19 +25,23 @@
 
 namespace {
 
-// Every SDK line of the start-up, in order, with "VESTRA.Config.LogLevel" = 3 saved. The ad SDK
-// is started twice (by the event-analytics start and by the SDK's own ad start) and reports ready
-// each time; its ready step runs once.
+// Every SDK line of the start-up, in order, with "VESTRA.Config.LogLevel" = 3 saved and no backend
+// address set. The configuration fetch reads the SDK analytics' first-session flag, which creates
+// the analytics component. The ad SDK is started twice (by the event-analytics start and by the
+// SDK's own ad start) and reports ready each time; its ready step runs once. The fetch's own end
+// waits for the advertising id, which a native thread answers: those lines are in kFetchLines.
 const std::vector<std::string> kStartupLines = {
     "[INFO]VESTRA/Awake: Initializing VESTRA SDK v6.0.0",
     "[INFO]VESTRA/Init: <--",
+    "[DEBUG]VESTRA/Init: No backend address is set; the game goes on with its defaults",
+    "[INFO]VESTRA/Init: Initializing Analytics. IsFirstSession: True Sessions: 1",
+    "[INFO]VESTRA/Init: User ID: <id>",
+    "[WARN]VESTRA/FindMe: The country lookup failed: The game-configuration backend is not open",
     "[INFO]VESTRA/GameConfigFetched: <--",
     "[INFO]VESTRA/OnBeforeAdsInit: <--",
     "[DEBUG]VESTRA/Start: GDPR does not seem to be applicable",
     "[INFO]VESTRA/OnGDPRFlowComplete: <-- NeedsConsent: False",
     "[INFO]VESTRA/InitAds: <--",
-    "[INFO]VESTRA/Init: Initializing Analytics. IsFirstSession: True Sessions: 1",
-    "[INFO]VESTRA/Init: User ID: <id>",
     "[INFO]VESTRA/Init: Initializing Max... BannerUnit:  InterstitialUnit: 3f1c9b2a7d4e5a60 RewardedUnit: "
     "8b2e4d6f1a3c5e70",
     "[INFO]VESTRA/OnSdkInitComplete: <--",
@@ -46,6 +50,18 @@ const std::vector<std::string> kStartupLines = {
     "[DEBUG]VESTRA/OnInterstitialLoadedEvent: Interstitial loaded in <s>",
     "[DEBUG]VESTRA/OnRewardedAdLoadedEvent: Rewarded Ad loaded in <s>",
 };
+const std::vector<std::string> kFetchLines = {
+    "[DEBUG]VESTRA/SetAdvertisingIdentifier: Set IDFA to (hidden) IsLAT: True",
+    "[DEBUG]VESTRA/RequestGameConfigAsync: GameConfig request failed with The game-configuration backend is not "
+    "open",
+    "[WARN]VESTRA/OnGetGameConfigError: GameConfig fetch failed",
+};
+
+bool IsFetchLine(const std::string& line) {
+    for (const char* tag : {"/SetAdvertisingIdentifier:", "/RequestGameConfigAsync:", "/OnGetGameConfigError:"})
+        if (line.find(tag) != std::string::npos) return true;
+    return false;
+}
 
 // The user id is new on every first launch and load times follow the wall clock.
 std::string Stable(std::string line) {
@@ -57,10 +73,11 @@ std::string Stable(std::string line) {
     return line;
 }
 
-std::vector<std::string> SdkLines(const Engine::LogCapture& log) {
+std::vector<std::string> SdkLines(const Engine::LogCapture& log, bool fetchLines = false) {
     std::vector<std::string> lines;
     for (const auto& line : log.Lines())
-        if (line.message.find("]VESTRA/") != std::string::npos) lines.push_back(Stable(line.message));
+        if (line.message.find("]VESTRA/") != std::string::npos && IsFetchLine(line.message) == fetchLines)
+            lines.push_back(Stable(line.message));
     return lines;
 }
 
@@ -72,6 +89,7 @@ TEST_F(StartupTest, FirstLaunchOnAnEmptyDataFolderReachesTheGameScene) {
     RunFrames(600);  // 10 s on the 1/60 s clock
 
     EXPECT_EQ(SdkLines(*_log), kStartupLines);
+    EXPECT_EQ(SdkLines(*_log, true), kFetchLines) << "without a backend the fetch ends by its error path";
     ASSERT_TRUE(_gameLoadedFrame.has_value());
     // The loading routine starts in the first frame; the sum of 1/60 s deltas reaches 7 s after
     // 420 of them and the test before the addition sees it one frame later.

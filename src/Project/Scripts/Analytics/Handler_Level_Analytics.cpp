@@ -6,6 +6,7 @@
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "Project/Scripts/Data/Manager_Save_Load.h"
 #include "sdk/Scripts/Ads/VESTRAAds.h"
+#include "sdk/Scripts/Internal/Tracker_Conversion_Value.h"
 
 namespace Vorn::Analytics {
 namespace {
@@ -79,6 +80,8 @@ void Handler_Level_Analytics::OnLevelFinishHandler(const std::string& levelName,
                               _continueLevelCount, ModeName(mode), isBest ? points : savedBest, isBest ? 1 : 0, result,
                               levelNumber, PlayedCount(false));
     if (isWin) _continueLevelCount = 0;
+    VESTRA::Internal::Tracker_Conversion_Value::Instance().OnLevel(isWin ? VESTRA::Analytics::LevelStatus::Success
+                                                                         : VESTRA::Analytics::LevelStatus::Fail);
 }
 
 void Handler_Level_Analytics::OnStageStartHandler(const std::string& levelName, const std::string& stageName,

@@ -10,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/di/DiContainer.h"
+#include "sdk/Scripts/Internal/Tracker_Conversion_Value.h"
+#include "sdk/Scripts/Internal/Utils/Parse_Number.h"
 
 namespace Vorn::IAP {
 namespace {
@@ -17,6 +19,16 @@ namespace {
 using Vestra::Constants;
 
 AppEvent::Manager_ThinkingAnalytics* LifecycleAnalytics() { return AppEvent::Manager_ThinkingAnalytics::instance(); }
+
+// The conversion tracker sums what the player paid, in the store's currency; a store that gives no
+// readable price leaves the shop's own price.
+void RecordConversionValue(const Outside::Product& purchased, const Configs::ShopIapItem& entry) {
+    double price = 0;
+    if (!VESTRA::Internal::Utils::TryParseDouble(purchased.Metadata.LocalizedPrice,
+                                                 VESTRA::Internal::Utils::NumberStyle::Float, price))
+        price = entry.LocalPrice;
+    VESTRA::Internal::Tracker_Conversion_Value::Instance().OnInAppPurchase(price, purchased.Metadata.IsoCurrencyCode);
+}
 
 }  // namespace
 
@@ -144,6 +156,7 @@ Outside::PurchaseProcessingResult Purchaser::ProcessPurchase(const Outside::Purc
     // On disk before the store hears "complete": a kill from here on keeps what was paid for.
     save->SaveUserData();
     Engine::Prefs::Save();
+    RecordConversionValue(purchased, *entry);
 
     try {
         const Outside::Product* product = m_StoreController ? m_StoreController->WithId(entry->ProductId) : &purchased;

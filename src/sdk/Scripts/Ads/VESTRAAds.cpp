@@ -15,6 +15,7 @@
 #include "sdk/Scripts/Core/Log.h"
 #include "sdk/Scripts/Data/Settings.h"
 #include "sdk/Scripts/Internal/Config_VESTRA_Game.h"
+#include "sdk/Scripts/Internal/Tracker_Conversion_Value.h"
 #include "sdk/Scripts/Internal/Utils/Text_Invariant.h"
 #include "sdk/Scripts/Internal/Utils/Utils_Device.h"
 
@@ -105,8 +106,7 @@ void VESTRAAds::OnSdkInitialized() {
     // units, the push-token handling and the revenue handlers exist once per process.
     if (_initComplete) return;
     if (auto* root = VESTRA::ExistingInstance()) root->IsAttFlowCompleted = true;
-    // The backend client's post-init report runs here (never on this platform's iOS 14.5 path);
-    // start-up never opens the backend channel, so it has nothing to send.
+    if (!Internal::Utils::Utils_Device::IsIos145()) Internal::Config_VESTRA_Game::Instance().PostInit();
     SdkAnalytics()->InitPushNotifications();
     Logger().Info("--> Ads Initialized", "MAXSDKInitialized");
     _initComplete = true;
@@ -471,6 +471,7 @@ void VESTRAAds::AdRevenuePaidEvent(const std::string& adUnitId, const Outside::A
     SdkAnalytics()->LogImpression(type, adInfo.NetworkName, adInfo.NetworkPlacement, adInfo.Revenue,
                                   adInfo.CreativeIdentifier, adInfo.AdUnitIdentifier, adInfo.AdFormat, "");
     SdkAnalytics()->LogRealtimeRevenue(adInfo.Revenue);
+    Internal::Tracker_Conversion_Value::Instance().OnImpression(type, static_cast<float>(adInfo.Revenue));
     Engine::Log::Info("[广告] 广告信息:" + adInfo.ToString());
     OnAdRevenuePaid.Invoke(adUnitId, adInfo);
 }

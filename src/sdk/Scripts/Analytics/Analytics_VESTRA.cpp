@@ -15,6 +15,7 @@
 #include "sdk/Scripts/Data/Settings.h"
 #include "sdk/Scripts/Internal/Config_VESTRA_Game.h"
 #include "sdk/Scripts/Internal/Storage_Unity.h"
+#include "sdk/Scripts/Internal/Tracker_Conversion_Value.h"
 #include "sdk/Scripts/Internal/Utils/Constants.h"
 #include "sdk/Scripts/Internal/Utils/Text_Invariant.h"
 #include "sdk/Scripts/Internal/Utils/Util_Device_Data.h"
@@ -35,6 +36,10 @@ Analytics_VESTRA::Analytics_VESTRA() : _handlerFirebaseAnalytics(Core::Bridge_Ga
 
 Core::Bridge_Game_Record& Analytics_VESTRA::UserData() { return Core::Bridge_Game_Record::Required(); }
 
+void Analytics_VESTRA::TellConversionTrackerOfSessionChange() {
+    Internal::Tracker_Conversion_Value::Instance().OnSessionChange();
+}
+
 // creation
 
 void Analytics_VESTRA::Awake() {
@@ -46,7 +51,7 @@ void Analytics_VESTRA::Awake() {
     IsFirstSession = !Engine::Prefs::HasKey(Constants::AnalyticsData);
     saveManager = Core::Bridge_Game_Record::Current();
     Init();
-    // The conversion-value tracker's Init joins here when it exists.
+    Internal::Tracker_Conversion_Value::Instance().Init();
     StartRoutine(SessionRoutine());
 }
 

@@ -98,9 +98,8 @@ public:
     void ApplicationWillEnterForeground();
     void OnApplicationResign();
 
-    /// The conversion-value tracker hears of every session split found by the routine. It joins
-    /// here when it exists; until then nothing is told.
-    static void TellConversionTrackerOfSessionChange() {}
+    /// The conversion-value tracker hears of every session split found by the routine.
+    static void TellConversionTrackerOfSessionChange();
 
 protected:
     void Awake() override;

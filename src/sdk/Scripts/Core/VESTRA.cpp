@@ -103,8 +103,11 @@ void VESTRA::Init() {
 }
 
 void VESTRA::OnConnectedToInternet() {
-    // The backend client's configuration fetch and country lookup run here; start-up never opens
-    // the backend channel, so both end without a call.
+    // Without a backend address the channel stays closed and both calls fail at once: the fetch
+    // by its error path, so the game goes on with its defaults.
+    Config().GrpcClient().Init();
+    Config().Fetch();
+    Config().FindMe();
 }
 
 void VESTRA::GameConfigFetched() {
@@ -150,6 +153,7 @@ void VESTRA::InvokeATTFlowCompleted() {
     InitAds(kMediationModeMoPub);
     IsAttFlowCompleted = true;
     OnAttFlowCompleted.Invoke();
+    Config().PostInit();
     OnSdkInitComplete();
 }
 

@@ -15,6 +15,8 @@ struct Threshold_Stepback_Config {
     double Cpm = 0.0;
     std::int64_t Stepback = 0;
 
+    bool operator==(const Threshold_Stepback_Config&) const = default;
+
     static constexpr auto JsonFields() {
         return std::tuple{
             Engine::JsonKey("cpm", &Threshold_Stepback_Config::Cpm),
@@ -38,6 +40,8 @@ struct Config_Stepback {
     std::optional<std::vector<Threshold_Stepback_Config>> RewardedThreshold_CPMs;
     bool EnableLogging = false;
     bool IsUserLat = false;
+
+    bool operator==(const Config_Stepback&) const = default;
 
     static constexpr auto JsonFields() {
         using C = Config_Stepback;

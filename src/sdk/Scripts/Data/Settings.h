@@ -27,6 +27,9 @@ public:
     std::string AmazonAndroidInterstitialSlotId;
     std::string AmazonAndroidRewardedSlotId;
     std::string AmazonAndroidAppId;
+    /// The game-configuration backend as "HOST:PORT" (port 443 when left out); empty: no backend,
+    /// and the SDK goes on with its defaults.
+    std::string BackendAddress;
 
     // carried, read by nothing
     std::string GameName;
@@ -66,6 +69,7 @@ public:
             Engine::JsonKey("AmazonAndroidInterstitialSlotId", &S::AmazonAndroidInterstitialSlotId),
             Engine::JsonKey("AmazonAndroidRewardedSlotId", &S::AmazonAndroidRewardedSlotId),
             Engine::JsonKey("AmazonAndroidAppId", &S::AmazonAndroidAppId),
+            Engine::JsonKey("BackendAddress", &S::BackendAddress),
             Engine::JsonKey("GameName", &S::GameName),
             Engine::JsonKey("UseCrossPromotion", &S::UseCrossPromotion),
             Engine::JsonKey("iOSBannerAdUnitId", &S::iOSBannerAdUnitId),
