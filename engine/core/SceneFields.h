@@ -359,10 +359,10 @@ private:
 /// re-pointed into the copied tree. Fields of base classes are taken through the bases' own lists.
 ///
 ///   VORN_SCENE_FIELDS(_content, _button, _fadeSeconds)
-#define VORN_SCENE_FIELDS(...)                                          \
-    friend struct ::Engine::SceneFieldAccess;                           \
-    template <class SceneFieldVisit_>                                   \
-    void VisitOwnSceneFields(SceneFieldVisit_& visit) const {           \
-        using SceneFieldsOwner_ = std::remove_cvref_t<decltype(*this)>; \
-        VORN_DETAIL_FOR_EACH(VORN_DETAIL_SCENE_FIELD, __VA_ARGS__)      \
+#define VORN_SCENE_FIELDS(...)                                                           \
+    friend struct ::Engine::SceneFieldAccess;                                            \
+    template <class SceneFieldVisit_>                                                    \
+    void VisitOwnSceneFields([[maybe_unused]] SceneFieldVisit_& visit) const {           \
+        using SceneFieldsOwner_ [[maybe_unused]] = std::remove_cvref_t<decltype(*this)>; \
+        VORN_DETAIL_FOR_EACH(VORN_DETAIL_SCENE_FIELD, __VA_ARGS__)                       \
     }
