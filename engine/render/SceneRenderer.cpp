@@ -248,9 +248,9 @@ void SceneRenderer::DrawWorld(const WorldView& view) {
             // An object that collides shows its collision shape in the sprite's colour: obstacles
             // are recognisable by their outline, and what is drawn is what hits.
             bool drewShape = false;
-            for (const Collider2D* col : item.object->GetComponents<Collider2D>())
-                if (col->IsEnabled() && !col->IsTrigger()) {
-                    drawCollider(at, *col, colour);
+            for (const Collider2D* collider : item.object->GetComponents<Collider2D>())
+                if (collider->IsEnabled() && !collider->IsTrigger()) {
+                    drawCollider(at, *collider, colour);
                     drewShape = true;
                 }
             if (!drewShape) drawSprite(at, *sr, colour);
