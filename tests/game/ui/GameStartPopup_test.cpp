@@ -18,8 +18,8 @@ class GameStartPopup_test : public FlowFixture {
 protected:
     void SetUp() override {
         FlowFixture::SetUp();
-        links->shop["Cover"] = {30, {{CurrencyType::Cover, 2}}};
-        links->shop["Charge"] = {40, {{CurrencyType::Charge, 1}}};
+        shop.ShopItems = {{"Cover", 30, nullptr, {{CurrencyType::Cover, 2}}},
+                          {"Charge", 40, nullptr, {{CurrencyType::Charge, 1}}}};
     }
     template <class T>
     T* Active() const {

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/di/DiContainer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace Vorn::Controllers {
@@ -35,6 +36,14 @@ void BasePopup::InjectDependencies(Engine::DiContainer& container) {
 }
 
 void BasePopup::Awake() { originalParent = GetTransform().Parent(); }
+
+void BasePopup::HideOnClick(Engine::Button* button) {
+    if (!button) return;
+    Engine::Handle<BasePopup> self(this);
+    button->OnClick().AddListener([self] {
+        if (auto* popup = self.Get()) popup->Hide(true);
+    });
+}
 
 void BasePopup::OnDestroy() { KillTweens(); }
 

@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 
 namespace Engine {
+class Button;
 class CanvasGroup;
 class DiContainer;
 class SceneObject;
@@ -53,6 +54,8 @@ protected:
 
     /// The creation hook: records the parent the popup was made under.
     void Awake() override;
+    /// A click of `button` (when set) hides the popup, animated: its way out.
+    void HideOnClick(Engine::Button* button);
     void OnDestroy() override;
     void OnCloned(const Engine::CloneMap& map) override;
 

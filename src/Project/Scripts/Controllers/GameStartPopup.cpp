@@ -27,11 +27,7 @@ void GameStartPopup::Awake() {
     BasePopup::Awake();
     if (auto* b = _startButton.Get())
         b->OnClick().AddListener(Engine::Delegate<void()>::Bind(this, &GameStartPopup::OnClick_Start));
-    Engine::Handle<GameStartPopup> self(this);
-    if (auto* b = _closeButton.Get())
-        b->OnClick().AddListener([self] {
-            if (auto* popup = self.Get()) popup->Hide(true);
-        });
+    HideOnClick(_closeButton.Get());
 }
 
 void GameStartPopup::OnCloned(const Engine::CloneMap& map) {
