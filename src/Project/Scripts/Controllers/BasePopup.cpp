@@ -10,18 +10,6 @@
 
 namespace Vorn::Controllers {
 
-BasePopup::BasePopup(const BasePopup& other)
-    : Component(other),
-      canvasGroup(other.canvasGroup),
-      backgroundCanvasGroup(other.backgroundCanvasGroup),
-      content(other.content) {}
-
-void BasePopup::OnCloned(const Engine::CloneMap& map) {
-    canvasGroup = map.Remap(canvasGroup);
-    backgroundCanvasGroup = map.Remap(backgroundCanvasGroup);
-    content = map.Remap(content);
-}
-
 void BasePopup::Construct(Engine::Named<Engine::Transform, "HideParent"> hideParentTransform,
                           Controller_Popup& manager) {
     hideParent = &static_cast<Engine::Transform&>(hideParentTransform);

@@ -50,14 +50,12 @@ public:
 
 protected:
     BasePopup() = default;
-    BasePopup(const BasePopup& other);
 
     /// The creation hook: records the parent the popup was made under.
     void Awake() override;
     /// A click of `button` (when set) hides the popup, animated: its way out.
     void HideOnClick(Engine::Button* button);
     void OnDestroy() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
     Engine::Transform* hideParent = nullptr;
     Controller_Popup* popupManager = nullptr;
@@ -69,6 +67,8 @@ private:
 
     Engine::TweenPtr _scaleTween;
     Engine::TweenPtr _fadeTween;
+
+    VORN_SCENE_FIELDS(canvasGroup, backgroundCanvasGroup, content)
 };
 
 }  // namespace Vorn::Controllers

@@ -15,18 +15,6 @@
 
 namespace Vorn::Controllers {
 
-PropBuyPopup::PropBuyPopup(const PropBuyPopup& other)
-    : Clonable(other),
-      title(other.title),
-      icon(other.icon),
-      amount(other.amount),
-      buyCost(other.buyCost),
-      icons(other.icons),
-      buyLization(other.buyLization),
-      _goldButton(other._goldButton),
-      _adButton(other._adButton),
-      _closeButton(other._closeButton) {}
-
 void PropBuyPopup::Awake() {
     BasePopup::Awake();
     if (auto* b = _goldButton.Get())
@@ -34,18 +22,6 @@ void PropBuyPopup::Awake() {
     if (auto* b = _adButton.Get())
         b->OnClick().AddListener(Engine::Delegate<void()>::Bind(this, &PropBuyPopup::OnClick_Ad));
     HideOnClick(_closeButton.Get());
-}
-
-void PropBuyPopup::OnCloned(const Engine::CloneMap& map) {
-    BasePopup::OnCloned(map);
-    title = map.Remap(title);
-    icon = map.Remap(icon);
-    amount = map.Remap(amount);
-    buyCost = map.Remap(buyCost);
-    buyLization = map.Remap(buyLization);
-    _goldButton = map.Remap(_goldButton);
-    _adButton = map.Remap(_adButton);
-    _closeButton = map.Remap(_closeButton);
 }
 
 void PropBuyPopup::Construct(Advertising::Controller_Advertising& advertisingController,

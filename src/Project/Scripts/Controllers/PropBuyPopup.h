@@ -35,7 +35,6 @@ namespace Vorn::Controllers {
 class PropBuyPopup : public Engine::Clonable<PropBuyPopup, BasePopup> {
 public:
     PropBuyPopup() = default;
-    PropBuyPopup(const PropBuyPopup& other);
 
     void Construct(Advertising::Controller_Advertising& advertisingController, Configs::IProvider_Shop& shopConfig,
                    UI::UIManager& uiManager);
@@ -60,7 +59,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     void Purchased();
@@ -72,6 +70,8 @@ private:
     const Configs::shopItem* _shopItem = nullptr;
     Data::CurrencyType _currencyType = Data::CurrencyType::Cover;
     std::function<void()> _action;
+
+    VORN_SCENE_FIELDS(title, icon, amount, buyCost, icons, buyLization, _goldButton, _adButton, _closeButton)
 };
 
 }  // namespace Vorn::Controllers

@@ -25,23 +25,6 @@ Controllers::Controller_Sound* Sound() { return Controllers::Controller_Sound::I
 
 }  // namespace
 
-Manager_End_Game::Manager_End_Game(const Manager_End_Game& other)
-    : Clonable(other),
-      chapterParamsManager(other.chapterParamsManager),
-      rewardAmount(other.rewardAmount),
-      nextBtn(other.nextBtn),
-      adBtn(other.adBtn),
-      _content(other._content),
-      _pauseSecondsValue(other._pauseSecondsValue) {}
-
-void Manager_End_Game::OnCloned(const Engine::CloneMap& map) {
-    chapterParamsManager = map.Remap(chapterParamsManager);
-    rewardAmount = map.Remap(rewardAmount);
-    nextBtn = map.Remap(nextBtn);
-    adBtn = map.Remap(adBtn);
-    _content = map.Remap(_content);
-}
-
 void Manager_End_Game::Construct(UI::UIManager& uiManager, UI::IController_Rate_Us& rateUs,
                                  Advertising::Controller_Advertising& advertising,
                                  Controllers::IController_Level& levelController,

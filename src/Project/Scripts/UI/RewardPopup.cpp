@@ -16,17 +16,6 @@
 
 namespace Vorn::UI {
 
-RewardPopup::RewardPopup(const RewardPopup& other)
-    : Clonable(other), _title(other._title), _desc(other._desc), item(other.item), _closeButton(other._closeButton) {}
-
-void RewardPopup::OnCloned(const Engine::CloneMap& map) {
-    BasePopup::OnCloned(map);
-    _title = map.Remap(_title);
-    _desc = map.Remap(_desc);
-    item = map.Remap(item);
-    _closeButton = map.Remap(_closeButton);
-}
-
 void RewardPopup::InjectDependencies(Engine::DiContainer& container) {
     BasePopup::InjectDependencies(container);
     _icons = container.TryResolve<Infrastructure::Provider_Icons::Provider_Icons>();

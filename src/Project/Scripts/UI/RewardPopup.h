@@ -28,7 +28,6 @@ namespace Vorn::UI {
 class RewardPopup : public Engine::Clonable<RewardPopup, Controllers::BasePopup> {
 public:
     RewardPopup() = default;
-    RewardPopup(const RewardPopup& other);
 
     /// Obtains the popup and fills it with the translations of the two terms and `rewards`; a
     /// missing template was logged by the popup manager and shows nothing.
@@ -51,13 +50,14 @@ public:
 
 protected:
     void Awake() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     void ShowIcon(KQ::UIItem& row, Data::CurrencyType currency);
 
     std::vector<Engine::Handle<KQ::UIItem>> _items;
     Infrastructure::Provider_Icons::Provider_Icons* _icons = nullptr;
+
+    VORN_SCENE_FIELDS(_title, _desc, item, _closeButton)
 };
 
 }  // namespace Vorn::UI

@@ -8,21 +8,6 @@
 
 namespace Vorn::UI::Shop {
 
-ShopPanel::ShopPanel(const ShopPanel& other)
-    : Clonable(other),
-      IShopPanel(other),
-      IMainMenuPanel(other),
-      _selfCanvasGroup(other._selfCanvasGroup),
-      _background(other._background),
-      _closeButton(other._closeButton) {}
-
-void ShopPanel::OnCloned(const Engine::CloneMap& map) {
-    BasePopup::OnCloned(map);
-    _selfCanvasGroup = map.Remap(_selfCanvasGroup);
-    _background = map.Remap(_background);
-    _closeButton = map.Remap(_closeButton);
-}
-
 void ShopPanel::Awake() {
     BasePopup::Awake();
     HideOnClick(_closeButton.Get());

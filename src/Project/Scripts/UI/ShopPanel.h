@@ -21,7 +21,6 @@ public:
     static constexpr float kFadeSeconds = 0.5f;
 
     ShopPanel() = default;
-    ShopPanel(const ShopPanel& other);
 
     // tab
     void EnablePanel() override;
@@ -42,10 +41,11 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     Engine::TweenPtr _tweener;
+
+    VORN_SCENE_FIELDS(_selfCanvasGroup, _background, _closeButton)
 };
 
 }  // namespace Vorn::UI::Shop
