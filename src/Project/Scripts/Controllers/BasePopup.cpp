@@ -59,6 +59,9 @@ void BasePopup::Show(bool isAnimation) {
 }
 
 void BasePopup::Hide(bool isAnimation) {
+    // From the first moment of hiding the popup takes no clicks: a second tap on a button that is
+    // scaling out would run its action again (pay twice).
+    if (auto* group = canvasGroup.Get()) group->SetBlocksRaycasts(false);
     auto* window = content.Get();
     auto* background = backgroundCanvasGroup.Get();
     if (!isAnimation || !window || !background) {

@@ -33,7 +33,8 @@ public:
     /// Under the original parent, active and visible; with `isAnimation` (and a window and a
     /// background set) the window scales in and the background fades in.
     virtual void Show(bool isAnimation);
-    /// The reverse; at its end the popup is parked under the hide parent and returns to its pool.
+    /// The reverse; from its start the popup takes no clicks, and at its end it is parked under the
+    /// hide parent and returns to its pool.
     virtual void Hide(bool isAnimation);
     /// Local position 0, scale 1.
     virtual void ResetState();

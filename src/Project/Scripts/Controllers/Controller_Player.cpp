@@ -114,6 +114,10 @@ void Controller_Player::SetPlayerPos() {
 
 void Controller_Player::PlayWinUe() {
     SetPlayerPos();
+    // A new best ends in a death, which hid the balloon; its flight up must be seen. It stays
+    // without its collider.
+    if (auto* r = WavyRenderer()) r->SetEnabled(true);
+    if (auto* r = ZuoqiSpriteRenderer.Get()) r->SetEnabled(true);
     Engine::Handle<Controller_Player> self(this);
     auto restoreAlpha = [self] {
         if (!self) return;

@@ -10,6 +10,7 @@
 #include "Project/Scripts/Controllers/Loading_Builder.h"
 #include "Project/Scripts/Controllers/PropBuyPopup_Builder.h"
 #include "Project/Scripts/Controllers/TipsPopup_Builder.h"
+#include "Project/Scripts/Game/Manager_End_Game_Builder.h"
 #include "Project/Scripts/UI/Challenge_Screen.h"
 #include "Project/Scripts/UI/Challenge_Screen_Builder.h"
 #include "Project/Scripts/UI/GiftScreen.h"
@@ -74,6 +75,7 @@ Screens_Game_UI::Built Screens_Game_UI::Build() {
     built.challengeScreen = &Challenge_Screen_Builder::Build(canvas);
     built.hud = &Panel_Arcade_Game_Builder::Build(canvas);
     built.continuePanel = &Manager_Continue_Builder::Build(canvas);
+    built.endGame = &Game::Manager_End_Game_Builder::Build(canvas);
     built.giftScreen = &GiftScreen_Builder::Build(canvas);
     built.uiManager = &UIManager_Builder::Build(canvas);
 

@@ -16,6 +16,10 @@ namespace Vorn::Advertising {
 class Up_Check_Connection_Pop;
 }
 
+namespace Vorn::Game {
+class Manager_End_Game;
+}
+
 namespace Vorn::UI {
 
 class Challenge_Screen;
@@ -47,6 +51,8 @@ public:
         Controllers::Controller_Popup* popups = nullptr;
         UIManager* uiManager = nullptr;
         Manager_Continue* continuePanel = nullptr;
+        /// The reward panel of a won Challenge level; Installer_UI binds it, with the run's services.
+        Game::Manager_End_Game* endGame = nullptr;
         Panel_Arcade_Game* hud = nullptr;
         MainMenu* mainMenu = nullptr;
         MainScenePanel* tabBar = nullptr;
