@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -15,6 +19,7 @@ namespace Engine {
 class Collider2D;
 class SceneObject;
 class Joint2D;
+class Object;
 class Rigidbody2D;
 
 /// The simulation behind the physics components of one runtime (physics area only; game code
@@ -67,6 +72,9 @@ private:
     void ApplyInterpolation();
     void DeliverContacts();
     b2Body& Ground();
+    /// Logs the refusal once per object and problem until Accept clears it.
+    void Refuse(const Object& object, int problem, const std::string& message);
+    void Accept(const Object& object, int problem);
 
     template <class T>
     static void AddTo(std::vector<T*>& list, T& item);
@@ -86,7 +94,8 @@ private:
     std::vector<Joint2D*> _joints;            // enabled joints
     std::vector<PendingContact> _delivering;  // contacts being handed to components
     bool _hasPending = true;
-    bool _hasHoles = false;  // removed entries wait as nulls in the lists above
+    bool _hasHoles = false;                            // removed entries wait as nulls in the lists above
+    std::set<std::pair<std::uint64_t, int>> _refused;  // (instance id, problem) already reported
     Subscription _stepHook;
     Subscription _interpolationHook;
 };
