@@ -13,6 +13,10 @@
 #include "Project/Scripts/Game/Manager_End_Game.h"
 #include "Project/Scripts/Infrastructure/Scenes_Game.h"
 #include "Project/Scripts/UI/GiftScreen.h"
+#include "Project/Scripts/UI/Leaderboard/Gift_Screen_Leaderboard.h"
+#include "Project/Scripts/UI/Leaderboard/Screen_Leaderboard_Leagues.h"
+#include "Project/Scripts/UI/Leaderboard/Screen_Leaderboard_Main.h"
+#include "Project/Scripts/UI/Leaderboard/Screen_Leaderboard_New_League.h"
 #include "Project/Scripts/UI/MainMenu.h"
 #include "Project/Scripts/UI/MainScenePanel.h"
 #include "Project/Scripts/UI/Manager_Continue.h"
@@ -50,6 +54,11 @@ std::string Report_Session::ScreenUp() {
             if (auto* popup = it->Get(); popup && popup->GetSceneObject().ActiveInHierarchy())
                 if (const char* name = PopupScreen(*popup)) return name;
     }
+    // The league's screens lie over the game's; the gift over the list it fades from.
+    if (Up<UI::Leaderboard::Screen_Leaderboard_Leagues>()) return "leagues";
+    if (Up<UI::Leaderboard::Screen_Leaderboard_New_League>()) return "new league";
+    if (Up<UI::Leaderboard::Gift_Screen_Leaderboard>()) return "league gift";
+    if (Up<UI::Leaderboard::Screen_Leaderboard_Main>()) return "league";
     if (Up<Game::Manager_End_Game>()) return "reward panel";
     if (Up<UI::Manager_Continue>()) return "continue offer";
     if (Up<UI::GiftScreen>()) return "gift";
