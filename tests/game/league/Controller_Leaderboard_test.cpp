@@ -116,7 +116,17 @@ TEST_F(ControllerLeaderboard, ChallengeRunsPastTheActivationPointAddUpAndLeagueC
          101,
          1,
          {"points 6 30 bronze level_finish", "new_place 4 30 bronze level_finish"}},
-        {"a run of 0 still counts", GameMode::Challenge, 0, 3, 0, 30, 2, 0, 101, 1, {"points 4 30 bronze level_finish"}},
+        {"a run of 0 still counts",
+         GameMode::Challenge,
+         0,
+         3,
+         0,
+         30,
+         2,
+         0,
+         101,
+         1,
+         {"points 4 30 bronze level_finish"}},
         {"to the top",
          GameMode::Challenge,
          1,
@@ -303,8 +313,11 @@ TEST(VirtualPlayersNames, TheTextSplitsAtEveryLineFeedKeepingEmptyPiecesAndCarri
         const char* text;
         Lines names;
     } cases[] = {
-        {"Ann\nBo", {"Ann", "Bo"}},  {"Ann\n\nBo", {"Ann", "", "Bo"}}, {"Ann\r\nBo", {"Ann\r", "Bo"}},
-        {"Ann\n", {"Ann", ""}},      {"", {""}},
+        {"Ann\nBo", {"Ann", "Bo"}},
+        {"Ann\n\nBo", {"Ann", "", "Bo"}},
+        {"Ann\r\nBo", {"Ann\r", "Bo"}},
+        {"Ann\n", {"Ann", ""}},
+        {"", {""}},
     };
     for (const auto& c : cases) EXPECT_EQ(Provider_Virtual_Players_Profiles::SplitLines(c.text), c.names);
 }

@@ -24,6 +24,7 @@
 #include "Project/Scripts/Leaderboards/Provider_Virtual_Players_Profiles.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "settings/RemoteConfigManager.h"
@@ -78,6 +79,10 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         root = pattern;
         std::filesystem::create_directories(root / "assets" / "Resources");
+        // The screens' labels are the game's own terms.
+        std::filesystem::create_directories(root / "assets" / "Localization");
+        std::filesystem::copy_file(Engine::Resources::DefaultAssetsDirectory() / "Localization" / "Terms.json",
+                                   root / "assets" / "Localization" / "Terms.json");
         std::vector<std::string> names;
         for (int i = 0; i < 10; ++i) names.push_back("Bot " + std::to_string(i));
         Names(names);
@@ -133,8 +138,8 @@ protected:
         return R"({"show_type":")" + showType +
                R"(","activation_chapter":0,"activation_level":3,"activation_level_chapter":0,)"
                R"("activation_level_level":2,"league_base_score":)" +
-               std::to_string(baseScore) + R"(,"league_multipliers":)" + multipliers +
-               R"(,"doublescore_limitation":)" + std::to_string(doubleScoreLimitation) + "}";
+               std::to_string(baseScore) + R"(,"league_multipliers":)" + multipliers + R"(,"doublescore_limitation":)" +
+               std::to_string(doubleScoreLimitation) + "}";
     }
     /// Leagues of these bot counts, each gifting its own balloon; the bots' curve is a straight line
     /// from `from` to `to` unless given.
@@ -165,13 +170,13 @@ protected:
         leaguesProvider =
             Vorn::Leaderboards::Provider_Leaderboard_League_Configs::FromText(leagues, "leagues.json", itemsProvider);
         namesProvider = &Engine::SceneObject::Create("Provider_Virtual_Players_Profiles")
-                     .AddComponent<Vorn::Leaderboards::Provider_Virtual_Players_Profiles>();
+                             .AddComponent<Vorn::Leaderboards::Provider_Virtual_Players_Profiles>();
         score = &Engine::SceneObject::Create("Score").AddComponent<Vorn::Game::Controller_Score>();
         stages = std::make_unique<LevelsTest::StageCatalogueStub>(std::vector<std::string>{"s"});
         parser = std::make_unique<Vorn::Configs::Parser_Configs>(*stages, npcs);
         advertising = std::make_unique<Vorn::Advertising::Controller_Advertising>(nullptr);
-        league = std::make_unique<Vorn::Leaderboards::Controller_Leaderboard>(leaguesProvider, *namesProvider, game, *score,
-                                                                              *parser, *items, *advertising);
+        league = std::make_unique<Vorn::Leaderboards::Controller_Leaderboard>(leaguesProvider, *namesProvider, game,
+                                                                              *score, *parser, *items, *advertising);
         return *league;
     }
 

@@ -91,6 +91,7 @@ void Controller_Leaderboard::TryAddLeaderboardScore() {
     if (_gameController.CurrentGameMode() != Game::GameMode::Challenge) return;
     if (!IsPositionReached(_remoteConfig.ActivationLevelChapter, _remoteConfig.ActivationLevelLevel)) return;
     const std::int32_t runScore = _scoreController.Score();
+    _lastRunScore = runScore;
     if (_remoteConfig.ShowType == CumulativeShowType)
         ChangeLeaderboardScore(_data->PlayerLeaderboardScore + runScore, false);
     else if (_remoteConfig.ShowType == FixedShowType && _data->PlayerLeaderboardScore < runScore)
@@ -130,7 +131,7 @@ void Controller_Leaderboard::DoubleScoreHandler(std::function<void(int, int)> on
             auto token = alive.lock();
             if (!token || !*token || !completed) return;
             // Added whatever the show type, also in a "fixed" league.
-            ChangeLeaderboardScore(_data->PlayerLeaderboardScore + _scoreController.Score(), true);
+            ChangeLeaderboardScore(_data->PlayerLeaderboardScore + _lastRunScore, true);
             const int oldIndex = _currentLocalPlayerIndex;
             SetCurrentLocalPlayerIndexInLeaderboard(FindLocalPlayerIndexInLeaderboard());
             // A score paid for with a video is on disk at once, so a killed app keeps it.

@@ -79,8 +79,9 @@ public:
     void ChangeLeaderboardScore(std::int32_t newValue, bool isDoubleScore);
     /// The number of bots whose score is at most the player's.
     int FindLocalPlayerIndexInLeaderboard() const;
-    /// A rewarded video adds the run's score once more; `onAdSuccessComplete(old index, new index)`
-    /// follows a completed video. Saved at once.
+    /// A rewarded video adds the last counted run's score once more (as TryAddLeaderboardScore read
+    /// it: the run's clean-up adds its last stage to the score again); `onAdSuccessComplete(old
+    /// index, new index)` follows a completed video. Saved at once.
     void DoubleScoreHandler(std::function<void(int, int)> onAdSuccessComplete);
     /// To the next league: its target is its multiplier times the player's score now. Not saved.
     void ChangeLeague();
@@ -112,6 +113,8 @@ private:
     Leaderboards::Data_Leaderboard* _data = nullptr;
     std::vector<Player_Leaderboard> _players;
     int _currentLocalPlayerIndex = 0;
+    /// The score of the run TryAddLeaderboardScore last counted.
+    std::int32_t _lastRunScore = 0;
     /// Cleared when the league goes, so a late video answer does nothing.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -43,7 +43,8 @@ View_Leaderboard_Player::View_Leaderboard_Player(const View_Leaderboard_Player& 
       _glowBurstVFX(other._glowBurstVFX),
       _glowVFXParticleSystem(other._glowVFXParticleSystem),
       _glowShadow(other._glowShadow),
-      _backgroundShadow(other._backgroundShadow) {}
+      _backgroundShadow(other._backgroundShadow),
+      _position(other._position) {}
 
 void View_Leaderboard_Player::OnCloned(const Engine::CloneMap& map) {
     for (auto* h : {&_positionText, &_scoreText, &_nameText}) *h = map.Remap(*h);
