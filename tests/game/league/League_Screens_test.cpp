@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "Project/Scripts/Controllers/LoadingInGame.h"
+#include "engine/core/Objects.h"
 #include "engine/localisation/LocalizedText.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/game/league/LeagueScreensFixture.h"
@@ -55,7 +57,11 @@ TEST_F(LeagueScreens, ANewPlaceMovesThePlayersRowThenOffersTheDoubleScoreOnce) {
     EXPECT_FALSE(Visible(Main(), "DoubleScore"));
     EXPECT_FALSE(Visible(Main(), "NoThanks"));
     EXPECT_FALSE(Visible(Main(), "Back"));
-    Seconds(1.05);
+    auto* cover = Engine::FindObjectOfType<Vorn::Controllers::LoadingInGame>();
+    ASSERT_NE(cover, nullptr);
+    Seconds(0.75);
+    EXPECT_NEAR(cover->canvasGroup->Alpha(), 0.5f, 0.05f) << "the cover fades as it opens: the row's lift shows";
+    Seconds(0.3);
     EXPECT_TRUE(Visible(Main(), "DoubleScore")) << "1 s after the cover opened";
     ASSERT_TRUE(Until([this] { return !List().IsAnimating(); }, 6.0));
     EXPECT_EQ(PlayerRow(), 3);
