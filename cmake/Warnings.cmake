@@ -7,6 +7,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_G
    AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(vorn_warnings INTERFACE -Wno-restrict)
 endif()
+# On by default so a warning stops the build where it is made, not only in CI;
+# scripts/play turns it off so a newer compiler's new warnings cannot keep a player from playing.
+option(VORN_WERROR "Treat warnings as errors" ON)
 if(DEFINED ENV{CI} OR VORN_WERROR)
   target_compile_options(vorn_warnings INTERFACE -Werror)
 endif()

@@ -4,10 +4,11 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneFields.h"
 
 namespace Engine {
 
@@ -21,35 +22,16 @@ struct RoutineHandle;
 class Collision2D;
 class Collider2D;
 
-/// Maps the objects of a copied tree to their copies. Handed to Component::OnCloned.
-class CloneMap {
-public:
-    /// The copy of `original` when it lies inside the copied tree; otherwise `original` itself.
-    template <class T>
-    T* Remap(T* original) const {
-        if (!original) return nullptr;
-        auto it = _copies.find(static_cast<const Object*>(original));
-        return it == _copies.end() ? original : static_cast<T*>(it->second);
-    }
-    template <class T>
-    Handle<T> Remap(const Handle<T>& original) const {
-        return Handle<T>(Remap(original.Get()));
-    }
-
-    void Add(const Object* original, Object* copy) { _copies[original] = copy; }
-
-private:
-    std::unordered_map<const Object*, Object*> _copies;
-};
-
 /// Base of every component. A component belongs to exactly one scene object, which owns it.
 /// The lifecycle hooks are listed in the order the engine calls them; the full order is written
 /// down in SceneObject.h. Override any of them (at any access level); the rest stay empty.
 ///
 /// Copies: templates and Instantiate copy components through Clone(). A type makes itself clonable
-/// by deriving from `Clonable<MyType>` (or `Clonable<MyType, MyBase>`) and staying copy-constructible;
-/// its copy constructor copies the fields. Handles and pointers into the copied tree are re-pointed
-/// in OnCloned(map). A component that is not clonable is left out of copies with a logged error.
+/// by deriving from `Clonable<MyType>` (or `Clonable<MyType, MyBase>`). A type that holds scene
+/// references declares the fields a copy takes with VORN_SCENE_FIELDS (SceneFields.h): the copy
+/// starts new, takes those fields and has its references re-pointed into the copied tree. A type
+/// without a list is copied with its copy constructor and must hold no scene references. A
+/// component that is not clonable is left out of copies with a logged error.
 class Component : public Object {
 public:
     ~Component() override;
@@ -88,6 +70,8 @@ public:
     // copies
     /// A copy of this component, not yet attached. Default: null (not clonable); see Clonable.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    /// Appends the non-null references among the declared scene fields (see VORN_SCENE_FIELDS).
+    virtual void CollectSceneReferences(std::vector<SceneReference>& /*out*/) const {}
 
 protected:
     Component() = default;
@@ -122,14 +106,18 @@ protected:
     /// Before the application quits, to every awake component of an active object.
     virtual void OnApplicationQuit() {}
 
-    /// After a copy: re-point handles into the copied tree (`_target = map.Remap(_target);`).
+    /// After a copy, once the declared references point into the copied tree: for any other work
+    /// a copy needs.
     virtual void OnCloned(const CloneMap& /*map*/) {}
+    /// Re-points the declared scene references into the copied tree; Clonable implements it.
+    virtual void RemapSceneFields(const CloneMap& /*map*/) {}
 
 private:
     friend class SceneObject;
     friend class Runtime;
     friend struct HookProbe;
     friend class ComponentHookAccess;
+    friend struct SceneFieldAccess;
     bool _destroying = false;
 
     SceneObject* _owner = nullptr;
@@ -183,20 +171,41 @@ public:
     static void SendTriggerEnter2D(SceneObject& target, Collider2D& other);
 };
 
-/// Makes a component type clonable through its copy constructor: `class Spin : public Clonable<Spin>`.
+/// Makes a component type clonable: `class Spin : public Clonable<Spin>` (or `Clonable<Spin, Base>`).
+/// With a VORN_SCENE_FIELDS list (its own or a base's) a copy is a new object that takes the listed
+/// fields; without one it is made by the copy constructor.
 template <class Derived, class Base = Component>
 class Clonable : public Base {
 public:
+    using ClonableSelf = Derived;
+    using ClonableParent = Base;
     using Base::Base;
     std::unique_ptr<Component> Clone() const override {
-        auto copy = std::make_unique<Derived>(static_cast<const Derived&>(*this));
+        const auto& self = static_cast<const Derived&>(*this);
+        std::unique_ptr<Derived> copy;
+        if constexpr (SceneFieldAccess::IsListed<Derived>()) {
+            // Otherwise the fields of its own would silently be left out of every copy.
+            static_assert(SceneFieldAccess::DeclaresOwnList<Derived>(),
+                          "a class whose base lists its scene fields lists its own: VORN_SCENE_FIELDS(...), "
+                          "empty when it has none");
+            copy.reset(SceneFieldAccess::NewCopy(self));
+        } else {
+            copy = std::make_unique<Derived>(self);
+        }
         HookProbe::Set(*copy, HookProbe::Mask<Derived>());
         return copy;
+    }
+    void CollectSceneReferences(std::vector<SceneReference>& out) const override {
+        if constexpr (SceneFieldAccess::IsListed<Derived>())
+            SceneFieldAccess::Collect(static_cast<const Derived&>(*this), out);
     }
 
 protected:
     Clonable() = default;
     Clonable(const Clonable&) = default;
+    void RemapSceneFields(const CloneMap& map) override {
+        if constexpr (SceneFieldAccess::IsListed<Derived>()) SceneFieldAccess::Remap(static_cast<Derived&>(*this), map);
+    }
 };
 
 }  // namespace Engine

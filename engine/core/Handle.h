@@ -7,6 +7,10 @@
 
 namespace Engine {
 
+namespace Detail {
+struct HandleAccess;
+}
+
 /// A weak reference to a scene object or component: index and generation in the object table.
 /// Reads as null once the object is destroyed. Never owns. Copy freely.
 template <class T>
@@ -46,6 +50,7 @@ public:
 private:
     template <class U>
     friend class Handle;
+    friend struct Detail::HandleAccess;
 
     std::uint32_t _slot = 0;
     std::uint32_t _generation = 0;

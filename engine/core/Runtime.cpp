@@ -482,6 +482,7 @@ std::unique_ptr<SceneObject> Runtime::CloneTree(const SceneObject& original, Clo
             Log::Error("component " + TypeName(*c) + " on '" + original._name +
                        "' is not clonable and was left out of the copy; derive it from Engine::Clonable<" +
                        TypeName(*c) + ">");
+            map.AddLeftOut(c.get());
             continue;
         }
         clone->_owner = copy.get();
@@ -498,8 +499,37 @@ std::unique_ptr<SceneObject> Runtime::CloneTree(const SceneObject& original, Clo
 }
 
 void Runtime::CallClonedHooks(SceneObject& copy, const CloneMap& map) {
+    // Every copy exists before any reference is re-pointed, so references may point anywhere in the tree.
+    ForEachInTree(copy, [&map](SceneObject& o) {
+        for (auto& c : o._components) c->RemapSceneFields(map);
+    });
     ForEachInTree(copy, [&map](SceneObject& o) {
         for (auto& c : o._components) Detail::CallHook(*c, "OnCloned", [&] { c->OnCloned(map); });
+    });
+    CheckCopiedReferences(copy, map);
+}
+
+namespace {
+std::string Describe(const Object& target) {
+    if (auto* o = dynamic_cast<const SceneObject*>(&target)) return "'" + o->Name() + "'";
+    if (auto* c = dynamic_cast<const Component*>(&target)) return TypeName(*c) + " on '" + c->Name() + "'";
+    return "an object";
+}
+}  // namespace
+
+void Runtime::CheckCopiedReferences(SceneObject& copy, const CloneMap& map) {
+    std::vector<SceneReference> references;
+    ForEachInTree(copy, [&](SceneObject& o) {
+        for (auto& c : o._components) {
+            references.clear();
+            c->CollectSceneReferences(references);
+            for (const SceneReference& r : references)
+                VORN_CHECK(!map.IsInOriginal(r.target),
+                           "Instantiate: " + TypeName(*c) + "." + r.field + " on '" + o._name +
+                               "' still points into the original, at " + Describe(*r.target) +
+                               (map.IsLeftOut(r.target) ? ", which is not clonable and was left out of the copy" : ""),
+                           (void)0);
+        }
     });
 }
 

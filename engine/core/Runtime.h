@@ -213,7 +213,10 @@ private:
     void DestroyNow(Component& component);
     void RunDestroyHooks(SceneObject& object);
     std::unique_ptr<SceneObject> CloneTree(const SceneObject& original, CloneMap& map) const;
+    /// Re-points the copies' declared references, then runs their OnCloned hooks and the check.
     void CallClonedHooks(SceneObject& copy, const CloneMap& map);
+    /// No declared reference of the copy may still point into the original tree.
+    void CheckCopiedReferences(SceneObject& copy, const CloneMap& map);
 
     RuntimeOptions _options;
     std::unique_ptr<Clock> _clock;

@@ -39,7 +39,6 @@ private:
 class LocalizedText : public Clonable<LocalizedText> {
 public:
     LocalizedText() = default;
-    LocalizedText(const LocalizedText& other) : Clonable<LocalizedText>(other), _term(other._term) {}
 
     const std::string& Term() const { return _term; }
     void SetTerm(std::string term);
@@ -58,6 +57,8 @@ private:
     std::string _text;
     Subscription _languageSubscription;
     Event<const std::string&> _textChanged;
+
+    VORN_SCENE_FIELDS(_term)
 };
 
 }  // namespace Engine

@@ -46,7 +46,6 @@ public:
     enum class UpdateMode { Normal, UnscaledTime };
 
     Animator() = default;
-    Animator(const Animator& other) : Clonable(other), _states(other._states), _mode(other._mode) {}
 
     // set-up
     /// Adds a state playing a clip of the same name. Returns its index.
@@ -89,6 +88,8 @@ private:
     UpdateMode _mode = UpdateMode::Normal;
     int _current = -1;
     float _time = 0.0f;  // seconds into the current state
+
+    VORN_SCENE_FIELDS(_states, _mode)
 };
 
 }  // namespace Engine

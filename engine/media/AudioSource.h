@@ -23,8 +23,6 @@ public:
     };
 
     AudioSource() = default;
-    AudioSource(const AudioSource& other)
-        : Clonable(other), _clip(other._clip), _volume(other._volume), _loop(other._loop), _mute(other._mute) {}
 
     const AudioClipPtr& Clip() const { return _clip; }
     /// Stops what the source plays.
@@ -63,6 +61,8 @@ private:
     bool _playing = false;
     float _time = 0.0f;
     std::vector<float> _oneShots;  // seconds left of each
+
+    VORN_SCENE_FIELDS(_clip, _volume, _loop, _mute)
 };
 
 }  // namespace Engine

@@ -26,16 +26,6 @@ struct MinMaxCurve {
 class ParticleSystem : public Clonable<ParticleSystem> {
 public:
     ParticleSystem() = default;
-    ParticleSystem(const ParticleSystem& other)
-        : Clonable(other),
-          _duration(other._duration),
-          _loop(other._loop),
-          _playOnAwake(other._playOnAwake),
-          _unscaled(other._unscaled),
-          _lifetime(other._lifetime),
-          _rate(other._rate),
-          _gravity(other._gravity),
-          _startSpeed(other._startSpeed) {}
 
     // main settings
     float Duration() const { return _duration; }
@@ -91,6 +81,8 @@ private:
     float _time = 0.0f;
     float _spawnDebt = 0.0f;
     std::vector<float> _ages;
+
+    VORN_SCENE_FIELDS(_duration, _loop, _playOnAwake, _unscaled, _lifetime, _rate, _gravity, _startSpeed)
 };
 
 }  // namespace Engine

@@ -29,8 +29,6 @@ struct TrackEntry {
 class SkeletonAnimation : public Clonable<SkeletonAnimation> {
 public:
     SkeletonAnimation() = default;
-    SkeletonAnimation(const SkeletonAnimation& other)
-        : Clonable(other), _animations(other._animations), _timeScale(other._timeScale) {}
 
     /// Declares an animation of the skeleton.
     void AddAnimation(const std::string& name, float duration);
@@ -57,6 +55,8 @@ private:
     float _timeScale = 1.0f;
     std::map<int, std::shared_ptr<TrackEntry>> _tracks;
     Event<TrackEntry&> _complete;
+
+    VORN_SCENE_FIELDS(_animations, _timeScale)
 };
 
 }  // namespace Engine

@@ -18,13 +18,6 @@ public:
     static constexpr float kDefaultLengthSeconds = 5.0f;
 
     VideoPlayer() = default;
-    VideoPlayer(const VideoPlayer& other)
-        : Clonable(other),
-          _source(other._source),
-          _url(other._url),
-          _loop(other._loop),
-          _length(other._length),
-          _playOnAwake(other._playOnAwake) {}
 
     Source GetSource() const { return _source; }
     const std::string& Url() const { return _url; }
@@ -76,6 +69,8 @@ private:
     Event<VideoPlayer&> _prepareCompleted;
     Event<VideoPlayer&> _loopPointReached;
     Event<VideoPlayer&, const std::string&> _errorReceived;
+
+    VORN_SCENE_FIELDS(_source, _url, _loop, _length, _playOnAwake)
 };
 
 }  // namespace Engine

@@ -7,7 +7,6 @@ namespace Engine {
 class BoxCollider2D : public Clonable<BoxCollider2D, Collider2D> {
 public:
     BoxCollider2D() = default;
-    BoxCollider2D(const BoxCollider2D&) = default;
 
     /// Width and height in local units.
     Vector2 Size() const { return _size; }
@@ -18,6 +17,8 @@ protected:
 
 private:
     Vector2 _size{1.0f, 1.0f};
+
+    VORN_SCENE_FIELDS(_size)
 };
 
 }  // namespace Engine

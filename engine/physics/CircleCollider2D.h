@@ -7,7 +7,6 @@ namespace Engine {
 class CircleCollider2D : public Clonable<CircleCollider2D, Collider2D> {
 public:
     CircleCollider2D() = default;
-    CircleCollider2D(const CircleCollider2D&) = default;
 
     /// Local units; scaled by the larger of the transform's x and y scale.
     float Radius() const { return _radius; }
@@ -18,6 +17,8 @@ protected:
 
 private:
     float _radius = 0.5f;
+
+    VORN_SCENE_FIELDS(_radius)
 };
 
 }  // namespace Engine

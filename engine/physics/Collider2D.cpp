@@ -8,9 +8,6 @@
 
 namespace Engine {
 
-Collider2D::Collider2D(const Collider2D& other)
-    : Component(other), _isTrigger(other._isTrigger), _offset(other._offset) {}
-
 Collider2D::~Collider2D() {
     if (_world) _world->Remove(*this);
 }

@@ -36,7 +36,6 @@ public:
 
 protected:
     Collider2D() = default;
-    Collider2D(const Collider2D& other);
 
     /// Fills the shape's outline in local space; called when the fixtures are (re)built.
     struct ShapeSink;
@@ -64,6 +63,8 @@ private:
     Vector2 _builtScale{};  // the transform's scale the shapes were built for
     Vector2 _ownSyncedPosition{};
     float _ownSyncedAngle = 0.0f;
+
+    VORN_SCENE_FIELDS(_isTrigger, _offset)
 };
 
 /// What BuildShapes produces, in the collider's local space before scaling and offset.

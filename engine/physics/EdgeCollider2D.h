@@ -10,7 +10,6 @@ namespace Engine {
 class EdgeCollider2D : public Clonable<EdgeCollider2D, Collider2D> {
 public:
     EdgeCollider2D() = default;
-    EdgeCollider2D(const EdgeCollider2D&) = default;
 
     const std::vector<Vector2>& Points() const { return _points; }
     /// Fewer than two points make no shape.
@@ -21,6 +20,8 @@ protected:
 
 private:
     std::vector<Vector2> _points{{-0.5f, 0.0f}, {0.5f, 0.0f}};
+
+    VORN_SCENE_FIELDS(_points)
 };
 
 }  // namespace Engine

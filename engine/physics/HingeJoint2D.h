@@ -8,10 +8,11 @@ namespace Engine {
 class HingeJoint2D : public Clonable<HingeJoint2D, Joint2D> {
 public:
     HingeJoint2D() = default;
-    HingeJoint2D(const HingeJoint2D&) = default;
 
 protected:
     b2Joint* Build(const BuildContext& context) override;
+
+    VORN_SCENE_FIELDS()
 };
 
 }  // namespace Engine

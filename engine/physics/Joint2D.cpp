@@ -5,13 +5,6 @@
 
 namespace Engine {
 
-Joint2D::Joint2D(const Joint2D& other)
-    : Component(other),
-      _connectedBody(other._connectedBody),
-      _anchor(other._anchor),
-      _connectedAnchor(other._connectedAnchor),
-      _autoConfigureConnectedAnchor(other._autoConfigureConnectedAnchor) {}
-
 Joint2D::~Joint2D() {
     if (_world) _world->Remove(*this);
 }
@@ -27,7 +20,6 @@ void Joint2D::OnDestroy() {
     if (_world) _world->Remove(*this);
     _world.reset();
 }
-void Joint2D::OnCloned(const CloneMap& map) { _connectedBody = map.Remap(_connectedBody); }
 
 void Joint2D::Changed() {
     _isDirty = true;

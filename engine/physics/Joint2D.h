@@ -39,7 +39,6 @@ public:
 
 protected:
     Joint2D() = default;
-    Joint2D(const Joint2D& other);
 
     struct BuildContext;
     /// Creates the physics joint between the two bodies.
@@ -50,7 +49,6 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void OnCloned(const CloneMap& map) override;
 
 private:
     friend class PhysicsWorld2D;
@@ -64,6 +62,8 @@ private:
     b2Joint* _joint = nullptr;
     bool _isDirty = true;
     int _registryIndex = -1;
+
+    VORN_SCENE_FIELDS(_connectedBody, _anchor, _connectedAnchor, _autoConfigureConnectedAnchor)
 };
 
 }  // namespace Engine

@@ -11,7 +11,6 @@ namespace Engine {
 class PolygonCollider2D : public Clonable<PolygonCollider2D, Collider2D> {
 public:
     PolygonCollider2D() = default;
-    PolygonCollider2D(const PolygonCollider2D&) = default;
 
     const std::vector<Vector2>& Points() const { return _points; }
     /// Fewer than three points make no shape.
@@ -22,6 +21,8 @@ protected:
 
 private:
     std::vector<Vector2> _points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+
+    VORN_SCENE_FIELDS(_points)
 };
 
 }  // namespace Engine

@@ -8,7 +8,6 @@ namespace Engine {
 class SpringJoint2D : public Clonable<SpringJoint2D, Joint2D> {
 public:
     SpringJoint2D() = default;
-    SpringJoint2D(const SpringJoint2D&) = default;
 
     /// Rest length in units; with AutoConfigureDistance (the default) the length when built.
     float Distance() const { return _distance; }
@@ -30,6 +29,8 @@ private:
     bool _autoConfigureDistance = true;
     float _frequency = 1.0f;
     float _dampingRatio = 0.0f;
+
+    VORN_SCENE_FIELDS(_distance, _autoConfigureDistance, _frequency, _dampingRatio)
 };
 
 }  // namespace Engine

@@ -22,6 +22,7 @@
 #include "engine/render/SpriteLook.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/render/UiPainter.h"
+#include "engine/text/TextMesh.h"
 #include "engine/ui/Canvas.h"
 
 namespace Engine {
@@ -33,6 +34,8 @@ constexpr float kTwoPi = 6.2831853f;
 constexpr int kCircleSegments = 32;
 // Trigger colliders and edges are outlines this many pixels wide.
 constexpr float kOutlinePixels = 2.0f;
+// World-space text sorts after every picture of its layer that sets no higher order.
+constexpr int kTextMeshOrder = 1000;
 
 /// An object's local-to-world map, computed once per object instead of once per point.
 struct Placement {
@@ -213,13 +216,19 @@ void SceneRenderer::DrawWorld(const WorldView& view) {
     int sequence = 0;
     auto collect = [&](auto& self, const SceneObject& o) -> void {
         if (!o.ActiveInHierarchy()) return;
-        const Renderer* picture = nullptr;
+        const Component* picture = nullptr;
         for (const auto& c : o.Components()) {
             auto* r = dynamic_cast<const Renderer*>(c.get());
             if (r && r->IsEnabled() && !r->IsDestroyMarked()) {
                 picture = r;
                 items.push_back(
                     {Canvas::SortingLayerIndex(r->SortingLayerName()), r->SortingOrder(), sequence++, &o, r});
+            }
+            // World-space text (the best line's score) draws over the default layer's pictures.
+            auto* text = dynamic_cast<const TextMesh*>(c.get());
+            if (text && text->IsEnabled() && !text->IsDestroyMarked()) {
+                picture = text;
+                items.push_back({Canvas::SortingLayerIndex("Default"), kTextMeshOrder, sequence++, &o, text});
             }
         }
         if (!picture)
@@ -248,9 +257,9 @@ void SceneRenderer::DrawWorld(const WorldView& view) {
             // An object that collides shows its collision shape in the sprite's colour: obstacles
             // are recognisable by their outline, and what is drawn is what hits.
             bool drewShape = false;
-            for (const Collider2D* col : item.object->GetComponents<Collider2D>())
-                if (col->IsEnabled() && !col->IsTrigger()) {
-                    drawCollider(at, *col, colour);
+            for (const Collider2D* collider : item.object->GetComponents<Collider2D>())
+                if (collider->IsEnabled() && !collider->IsTrigger()) {
+                    drawCollider(at, *collider, colour);
                     drewShape = true;
                 }
             if (!drewShape) drawSprite(at, *sr, colour);
@@ -259,8 +268,21 @@ void SceneRenderer::DrawWorld(const WorldView& view) {
             if (!filter || !filter->SharedMesh()) continue;
             const MaterialPtr& m = static_cast<const Renderer*>(item.what)->SharedMaterial();
             auto texture = m ? m->GetTexture("_MainTex") : nullptr;
-            drawMesh(at, *filter->SharedMesh(),
-                     Rgba8::From(SpriteLook::ForName(texture ? texture->name : filter->SharedMesh()->Name()).colour));
+            const Color look = SpriteLook::ForName(texture ? texture->name : filter->SharedMesh()->Name()).colour;
+            // The material's colour tints the picture and fades it.
+            const Color tint = m && m->HasProperty("_Color") ? m->GetColor("_Color") : Color::White();
+            drawMesh(at, *filter->SharedMesh(), Rgba8::From(SpriteLook::Tinted(look, tint)));
+        } else if (auto* text = dynamic_cast<const TextMesh*>(item.what)) {
+            if (text->Text().empty()) continue;
+            // One line centred on its object, a character size tall in world units.
+            const Vector2 centre = WorldToPixel(view, at.position, w, h);
+            TextStyle style;
+            style.pixelSize = std::max(1.0f, text->CharacterSize() * std::abs(at.scale.y) * ppu);
+            style.anchor = TextAnchor::Center;
+            style.wrap = false;
+            const float half = style.pixelSize;
+            _text->Draw(_frame, text->Text(), centre.x - static_cast<float>(w), centre.y - half,
+                        centre.x + static_cast<float>(w), centre.y + half, style, Rgba8::From(text->GetColor()));
         }
     }
 }

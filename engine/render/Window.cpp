@@ -24,7 +24,7 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 // While minimised nothing is drawn; the loop only waits for events this long at a time.
-constexpr int kMinimisedWaitMs = 50;
+constexpr int kPausedWaitMs = 50;
 
 SDL_Window* AsWindow(void* p) { return static_cast<SDL_Window*>(p); }
 SDL_Renderer* AsRenderer(void* p) { return static_cast<SDL_Renderer*>(p); }
@@ -88,6 +88,8 @@ std::uint32_t Window::Id() const { return SDL_GetWindowID(AsWindow(_window)); }
 void Window::SetPaused(Runtime& runtime, bool paused) {
     if (paused == _paused) return;
     _paused = paused;
+    // Game time stops with the clock; Run steps no frames until the window is back.
+    runtime.GetClock().SetPaused(paused);
     runtime.SetPaused(paused);
 }
 
@@ -191,8 +193,10 @@ void Window::Run(Runtime& runtime, SceneRenderer& renderer, std::optional<std::i
         if (frames && ran >= *frames) break;
         if (seconds && std::chrono::duration<double>(SteadyClock::now() - start).count() >= *seconds) break;
         if (!PumpEvents(runtime)) break;
-        if (_minimised) {
-            SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
+        if (_paused) {
+            if (!_minimised) Present(renderer);  // the last frame stays on show
+            SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
+            nextFrame = SteadyClock::now();
             continue;
         }
         runtime.Step();

@@ -14,8 +14,10 @@ class SceneRenderer;
 /// The portrait game window on SDL2: shows each frame of the software renderer, keeps its aspect
 /// when resized (the picture is letterboxed while the size settles), paces the loop to the target
 /// frame rate on the runtime's clock (give the runtime a RealClock), feeds the left mouse button
-/// to Engine::Input as the finger (screen pixels from the bottom-left), raises the pause hooks on minimise and focus
-/// loss, and asks the runtime to quit when closed. Main thread only; one at a time.
+/// to Engine::Input as the finger (screen pixels from the bottom-left), pauses the game on minimise
+/// and focus loss as a phone does in the background (the pause hooks run, the clock stands still
+/// and no frames are stepped until the window is back), and asks the runtime to quit when closed.
+/// Main thread only; one at a time.
 class Window {
 public:
     /// Frames per second when the game sets no target frame rate.
@@ -31,7 +33,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     /// Runs frames until the window closes, a quit is requested, `frames` frames ran or `seconds`
-    /// of real time passed (no limit when neither is given). The caller then shuts the runtime down.
+    /// of real time passed (no limit when neither is given); paused frames are not run. The caller
+    /// then shuts the runtime down.
     void Run(Runtime& runtime, SceneRenderer& renderer, std::optional<std::int64_t> frames = std::nullopt,
              std::optional<double> seconds = std::nullopt);
     /// Handles the events waiting in the queue (quit, pause, pointer, resize); false once the

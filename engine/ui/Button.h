@@ -13,7 +13,6 @@ class Button : public Clonable<Button, Selectable>,
                public IPointerClickHandler {
 public:
     Button() = default;
-    Button(const Button&) = default;
 
     UIEvent<>& OnClick() { return _onClick; }
 
@@ -23,6 +22,8 @@ public:
 
 private:
     UIEvent<> _onClick;
+
+    VORN_SCENE_FIELDS()
 };
 
 }  // namespace Engine

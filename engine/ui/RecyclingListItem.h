@@ -13,7 +13,6 @@ class RectTransform;
 class RecyclingListItem : public Clonable<RecyclingListItem> {
 public:
     RecyclingListItem() = default;
-    RecyclingListItem(const RecyclingListItem& other) : Clonable(other) {}
 
     /// The index it shows; -1 while pooled.
     int ItemIndex() const { return _itemIndex; }
@@ -28,6 +27,8 @@ private:
     int _itemIndex = -1;
     std::string _templateName;
     bool _initHandlerCalled = false;
+
+    VORN_SCENE_FIELDS()
 };
 
 }  // namespace Engine

@@ -14,16 +14,6 @@ constexpr float kFallbackRowHeight = 100.0f;
 
 RectTransform* RecyclingListItem::GetRectTransform() const { return GetComponent<RectTransform>(); }
 
-RecyclingListView::RecyclingListView(const RecyclingListView& other)
-    : Clonable(other), _scroll(other._scroll), _firstTemplate(other._firstTemplate) {
-    for (const auto& [name, t] : other._templates) _templates[name] = Template{t.object, t.padding, {}};
-}
-
-void RecyclingListView::OnCloned(const CloneMap& map) {
-    _scroll = map.Remap(_scroll);
-    for (auto& [name, t] : _templates) t.object = map.Remap(t.object);
-}
-
 ScrollRect* RecyclingListView::GetScrollRect() const {
     if (ScrollRect* s = _scroll.Get()) return s;
     return GetComponent<ScrollRect>();

@@ -22,7 +22,6 @@ public:
     using ItemProvider = std::function<RecyclingListItem*(RecyclingListView& list, int index)>;
 
     RecyclingListView() = default;
-    RecyclingListView(const RecyclingListView& other);
 
     /// A row template by its object's name (a scene object, usually inactive, with a RectTransform);
     /// `padding` is the space after each row made from it.
@@ -54,13 +53,13 @@ public:
 
 protected:
     void LateUpdate() override;
-    void OnCloned(const CloneMap& map) override;
 
 private:
     struct Template {
         Handle<SceneObject> object;
         float padding = 0.0f;
         std::vector<Handle<RecyclingListItem>> pool;
+        VORN_SCENE_FIELDS(object, padding)
     };
 
     float ViewportHeight() const;
@@ -79,6 +78,8 @@ private:
     int _asking = -1;
     float _lastOffset = -1.0f;
     bool _initialised = false;
+
+    VORN_SCENE_FIELDS(_scroll, _templates, _firstTemplate)
 };
 
 }  // namespace Engine

@@ -82,9 +82,4 @@ void ScrollRect::OnDrag(PointerEventData& data) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
 
-void ScrollRect::OnCloned(const CloneMap& map) {
-    _content = map.Remap(_content);
-    _viewport = map.Remap(_viewport);
-}
-
 }  // namespace Engine

@@ -15,12 +15,6 @@ namespace Engine {
 class ScrollRect : public Clonable<ScrollRect>, public IDragHandler {
 public:
     ScrollRect() = default;
-    ScrollRect(const ScrollRect& other)
-        : Clonable(other),
-          _content(other._content),
-          _viewport(other._viewport),
-          _horizontal(other._horizontal),
-          _vertical(other._vertical) {}
 
     RectTransform* Content() const { return _content.Get(); }
     void SetContent(RectTransform* content) { _content = content; }
@@ -48,9 +42,6 @@ public:
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
 
-protected:
-    void OnCloned(const CloneMap& map) override;
-
 private:
     float Normalized(int axis) const;
     void SetNormalized(int axis, float value);
@@ -62,6 +53,8 @@ private:
     bool _vertical = true;
     bool _dragging = false;
     UIEvent<Vector2> _onValueChanged;
+
+    VORN_SCENE_FIELDS(_content, _viewport, _horizontal, _vertical)
 };
 
 }  // namespace Engine

@@ -14,6 +14,4 @@ Selectable::State Selectable::CurrentState() const {
     return _pressed ? State::Pressed : State::Normal;
 }
 
-void Selectable::OnCloned(const CloneMap& map) { _targetGraphic = map.Remap(_targetGraphic); }
-
 }  // namespace Engine

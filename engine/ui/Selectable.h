@@ -25,14 +25,13 @@ public:
 
 protected:
     Selectable() = default;
-    Selectable(const Selectable& other)
-        : Component(other), _interactable(other._interactable), _targetGraphic(other._targetGraphic) {}
-    void OnCloned(const CloneMap& map) override;
 
 private:
     bool _interactable = true;
     Handle<Graphic> _targetGraphic;
     bool _pressed = false;
+
+    VORN_SCENE_FIELDS(_interactable, _targetGraphic)
 };
 
 }  // namespace Engine

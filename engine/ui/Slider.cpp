@@ -82,10 +82,4 @@ void Slider::ShowValue() {
     }
 }
 
-void Slider::OnCloned(const CloneMap& map) {
-    Selectable::OnCloned(map);
-    _fill = map.Remap(_fill);
-    _handle = map.Remap(_handle);
-}
-
 }  // namespace Engine

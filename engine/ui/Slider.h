@@ -14,15 +14,6 @@ public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     Slider() = default;
-    Slider(const Slider& other)
-        : Clonable(other),
-          _min(other._min),
-          _max(other._max),
-          _value(other._value),
-          _wholeNumbers(other._wholeNumbers),
-          _direction(other._direction),
-          _fill(other._fill),
-          _handle(other._handle) {}
 
     float MinValue() const { return _min; }
     void SetMinValue(float v);
@@ -47,9 +38,6 @@ public:
     RectTransform* HandleRect() const { return _handle.Get(); }
     void SetHandleRect(RectTransform* rect);
 
-protected:
-    void OnCloned(const CloneMap& map) override;
-
 private:
     float Clamp(float v) const;
     void ShowValue();
@@ -62,6 +50,8 @@ private:
     Handle<RectTransform> _fill;
     Handle<RectTransform> _handle;
     UIEvent<float> _onValueChanged;
+
+    VORN_SCENE_FIELDS(_min, _max, _value, _wholeNumbers, _direction, _fill, _handle)
 };
 
 }  // namespace Engine

@@ -28,9 +28,4 @@ void Toggle::OnPointerClick(PointerEventData&) {
     if (IsInteractable()) SetIsOn(!_isOn);
 }
 
-void Toggle::OnCloned(const CloneMap& map) {
-    Selectable::OnCloned(map);
-    _graphic = map.Remap(_graphic);
-}
-
 }  // namespace Engine

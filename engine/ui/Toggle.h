@@ -13,7 +13,6 @@ namespace Engine {
 class Toggle : public Clonable<Toggle, Selectable>, public IPointerClickHandler {
 public:
     Toggle() = default;
-    Toggle(const Toggle& other) : Clonable(other), _isOn(other._isOn), _graphic(other._graphic) {}
 
     bool IsOn() const { return _isOn; }
     /// Raises OnValueChanged when the state changes.
@@ -25,15 +24,14 @@ public:
 
     void OnPointerClick(PointerEventData& data) override;
 
-protected:
-    void OnCloned(const CloneMap& map) override;
-
 private:
     void ShowState();
 
     bool _isOn = false;
     Handle<Graphic> _graphic;
     UIEvent<bool> _onValueChanged;
+
+    VORN_SCENE_FIELDS(_isOn, _graphic)
 };
 
 }  // namespace Engine

@@ -10,6 +10,9 @@
 #include <fstream>
 #include <string>
 
+#include "PrefsFile.h"
+#include "engine/json/Json.h"
+
 TEST(VornCommandLineTest, HeadlessRunQuitsCleanlyAfterTheGivenGameTime) {
     auto dir = std::filesystem::temp_directory_path() / ("vorn-app-" + std::to_string(getpid()));
     RunResult run = RunVorn("--headless --seconds 2 --seed 3 --data-dir " + dir.string());
@@ -56,5 +59,37 @@ TEST(VornCommandLineTest, ATesterTapsThroughToARunByTheButtonsLabels) {
     EXPECT_NE(run.output.find("runs played 1"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("no button \"Shop\" to tap"), std::string::npos)
         << "the tab bar is hidden during a run: " << run.output;
+    std::filesystem::remove_all(dir);
+}
+
+// An older version's save file in the data folder is read at the game scene's start, lands in the
+// record and the saved values, and is gone after quit.
+TEST(VornCommandLineTest, AHeadlessLaunchMigratesACraftedLegacySaveFile) {
+    auto dir = std::filesystem::temp_directory_path() / ("vorn-legacy-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "savefile.json") << R"({"player_data": {
+        "best_score": 345, "attempt_count": 21, "current_challenge": 3, "challenge_played_count": 4,
+        "arcade_played_count": 6, "season_played_count": 1, "space_played_count": 2, "wins_in_endless_mode": 5,
+        "customizations": [{"ItemsType": 0, "SelectedObject": 2, "OpenItemIndexes": [0, 2]}]}})";
+    RunResult run = RunVorn("--headless --seconds 10 --seed 3 --data-dir " + dir.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "savefile.json")) << run.output;
+
+    const AppTest::DiskState disk = AppTest::ReadDisk(dir);
+    EXPECT_EQ(disk.Value("best"), "345");
+    EXPECT_EQ(disk.Value("attempt"), "21");
+    EXPECT_EQ(disk.Value("crntChallange"), "3");
+    ASSERT_TRUE(disk.record);
+    const auto record = Engine::Json::Parse(*disk.record);
+    EXPECT_EQ(record["ChallengePlayedCount"], 4);
+    EXPECT_EQ(record["ArcadePlayedCount"], 6);
+    EXPECT_EQ(record["SeasonPlayedCount"], 1);
+    EXPECT_EQ(record["SpacePlayedCount"], 2);
+    EXPECT_EQ(record["WinsInEndlessMode"], 5);
+    EXPECT_EQ(record["LevelCount"], 13);
+    // The legacy skins became owned items; the selected one is worn.
+    EXPECT_EQ(record["UsedBalloonId"], "balloon_2");
+    EXPECT_EQ(record["Customizations"], Engine::Json::Parse("[]"));
     std::filesystem::remove_all(dir);
 }

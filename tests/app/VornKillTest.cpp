@@ -28,6 +28,7 @@
 #include <thread>
 #include <vector>
 
+#include "PrefsFile.h"
 #include "engine/json/Json.h"
 
 extern char** environ;
@@ -35,6 +36,8 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
+using AppTest::DiskState;
+using AppTest::ReadDisk;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kMinKills = 60;
@@ -84,52 +87,6 @@ struct SaveTrail {
         inside = pending;
     }
 };
-
-/// What the next launch finds in the data folder.
-struct DiskState {
-    bool fileExists = false;
-    std::string integrity;
-    std::optional<std::string> record;
-    std::optional<std::string> Value(const std::string& key) const {
-        auto it = values.find(key);
-        return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
-    }
-    std::map<std::string, std::string> values;
-};
-
-DiskState ReadDisk(const fs::path& dataDir) {
-    DiskState state;
-    const fs::path file = dataDir / "prefs.sqlite";
-    state.fileExists = fs::exists(file);
-    if (!state.fileExists) return state;
-    sqlite3* db = nullptr;
-    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) {
-        state.integrity = std::string("cannot open: ") + sqlite3_errmsg(db);
-        sqlite3_close(db);
-        return state;
-    }
-    auto each = [&](const char* sql, const std::function<void(sqlite3_stmt*)>& row) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(stmt);
-            return false;
-        }
-        while (sqlite3_step(stmt) == SQLITE_ROW) row(stmt);
-        sqlite3_finalize(stmt);
-        return true;
-    };
-    auto text = [](sqlite3_stmt* stmt, int i) {
-        const auto* t = sqlite3_column_text(stmt, i);
-        return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
-    };
-    if (!each("PRAGMA integrity_check", [&](sqlite3_stmt* s) { state.integrity += text(s, 0); }))
-        state.integrity = std::string("integrity check failed: ") + sqlite3_errmsg(db);
-    // A kill before the table was made leaves a file without it; that is an empty store.
-    each("SELECT key, value FROM prefs", [&](sqlite3_stmt* s) { state.values[text(s, 0)] = text(s, 1); });
-    state.record = state.Value("data");
-    sqlite3_close(db);
-    return state;
-}
 
 /// One run of the executable; its output (stdout and stderr together) is read as it comes, and
 /// `killWhen` decides, after each piece and at least every few milliseconds, whether to kill.
@@ -261,15 +218,6 @@ void WriteScript(const fs::path& file, const std::vector<std::string>& lines) {
     for (const auto& l : lines) out << l << '\n';
 }
 
-/// Taps at screen pixels from the bottom-left corner.
-void Tap(std::vector<std::string>& lines, double time, int x, int y) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f down %d %d", time, x, y);
-    lines.emplace_back(buffer);
-    std::snprintf(buffer, sizeof buffer, "%.2f up %d %d", time + 0.05, x, y);
-    lines.emplace_back(buffer);
-}
-
 struct Scenario {
     std::string name;
     double seconds;
@@ -303,18 +251,13 @@ protected:
 };
 
 TEST_F(VornKillTest, KilledAtRandomMomentsOfScriptedRunsLosesNothingThatWasSaved) {
-    // Main menu "Endless" (270, 320), the prop picker's "Start" (270, 300), the level-ready
-    // "Start" (270, 360); "Challenges" (270, 210); the continue offer's gold button (270, 510).
-    std::vector<std::string> normal, challenge, purchase;
-    Tap(normal, 9.0, 270, 320);
-    Tap(normal, 10.0, 270, 300);
-    Tap(normal, 12.0, 270, 360);
-    Tap(challenge, 9.0, 270, 210);
-    Tap(challenge, 10.0, 270, 300);
-    Tap(challenge, 14.5, 270, 360);
-    purchase = normal;
-    // The finger keeps tapping where the gold continue appears once the balloon is hit.
-    for (double t = 20.0; t < 66.0; t += 2.0) Tap(purchase, t, 270, 510);
+    // Taps by the buttons' labels: "Endless" or "Challenges" on the menu, "Start" in the prop
+    // picker and on the level-ready popup; the continue offer's gold button reads its price.
+    const std::vector<std::string> normal = {"9.0 tap Endless", "10.0 tap Start", "12.0 tap Start"};
+    const std::vector<std::string> challenge = {"9.0 tap Challenges", "10.0 tap Start", "14.5 tap Start"};
+    std::vector<std::string> purchase = normal;
+    // The finger keeps trying the gold continue, which appears once the balloon is hit.
+    for (int t = 20; t < 66; t += 2) purchase.push_back(std::to_string(t) + " tap 100");
 
     // The purchase starts from a second launch of a player holding 150 gold.
     const fs::path rich = _dir / "rich";

@@ -24,7 +24,9 @@ public:
 
 protected:
     void Awake() override { ++awakes; }
-    void OnCloned(const CloneMap& map) override { blade = map.Remap(blade); }
+
+private:
+    VORN_SCENE_FIELDS(speed, blade)
 };
 
 class SceneTest : public RuntimeFixture {};

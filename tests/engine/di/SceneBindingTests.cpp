@@ -37,9 +37,9 @@ class Runner : public Component {};
 class Panel : public Clonable<Panel>, public IInjectable {
 public:
     void InjectDependencies(DiContainer& c) override { c.Call(*this, &Panel::Construct); }
-    void Construct(ILevel& level, Service& service) {
+    void Construct(ILevel& level, Service& given) {
         levelNumber = level.Number();
-        this->service = &service;
+        service = &given;
         ++constructs;
     }
     int levelNumber = 0;

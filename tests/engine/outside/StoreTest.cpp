@@ -21,6 +21,7 @@ public:
         controller = &c;
         seen.push_back("Initialized");
     }
+    using StoreListener::OnInitializeFailed;
     void OnInitializeFailed(InitializationFailureReason reason) override {
         seen.push_back("InitializeFailed " + ToString(reason));
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "LevelsFixture.h"
@@ -45,7 +46,9 @@ protected:
                                                      const std::string& reason, const std::string& action) {
             events.push_back(id + "|" + category + "|" + reason + "|" + action);
         };
-        skins = std::make_unique<Controller_Skins>(provider, *items, playerData);
+        // Made in the runtime: it looks for the legacy save file in the data folder.
+        if (!playerData) playerData.emplace();
+        skins = std::make_unique<Controller_Skins>(provider, *items, *playerData);
     }
     void TearDown() override {
         Controller_Skins::LogCustomizeEvent = nullptr;
@@ -53,7 +56,7 @@ protected:
     }
     Provider_Items provider;
     std::unique_ptr<Controller_Items> items;
-    Vorn::Data::Controller_Player_Data playerData;
+    std::optional<Vorn::Data::Controller_Player_Data> playerData;
     std::unique_ptr<Controller_Skins> skins;
     std::vector<std::string> events;
 };

@@ -21,6 +21,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/json/Json.h"
 #include "engine/outside/Outside.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/ui/RichText.h"
 #include "sdk/Scripts/Ads/VESTRAAds.h"
 #include "sdk/Scripts/Components/Initialize_Auto.h"
@@ -243,6 +244,12 @@ std::string PlayedSession::TextAt(const std::string& path) const {
     auto* at = canvas ? canvas->GetTransform().Find(path) : nullptr;
     const auto* text = at ? DrawnText(at->GetSceneObject()) : nullptr;
     return text ? text->ShownText() : std::string();
+}
+
+bool PlayedSession::Screenshot(const std::filesystem::path& file) const {
+    Engine::SceneRenderer renderer;
+    renderer.Render();
+    return renderer.WritePng(file.string());
 }
 
 Vorn::Data::UserData& PlayedSession::Record() { return Vorn::Data::Manager_Save::Instance()->UserData(); }

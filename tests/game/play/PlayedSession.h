@@ -105,6 +105,8 @@ public:
     Vorn::Data::UserData& Record();
     /// The record as saved under "data" in the preference store, read back.
     Vorn::Data::UserData SavedRecord() const;
+    /// Draws the current frame as the executable's `--screenshot` does and writes it as a PNG.
+    bool Screenshot(const std::filesystem::path& file) const;
     /// A service of the game scene's container (IController_Level, Controller_Score, ...).
     template <class T>
     T& Service() {

@@ -246,7 +246,7 @@ TEST_P(ChallengeWin, GrantsTheRewardCountsTheLevelAndAdvancesThePosition) {
 INSTANTIATE_TEST_SUITE_P(Levels, ChallengeWin,
                          ::testing::Values(ChallengeCase{"FirstLevel", false},
                                            ChallengeCase{"LastLevelOfChapter", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RunEndToEnd, SeasonAndSpaceRunsDoNotKeepThePreviousRunsProps) {
     Compose();

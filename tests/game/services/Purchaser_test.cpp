@@ -10,7 +10,7 @@
 #include "Project/Scripts/Analytics/AnalyticsController.h"
 #include "Project/Scripts/AppEvent/Helper_Billing.h"
 #include "Project/Scripts/AppEvent/Manager_ThinkingAnalytics.h"
-#include "Project/Scripts/Configs/IProvider_Shop.h"
+#include "Project/Scripts/Configs/ShopConfig.h"
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "ServicesFixture.h"
 #include "engine/core/PreferenceStore.h"
@@ -28,35 +28,27 @@ using Vorn::Configs::ShopIapItem;
 using Vorn::Data::CurrencyType;
 using Vorn::IAP::Purchaser;
 
-class Shop : public Vorn::Configs::IProvider_Shop {
-public:
-    std::vector<ShopIapItem> items;
-    const ShopIapItem* GetShopIapItem(const std::string& id) const override {
-        for (const auto& item : items)
-            if (item.Id == id) return &item;
-        return nullptr;
-    }
-    const ShopIapItem* GetShopIapItem_ProductId(const std::string& productId) const override {
-        for (const auto& item : items)
-            if (item.ProductId == productId) return &item;
-        return nullptr;
-    }
-    std::vector<ShopIapItem> GetAllShopIapItems() const override { return items; }
-};
-
 class PurchaserTest : public ServicesFixture {
 protected:
     void SetUp() override {
         ServicesFixture::SetUp();
         _notices.clear();
         _popupsOpened = _popupsHidden = 0;
-        _shop.items = {
+        _shop.ShopIapItems = {
             {"gold_pack",
              "com.vorn.gold500",
              Outside::ProductType::Consumable,
              0.99f,
-             {{CurrencyType::Gold, 500}, {CurrencyType::Cover, 2}}},
-            {"revive_pack", "com.vorn.revive", Outside::ProductType::Consumable, 1.99f, {{CurrencyType::Revive, 5}}},
+             {{CurrencyType::Gold, 500}, {CurrencyType::Cover, 2}},
+             "",
+             nullptr},
+            {"revive_pack",
+             "com.vorn.revive",
+             Outside::ProductType::Consumable,
+             1.99f,
+             {{CurrencyType::Revive, 5}},
+             "",
+             nullptr},
         };
         Engine::SceneObject::Create("Manager_ThinkingAnalytics")
             .AddComponent<Vorn::AppEvent::Manager_ThinkingAnalytics>();
@@ -86,7 +78,7 @@ protected:
         return nullptr;
     }
 
-    Shop _shop;
+    Vorn::Configs::ShopConfig _shop;
     Purchaser* _purchaser = nullptr;
     int _popupsOpened = 0;
     int _popupsHidden = 0;
@@ -223,10 +215,10 @@ TEST_F(PurchaserTest, FailuresReachTheFailureNotificationAndCloseThePopup) {
 }
 
 TEST_F(PurchaserTest, APurchaseOfAProductNoEntrySellsIsCompletedWithoutAGrant) {
-    _shop.items.push_back({"ghost", "com.vorn.ghost", Outside::ProductType::Consumable, 4.99f, {}});
+    _shop.ShopIapItems.push_back({"ghost", "com.vorn.ghost", Outside::ProductType::Consumable, 4.99f, {}, "", nullptr});
     _purchaser->InitializePurchasing();
     StoreReady();
-    _shop.items.pop_back();
+    _shop.ShopIapItems.pop_back();
     Outside::Store::Test::DeliverPurchase("com.vorn.ghost");
     EXPECT_TRUE(_log->Contains(Engine::LogLevel::Error, "product no found shopIapItem: 'com.vorn.ghost'"));
     EXPECT_EQ(Outside::Store::Test::CompletedTransactions(), (std::vector<std::string>{"com.vorn.ghost"}));

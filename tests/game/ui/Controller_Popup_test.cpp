@@ -23,7 +23,8 @@ using Vorn::Controllers::TipsPopup;
 class WindowPopup : public Engine::Clonable<WindowPopup, BasePopup> {
 public:
     WindowPopup() = default;
-    WindowPopup(const WindowPopup&) = default;
+
+    VORN_SCENE_FIELDS()
 };
 
 class Controller_Popup_test : public UiFixture {

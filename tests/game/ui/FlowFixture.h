@@ -16,14 +16,18 @@
 #include "Project/Scripts/Configs/IProvider_Level_Configs.h"
 #include "Project/Scripts/Configs/IProvider_Npc.h"
 #include "Project/Scripts/Configs/PopupConfig.h"
+#include "Project/Scripts/Configs/ShopConfig.h"
 #include "Project/Scripts/Controllers/Controller_Gift.h"
 #include "Project/Scripts/Controllers/Controller_Items.h"
 #include "Project/Scripts/Controllers/Controller_Popup.h"
+#include "Project/Scripts/Controllers/Controller_Skins.h"
 #include "Project/Scripts/Controllers/IController_Game.h"
 #include "Project/Scripts/Controllers/IController_Level.h"
+#include "Project/Scripts/Data/Controller_Player_Data.h"
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "Project/Scripts/Data/Manager_Save_Load.h"
-#include "Project/Scripts/Items/IProvider_Items.h"
+#include "Project/Scripts/Infrastructure/Provider_Icons.h"
+#include "Project/Scripts/Items/Provider_Items.h"
 #include "Project/Scripts/UI/IGiftScreen.h"
 #include "Project/Scripts/UI/Links_Game_UI.h"
 #include "Project/Scripts/UI/MainMenu.h"
@@ -68,7 +72,6 @@ public:
     bool leagueActive = false;
     std::function<void(bool)> endGameAction;
     Vorn::UI::UIManager* uiManager = nullptr;
-    std::map<std::string, Vorn::UI::Shop_Coin_Entry> shop;
     std::function<void()> backMain;
 
     void Player_SetActive(bool a, bool n) override { j.Add("Player_SetActive(" + B(a) + "," + B(n) + ")"); }
@@ -117,14 +120,6 @@ public:
         if (auto back = std::exchange(backMain, nullptr)) back();
     }
     void LeaderboardUI_ShowMainScreen() override { j.Add("LeaderboardUI_ShowMainScreen"); }
-    std::optional<Vorn::UI::Shop_Coin_Entry> Shop_GetShopItem(const std::string& id) override {
-        auto it = shop.find(id);
-        if (it == shop.end()) return std::nullopt;
-        return it->second;
-    }
-    void Shop_ShowAsPopup() override { j.Add("Shop_ShowAsPopup"); }
-    void Premium_TryOpenPanel(std::function<void()>) override { j.Add("Premium_TryOpenPanel"); }
-    void Premium_UpdateSeasonsStatsTexts() override {}
     void Settings_Show() override { j.Add("Settings_Show"); }
     void Share() override { j.Add("Share"); }
     void RateUs_TryIncrementSession() override { j.Add("RateUs_TryIncrementSession"); }
@@ -248,16 +243,6 @@ public:
     std::vector<int> GetAllNpcId() const override { return {0}; }
 };
 
-class Fake_Items : public Vorn::Items::IProvider_Items {
-public:
-    std::vector<std::shared_ptr<Vorn::Items::Item>> GetAllGiftItems() const override { return {}; }
-    std::vector<std::shared_ptr<Vorn::Items::Skins::SkinItem>> GetAllSkinsItem() const override { return {}; }
-    std::shared_ptr<Vorn::Items::Item> GetItem(const std::string&) const override { return nullptr; }
-    std::vector<std::shared_ptr<Vorn::Items::Item>> GetItems(const std::vector<std::string>&) const override {
-        return {};
-    }
-};
-
 /// The game interface's screens on the virtual clock, with the ad stack, the save record, the
 /// gift and items controllers and the rewarded-ad gate real, and the run's scene objects recorded.
 /// The journal gets every recorded call, the interstitial and rewarded requests from the ad
@@ -289,6 +274,14 @@ protected:
         container->Bind<Vorn::Advertising::Controller_Advertising>().FromInstance(*advertising);
         container->Bind<Vorn::Controllers::Controller_Items>().FromInstance(*items);
         container->Bind<Vorn::Controllers::Controller_Gift>().AsSingle();
+        container->Bind<Vorn::Items::IProvider_Items>().FromInstance(itemsProvider);
+        container->Bind<Vorn::Data::Controller_Player_Data>().AsSingle();
+        container->Bind<Vorn::Controllers::Controller_Skins>().AsSingle();
+        container->Bind<Vorn::Configs::IProvider_Shop>().FromInstance(shop);
+        icons._iconDatas = {
+            {"Gold", "coin_gold"}, {"Cover", "prop_cover"}, {"Charge", "prop_charge"}, {"Revive", "prop_revive"}};
+        container->Bind<Vorn::Infrastructure::Provider_Icons::Provider_Icons>().FromInstance(icons);
+        container->Bind<Vorn::Advertising::Up_Check_Connection_Pop>().FromInstance(*banner);
         container->Build();
         links->uiManager = ui.uiManager;
         game->onStart = [this] {
@@ -330,8 +323,9 @@ protected:
         return {{"MainMenu", find("MainMenu")},
                 {"Summary", find("MainMenu/Content/RunSummary")},
                 {"UnlockCover", find("MainMenu/UnlockCover")},
-                {"ShopTab", find("ShopTab")},
-                {"SkinTab", find("SkinTab")},
+                {"ShopTab", find("ShopPanel")},
+                {"SkinTab", find("SkinPanel")},
+                {"Premium", find("Panel_Premium")},
                 {"TabBar", find("TabBar/Background")},
                 {"HUD", find("HUD")},
                 {"Continue", find("ContinuePanel")},
@@ -383,7 +377,12 @@ protected:
     std::unique_ptr<Fake_Level> level;
     Fake_Levels levels;
     Fake_Npc npcs;
-    Fake_Items itemsProvider;
+    /// The item catalogue: empty unless a test fills it before SetUp.
+    Vorn::Items::Provider_Items itemsProvider;
+    /// The shop catalogue; empty unless a test fills it.
+    Vorn::Configs::ShopConfig shop;
+    /// The icon of each currency, by its name.
+    Vorn::Infrastructure::Provider_Icons::Provider_Icons icons;
     Vorn::Configs::PopupConfig config;
     Vorn::UI::Screens_Game_UI::Built ui;
     Vorn::Advertising::Up_Check_Connection_Pop* banner = nullptr;

@@ -5,6 +5,9 @@
 #include "Project/Scripts/Controllers/PropBuyPopup.h"
 #include "Project/Scripts/Data/UserData.h"
 #include "Project/Scripts/UI/PropItem.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/ui/RichText.h"
 
 namespace {
@@ -18,8 +21,8 @@ class GameStartPopup_test : public FlowFixture {
 protected:
     void SetUp() override {
         FlowFixture::SetUp();
-        links->shop["Cover"] = {30, {{CurrencyType::Cover, 2}}};
-        links->shop["Charge"] = {40, {{CurrencyType::Charge, 1}}};
+        shop.ShopItems = {{"Cover", 30, nullptr, {{CurrencyType::Cover, 2}}},
+                          {"Charge", 40, nullptr, {{CurrencyType::Charge, 1}}}};
     }
     template <class T>
     T* Active() const {
@@ -118,6 +121,26 @@ TEST_F(GameStartPopup_test, AnEmptyPropBoughtForGoldGrantsTheShopEntryAndIsChose
     Seconds(0.5);
     EXPECT_EQ(Active<PropBuyPopup>(), nullptr);
     EXPECT_NE(Active<GameStartPopup>(), nullptr);
+}
+
+TEST_F(GameStartPopup_test, TwoQuickTapsOnTheGoldButtonPayOnceAndLeaveThePropChosen) {
+    save->UserData().IsItemGuide = false;
+    SetStock(CurrencyType::Cover, 0);
+    Gold(100);
+    auto& picker = OpenPicker();
+    auto& cover = Item(picker, CurrencyType::Cover);
+    cover.OnClick();
+    Seconds(0.5);  // the buy popup has scaled in
+    ASSERT_NE(Active<PropBuyPopup>(), nullptr);
+    // The second tap comes while the popup scales out.
+    auto taps = Engine::InputScript::Parse("0 tap 30\n0.1 tap 30\n");
+    for (auto& tap : taps) tap.time += Engine::Time::UnscaledTime();
+    Engine::Input::PlayScript(taps);
+    Seconds(1.0);
+    EXPECT_EQ(save->GetCurrency(CurrencyType::Gold), 70) << "paid once";
+    EXPECT_EQ(Stock(CurrencyType::Cover), 2);
+    EXPECT_TRUE(cover.IsUse) << "a second purchase would have un-chosen it";
+    EXPECT_EQ(Active<PropBuyPopup>(), nullptr);
 }
 
 TEST_F(GameStartPopup_test, AnEmptyPropBoughtByVideoGrantsExactlyOne) {

@@ -61,7 +61,9 @@ TEST_F(Manager_Continue_test, ShortOfGoldTheShopOpensAndThePayButtonWorksAgain) 
     ui.continuePanel->EnablePanel(false, [&] { ++declined; });
     journal.Clear();
     ui.continuePanel->OnPayClick();
-    EXPECT_EQ(journal.Only({"Shop_ShowAsPopup", "Game_"}), (std::vector<std::string>{"Shop_ShowAsPopup"}));
+    Watch();
+    EXPECT_EQ(journal.Only({"+ShopPanel", "Game_"}), (std::vector<std::string>{"+ShopPanel"}))
+        << "the shop as a popup over the run";
     EXPECT_FALSE(Manager_Continue::IsPayUsed());
     EXPECT_EQ(save->GetCurrency(Vorn::Data::CurrencyType::Gold), 49);
     Gold(50);  // equal to the price: paid, 0 left

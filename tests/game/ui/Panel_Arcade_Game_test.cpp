@@ -4,7 +4,8 @@
 #include "Project/Scripts/Controllers/LevelReadyPopup.h"
 #include "Project/Scripts/UI/LevelProgressSlider.h"
 #include "Project/Scripts/UI/Panel_Arcade_Game.h"
-#include "Project/Scripts/UI/Panel_Tab.h"
+#include "Project/Scripts/UI/ShopPanel.h"
+#include "Project/Scripts/UI/SkinPanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
@@ -137,7 +138,7 @@ TEST_F(Panel_Arcade_Game_test, TheLevelReadyStartIsLockedForHalfASecond) {
 }
 
 TEST_F(Panel_Arcade_Game_test, TabsSlideByTheBarsWidthAndReturningFromARunLandsOnTheMenu) {
-    auto& skin = ui.skinTab->GetTransform();
+    auto& skin = ui.skinPanel->GetTransform();
     auto& menu = ui.mainMenu->GetTransform();
     ui.tabBar->OnSkinClick();
     EXPECT_FLOAT_EQ(skin.LocalPosition().x, 540.0f) << "in from the right";
@@ -147,7 +148,7 @@ TEST_F(Panel_Arcade_Game_test, TabsSlideByTheBarsWidthAndReturningFromARunLandsO
     ui.tabBar->OnSkinClick();  // the current tab: nothing
     EXPECT_EQ(ui.tabBar->LastNavigate(), Vorn::UI::MainMenuNavigate::Skin);
     ui.tabBar->OnShopClick();
-    EXPECT_FLOAT_EQ(ui.shopTab->GetTransform().LocalPosition().x, -540.0f) << "leftwards: in from the left";
+    EXPECT_FLOAT_EQ(ui.shopPanel->GetTransform().LocalPosition().x, -540.0f) << "leftwards: in from the left";
     Seconds(0.55);
     EXPECT_FLOAT_EQ(skin.LocalPosition().x, 540.0f);
     ui.tabBar->ExitGame();

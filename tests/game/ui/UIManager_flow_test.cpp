@@ -32,9 +32,9 @@ protected:
             if (auto* p = dynamic_cast<GameStartPopup*>(h.Get())) return p;
         return nullptr;
     }
-    void SetChallenge(int chapter, int level) {
+    void SetChallenge(int chapter, int levelIndex) {
         Manager_Save_Load::SetCurrentChallenge_chapter(chapter);
-        Manager_Save_Load::SetCurrentChallenge_Level(level);
+        Manager_Save_Load::SetCurrentChallenge_Level(levelIndex);
     }
 };
 

@@ -25,25 +25,6 @@ constexpr float kOutlineThickness = 0.2f;
 
 ButtonCommon::ButtonCommon() { _atlas.Value(); }
 
-ButtonCommon::ButtonCommon(const ButtonCommon& other)
-    : Clonable(other),
-      options(other.options),
-      btn(other.btn),
-      img(other.img),
-      txt(other.txt),
-      outline(other.outline),
-      isSmall(other.isSmall),
-      _state(other._state) {
-    _atlas.Value();
-}
-
-void ButtonCommon::OnCloned(const Engine::CloneMap& map) {
-    btn = map.Remap(btn);
-    img = map.Remap(img);
-    txt = map.Remap(txt);
-    outline = map.Remap(outline);
-}
-
 Engine::Color ButtonCommon::GetColor(ButonColorState state) {
     const StateLook* look = LookOf(state);
     return look ? Expansion::HexToColor(look->outline) : Engine::Color::White();

@@ -30,7 +30,6 @@ class ButtonCommon : public Engine::Clonable<ButtonCommon> {
 public:
     /// Fetches the atlas manager from the registry, if one is registered by then.
     ButtonCommon();
-    ButtonCommon(const ButtonCommon& other);
 
     ButonColorState State() const { return _state; }
     void SetState(ButonColorState state);
@@ -51,14 +50,13 @@ public:
     Engine::Handle<TextMeshProOutline> outline;
     bool isSmall = false;
 
-protected:
-    void OnCloned(const Engine::CloneMap& map) override;
-
 private:
     ButonColorState _state = ButonColorState::Green;
     std::function<void()> _onClick;
     std::function<void()> _onLock;
     ManagerReference<Manager_Atlas> _atlas;
+
+    VORN_SCENE_FIELDS(options, btn, img, txt, outline, isSmall, _state)
 };
 
 }  // namespace KQ

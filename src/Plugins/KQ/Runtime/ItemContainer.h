@@ -6,6 +6,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneFields.h"
 
 namespace KQ {
 
@@ -20,6 +21,7 @@ template <class T>
 struct UIItemObject {
     std::int32_t Index = 0;
     Engine::Handle<T> Item;
+    VORN_SCENE_FIELDS(Index, Item)
 };
 
 template <class T>
@@ -77,6 +79,8 @@ public:
     }
 
     std::vector<UIItemObject<T>> items;
+
+    VORN_SCENE_FIELDS(items)
 };
 
 }  // namespace KQ

@@ -5,6 +5,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneFields.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
@@ -50,6 +51,9 @@ struct SwitchImage {
     SwitchT<Engine::Vector2> ImagePosition;
 
     void RestButton() { NeedImageSprite = NeedImageColor = NeedImageSize = NeedImagePosition = false; }
+
+    VORN_SCENE_FIELDS(Image, NeedImageSprite, ImageSprite, NeedImageColor, ImageColor, NeedImageSize, ImageSize,
+                      NeedImagePosition, ImagePosition)
 };
 
 struct SwitchTextMeshPro {
@@ -71,6 +75,9 @@ struct SwitchTextMeshPro {
     void RestButton() {
         NeedTextColor = NeedTextOutline = NeedTextSize = NeedTextPosition = NeedSize = NeedGradient = false;
     }
+
+    VORN_SCENE_FIELDS(Text, NeedTextColor, TextColor, NeedTextOutline, TextOutline, NeedTextSize, TextSize,
+                      NeedTextPosition, TextPosition, NeedSize, Size, NeedGradient, Gradient)
 };
 
 /// The same for a plain text; no tab applies these.
@@ -92,6 +99,9 @@ struct SwitchText {
     void RestButton() {
         NeedTextColor = NeedTextOutline = NeedTextShadow = NeedTextSize = NeedTextPosition = NeedSize = false;
     }
+
+    VORN_SCENE_FIELDS(Text, NeedTextColor, TextColor, NeedTextOutline, TextOutline, NeedTextShadow, TextShadow,
+                      NeedTextSize, TextSize, NeedTextPosition, TextPosition, NeedSize, Size)
 };
 
 }  // namespace KQ

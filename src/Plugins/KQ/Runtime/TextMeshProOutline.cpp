@@ -28,23 +28,6 @@ void SetEffect(Engine::Material& material, const char* keyword, std::initializer
 }
 }  // namespace
 
-TextMeshProOutline::TextMeshProOutline(const TextMeshProOutline& other)
-    : Clonable(other),
-      isBold(other.isBold),
-      Face_Dilate(other.Face_Dilate),
-      Outline_Color(other.Outline_Color),
-      Outline_Thickness(other.Outline_Thickness),
-      Shadow_Color(other.Shadow_Color),
-      Shadow_Dilate(other.Shadow_Dilate),
-      Shadow_Softness(other.Shadow_Softness),
-      Shadow_Offset_x(other.Shadow_Offset_x),
-      Shadow_Offset_y(other.Shadow_Offset_y),
-      Glow_Color(other.Glow_Color),
-      Glow_Offset(other.Glow_Offset),
-      Glow_Inner(other.Glow_Inner),
-      Glow_Outer(other.Glow_Outer),
-      Glow_Power(other.Glow_Power) {}
-
 std::unordered_map<std::int64_t, int>& TextMeshProOutline::instanceMaterialDict() {
     static std::unordered_map<std::int64_t, int> dict;
     return dict;

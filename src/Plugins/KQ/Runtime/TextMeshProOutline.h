@@ -23,7 +23,6 @@ public:
 
     TextMeshProOutline() = default;
     /// A copy makes its own material when it wakes.
-    TextMeshProOutline(const TextMeshProOutline& other);
 
     TextMeshProOutline& SetOutline(Engine::Color color, float thickness = kUnchanged, bool isInit = false);
     TextMeshProOutline& SetShadow(Engine::Color color, float dilate = kUnchanged, float x = kUnchanged,
@@ -69,6 +68,10 @@ protected:
 
 private:
     bool _isCreate = false;
+
+    VORN_SCENE_FIELDS(isBold, Face_Dilate, Outline_Color, Outline_Thickness, Shadow_Color, Shadow_Dilate,
+                      Shadow_Softness, Shadow_Offset_x, Shadow_Offset_y, Glow_Color, Glow_Offset, Glow_Inner,
+                      Glow_Outer, Glow_Power)
 };
 
 }  // namespace KQ

@@ -12,7 +12,6 @@ namespace KQ {
 class UIFlip : public Engine::Clonable<UIFlip> {
 public:
     UIFlip() = default;
-    UIFlip(const UIFlip& other) : Clonable(other), m_Horizontal(other.m_Horizontal), m_Veritical(other.m_Veritical) {}
 
     bool horizontal() const { return m_Horizontal; }
     void horizontal(bool value) {
@@ -29,6 +28,8 @@ private:
     bool m_Horizontal = false;  ///< Flip horizontally.
     bool m_Veritical = false;   ///< Flip vertically.
     std::vector<Engine::Vector3> vertexCache;
+
+    VORN_SCENE_FIELDS(m_Horizontal, m_Veritical)
 };
 
 }  // namespace KQ

@@ -39,23 +39,4 @@ const char* ItemKind<Engine::MeshRenderer>::Name() {
     return "MeshRenderer";
 }
 
-namespace {
-template <class T>
-void Remap(ItemContainer<T>& container, const Engine::CloneMap& map) {
-    for (auto& entry : container.items) entry.Item = map.Remap(entry.Item);
-}
-}  // namespace
-
-void UIItem::OnCloned(const Engine::CloneMap& map) {
-    Remap(images, map);
-    Remap(texts, map);
-    Remap(buttons, map);
-    Remap(gameObjects, map);
-    Remap(rects, map);
-    Remap(animators, map);
-    Remap(sliders, map);
-    Remap(cameras, map);
-    Remap(meshs, map);
-}
-
 }  // namespace KQ

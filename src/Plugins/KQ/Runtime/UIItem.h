@@ -47,7 +47,6 @@ enum class UIItemState : std::int32_t { None = 0, Current = 1, Completed = 2, Lo
 class UIItem : public Engine::Clonable<UIItem> {
 public:
     UIItem() = default;
-    UIItem(const UIItem&) = default;
 
     const std::string& Id() const { return _id; }
     UIItemState State() const { return _state; }
@@ -95,9 +94,6 @@ public:
     ItemContainer<Engine::MeshRenderer> meshs;
     std::any data;
 
-protected:
-    void OnCloned(const Engine::CloneMap& map) override;
-
 private:
     template <class T>
     const ItemContainer<T>& GetItmeContainer() const {
@@ -115,6 +111,8 @@ private:
 
     std::string _id;
     UIItemState _state = UIItemState::None;
+
+    VORN_SCENE_FIELDS(images, texts, buttons, gameObjects, rects, animators, sliders, cameras, meshs, data, _id, _state)
 };
 
 }  // namespace KQ

@@ -7,16 +7,6 @@ namespace KQ {
 
 UINotification::UINotification() { Manager_Holder::TryGet(_notificaion); }
 
-UINotification::UINotification(const UINotification& other)
-    : Clonable(other), key(other.key), obj_animation(other.obj_animation), itemIcons(other.itemIcons) {
-    Manager_Holder::TryGet(_notificaion);
-}
-
-void UINotification::OnCloned(const Engine::CloneMap& map) {
-    obj_animation = map.Remap(obj_animation);
-    for (auto& icon : itemIcons) icon = map.Remap(icon);
-}
-
 void UINotification::OnEnable() { Register(); }
 
 void UINotification::OnDisable() { Unregister(); }

@@ -16,7 +16,6 @@ class UINotification : public Engine::Clonable<UINotification> {
 public:
     /// Fetches the badge manager from the registry, if one is registered by then.
     UINotification();
-    UINotification(const UINotification& other);
 
     /// Rebinds to another path (also while disabled); the same key changes nothing.
     UINotification& SetKey(const std::string& newKey);
@@ -31,7 +30,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     void Register();
@@ -42,6 +40,8 @@ private:
 
     std::shared_ptr<Manager_Notificaion> _notificaion;
     bool _eventRegistered = false;
+
+    VORN_SCENE_FIELDS(key, obj_animation, itemIcons)
 };
 
 }  // namespace KQ

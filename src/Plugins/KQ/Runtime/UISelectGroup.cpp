@@ -7,18 +7,6 @@
 
 namespace KQ {
 
-UISelectGroup::UISelectGroup(const UISelectGroup& other)
-    : Clonable(other),
-      selectorRect(other.selectorRect),
-      tabs(other.tabs),
-      moveType(other.moveType),
-      animationType(other.animationType) {}
-
-void UISelectGroup::OnCloned(const Engine::CloneMap& map) {
-    selectorRect = map.Remap(selectorRect);
-    for (auto& tab : tabs) tab = map.Remap(tab);
-}
-
 void UISelectGroup::Bind(UISelectItem& tab, int index) {
     // A new callback each time, so that bindings made earlier stay.
     Engine::Delegate<void()> press = [this, index] { Press(index); };

@@ -33,7 +33,6 @@ public:
     static constexpr const char* kShowClip = "SelectGroup_ScaleShow";
 
     UISelectGroup() = default;
-    UISelectGroup(const UISelectGroup& other);
 
     /// Appends the tab and binds its button to Press(index); earlier bindings stay.
     void AddItem(UISelectItem& tab, int index);
@@ -58,9 +57,6 @@ public:
     SelectMoveType moveType = SelectMoveType::None;
     SelectAnimationType animationType = SelectAnimationType::None;
 
-protected:
-    void OnCloned(const Engine::CloneMap& map) override;
-
 private:
     void Bind(UISelectItem& tab, int index);
     bool Refuses(int index) const { return IsLocked && IsLocked(index); }
@@ -74,6 +70,8 @@ private:
     std::unique_ptr<Engine::CancellationTokenSource> _lastCancel = std::make_unique<Engine::CancellationTokenSource>();
     std::unique_ptr<Engine::CancellationTokenSource> _currentCancel =
         std::make_unique<Engine::CancellationTokenSource>();
+
+    VORN_SCENE_FIELDS(selectorRect, tabs, moveType, animationType)
 };
 
 }  // namespace KQ

@@ -12,13 +12,6 @@ void Show(const Engine::Handle<Engine::SceneObject>& obj, bool shown) {
 Engine::RectTransform* RectOf(Engine::Component& c) { return Engine::RectTransform::Of(c.GetTransform()); }
 }  // namespace
 
-void UISelectItem::OnCloned(const Engine::CloneMap& map) {
-    lockObject = map.Remap(lockObject);
-    noLockObject = map.Remap(noLockObject);
-    for (auto& s : images) s.Image = map.Remap(s.Image);
-    for (auto& s : textMeshPros) s.Text = map.Remap(s.Text);
-}
-
 void UISelectItem::Execute(SelectItemState state) {
     if (state == _state) return;
     _state = state;

@@ -16,7 +16,6 @@ enum class SelectItemState : std::int32_t { None = 0, Locked = 1, Selected = 2, 
 class UISelectItem : public Engine::Clonable<UISelectItem> {
 public:
     UISelectItem() = default;
-    UISelectItem(const UISelectItem&) = default;
 
     /// Shows the state's look; a state the tab already has changes nothing. Locked only switches
     /// the lock objects and keeps the look.
@@ -29,11 +28,10 @@ public:
     std::vector<SwitchImage> images;
     std::vector<SwitchTextMeshPro> textMeshPros;
 
-protected:
-    void OnCloned(const Engine::CloneMap& map) override;
-
 private:
     SelectItemState _state = SelectItemState::None;
+
+    VORN_SCENE_FIELDS(NeedLock, lockObject, noLockObject, images, textMeshPros, _state)
 };
 
 }  // namespace KQ

@@ -7,11 +7,6 @@
 
 namespace Vorn::Advertising {
 
-Up_Check_Connection_Pop::Up_Check_Connection_Pop(const Up_Check_Connection_Pop& other)
-    : Clonable(other), _targetRect(other._targetRect) {}
-
-void Up_Check_Connection_Pop::OnCloned(const Engine::CloneMap& map) { _targetRect = map.Remap(_targetRect); }
-
 Engine::RectTransform* Up_Check_Connection_Pop::Rect() {
     if (!_rectTransform) _rectTransform = GetComponent<Engine::RectTransform>();
     return _rectTransform.Get();

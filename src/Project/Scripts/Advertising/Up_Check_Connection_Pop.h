@@ -20,7 +20,6 @@ public:
     static constexpr float TimerMaxValue = 2.0f;
 
     Up_Check_Connection_Pop() = default;
-    Up_Check_Connection_Pop(const Up_Check_Connection_Pop& other);
 
     /// Where the banner rests while shown (its anchored height is used). Scene data.
     void SetTargetRect(Engine::RectTransform* target) { _targetRect = target; }
@@ -37,7 +36,6 @@ public:
 
 protected:
     void OnDestroy() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     Engine::Routine WaitTimer();
@@ -50,6 +48,8 @@ private:
     Engine::RoutineHandle _waitTimerCoroutine;
     float _timerValue = 0.0f;
     bool _isEnabled = false;
+
+    VORN_SCENE_FIELDS(_targetRect)
 };
 
 }  // namespace Vorn::Advertising

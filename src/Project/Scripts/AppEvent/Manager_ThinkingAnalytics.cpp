@@ -72,7 +72,6 @@ std::string Manager_ThinkingAnalytics::RegisterVersionOrCurrent() {
 void Manager_ThinkingAnalytics::Init() {
     _canLogUserData = false;
     isAppLaunched = false;
-    Engine::Handle<Manager_ThinkingAnalytics> self(this);
     [](Engine::Handle<Manager_ThinkingAnalytics> self) -> Engine::Task<> {
         co_await Engine::Tasks::WaitUntil([] { return Engine::MainThreadDispatcher::IsInitialized(); });
         auto* manager = self.Get();
@@ -84,7 +83,7 @@ void Manager_ThinkingAnalytics::Init() {
         manager->_quitSubscription = Engine::Merge(going, losing, quitting).Subscribe([self](const bool&) {
             if (auto* m = self.Get()) m->OnQuit();
         });
-    }(self)
+    }(Engine::Handle<Manager_ThinkingAnalytics>(this))
                                                               .Forget();
 }
 

@@ -6,6 +6,7 @@
 
 #include "Project/Scripts/Data/CurrencyType.h"
 #include "engine/outside/Store.h"
+#include "engine/ui/Sprite.h"
 
 namespace Vorn::Configs {
 
@@ -13,6 +14,14 @@ namespace Vorn::Configs {
 struct Reward {
     Data::CurrencyType CurrencyType = Data::CurrencyType::Gold;
     std::int32_t Value = 0;
+};
+
+/// A coin-priced entry of the shop: paid with gold inside the game.
+struct shopItem {
+    std::string Id;
+    std::int32_t CoinCost = 0;
+    Engine::SpritePtr ItemIcon;
+    std::vector<Reward> Rewards;
 };
 
 /// A real-money entry of the shop.
@@ -24,15 +33,22 @@ struct ShopIapItem {
     /// The configured price, used for analytics and the purchase totals.
     float LocalPrice = 0.0f;
     std::vector<Reward> Rewards;
+    /// The product id on the other platform's store; not read on this one.
+    std::string IosProductId;
+    Engine::SpritePtr ItemIcon;
+
+    const std::string& GetProductId() const { return ProductId; }
 };
 
-/// The shop catalogue's real-money entries, as the purchase service reads them.
+/// The shop catalogue. Every search walks its list in order and returns the first match, or null.
 class IProvider_Shop {
 public:
     virtual ~IProvider_Shop() = default;
-    /// The entry with this entry id, or null.
+    /// The coin-priced entry with this id, or null.
+    virtual const shopItem* GetShopItem(const std::string& targetID) const = 0;
+    /// The real-money entry with this entry id, or null.
     virtual const ShopIapItem* GetShopIapItem(const std::string& id) const = 0;
-    /// The entry with this store product id, or null.
+    /// The real-money entry with this store product id, or null.
     virtual const ShopIapItem* GetShopIapItem_ProductId(const std::string& productId) const = 0;
     virtual std::vector<ShopIapItem> GetAllShopIapItems() const = 0;
 };

@@ -5,21 +5,10 @@
 #include "engine/core/Transform.h"
 #include "engine/di/DiContainer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace Vorn::Controllers {
-
-BasePopup::BasePopup(const BasePopup& other)
-    : Component(other),
-      canvasGroup(other.canvasGroup),
-      backgroundCanvasGroup(other.backgroundCanvasGroup),
-      content(other.content) {}
-
-void BasePopup::OnCloned(const Engine::CloneMap& map) {
-    canvasGroup = map.Remap(canvasGroup);
-    backgroundCanvasGroup = map.Remap(backgroundCanvasGroup);
-    content = map.Remap(content);
-}
 
 void BasePopup::Construct(Engine::Named<Engine::Transform, "HideParent"> hideParentTransform,
                           Controller_Popup& manager) {
@@ -35,6 +24,14 @@ void BasePopup::InjectDependencies(Engine::DiContainer& container) {
 }
 
 void BasePopup::Awake() { originalParent = GetTransform().Parent(); }
+
+void BasePopup::HideOnClick(Engine::Button* button) {
+    if (!button) return;
+    Engine::Handle<BasePopup> self(this);
+    button->OnClick().AddListener([self] {
+        if (auto* popup = self.Get()) popup->Hide(true);
+    });
+}
 
 void BasePopup::OnDestroy() { KillTweens(); }
 
@@ -62,6 +59,9 @@ void BasePopup::Show(bool isAnimation) {
 }
 
 void BasePopup::Hide(bool isAnimation) {
+    // From the first moment of hiding the popup takes no clicks: a second tap on a button that is
+    // scaling out would run its action again (pay twice).
+    if (auto* group = canvasGroup.Get()) group->SetBlocksRaycasts(false);
     auto* window = content.Get();
     auto* background = backgroundCanvasGroup.Get();
     if (!isAnimation || !window || !background) {

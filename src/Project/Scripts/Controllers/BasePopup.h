@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 
 namespace Engine {
+class Button;
 class CanvasGroup;
 class DiContainer;
 class SceneObject;
@@ -32,7 +33,8 @@ public:
     /// Under the original parent, active and visible; with `isAnimation` (and a window and a
     /// background set) the window scales in and the background fades in.
     virtual void Show(bool isAnimation);
-    /// The reverse; at its end the popup is parked under the hide parent and returns to its pool.
+    /// The reverse; from its start the popup takes no clicks, and at its end it is parked under the
+    /// hide parent and returns to its pool.
     virtual void Hide(bool isAnimation);
     /// Local position 0, scale 1.
     virtual void ResetState();
@@ -49,12 +51,12 @@ public:
 
 protected:
     BasePopup() = default;
-    BasePopup(const BasePopup& other);
 
     /// The creation hook: records the parent the popup was made under.
     void Awake() override;
+    /// A click of `button` (when set) hides the popup, animated: its way out.
+    void HideOnClick(Engine::Button* button);
     void OnDestroy() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
     Engine::Transform* hideParent = nullptr;
     Controller_Popup* popupManager = nullptr;
@@ -66,6 +68,8 @@ private:
 
     Engine::TweenPtr _scaleTween;
     Engine::TweenPtr _fadeTween;
+
+    VORN_SCENE_FIELDS(canvasGroup, backgroundCanvasGroup, content)
 };
 
 }  // namespace Vorn::Controllers

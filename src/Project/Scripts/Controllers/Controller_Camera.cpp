@@ -18,16 +18,6 @@ void Controller_Camera::InjectDependencies(Engine::DiContainer& container) {
     container.Call(*this, &Controller_Camera::Construct);
 }
 
-void Controller_Camera::OnCloned(const Engine::CloneMap& map) {
-    _mainCamera = map.Remap(_mainCamera);
-    _rigidbody2D = map.Remap(_rigidbody2D);
-    _handAnim = map.Remap(_handAnim);
-    _bg = map.Remap(_bg);
-    _bgSeason = map.Remap(_bgSeason);
-    _bgSpace = map.Remap(_bgSpace);
-    for (auto& c : _confetti) c = map.Remap(c);
-}
-
 Engine::SceneObject* Controller_Camera::HandAnim() const { return _handAnim.Get(); }
 Engine::SpriteRenderer* Controller_Camera::Background() const { return _bg.Get(); }
 Engine::SpriteRenderer* Controller_Camera::BackgroundSeason() const { return _bgSeason.Get(); }

@@ -36,7 +36,6 @@ public:
     static constexpr Engine::Vector3 kOrigin{0.0f, 0.0f, -10.0f};
 
     Controller_Camera() = default;
-    Controller_Camera(const Controller_Camera&) = default;
 
     void Construct(Game::Handler_Best_Line& bestLineHandler);
     void InjectDependencies(Engine::DiContainer& container) override;
@@ -75,12 +74,13 @@ public:
 
 protected:
     void Start() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     void SetSpeed(float speed);
 
     Game::Handler_Best_Line* _bestLineHandler = nullptr;
+
+    VORN_SCENE_FIELDS(_mainCamera, _rigidbody2D, _handAnim, _bg, _bgSeason, _bgSpace, _confetti)
 };
 
 }  // namespace Vorn::Controllers

@@ -22,7 +22,6 @@ public:
     static constexpr const char* TAG_ENEMY = "Enemy";
 
     Controller_Cover() = default;
-    Controller_Cover(const Controller_Cover&) : Clonable() {}
 
     void Construct(IController_Game& gameController, IController_Level& levelController,
                    Controller_Touch& touchController);
@@ -36,6 +35,8 @@ protected:
 private:
     Engine::Handle<Controller_Player> _player;
     IController_Level* _levelController = nullptr;
+
+    VORN_SCENE_FIELDS()
 };
 
 }  // namespace Vorn::Controllers

@@ -56,7 +56,6 @@ public:
     static constexpr float kBackgroundFadeSeconds = 0.5f;
 
     Controller_Game() = default;
-    Controller_Game(const Controller_Game&) : Clonable() {}
 
     void Construct(IController_Level& levelController, UI::UIManager& uiManager, Controller_Gift& giftController,
                    Controller_Player& playerController, Controller_Camera& cameraController,
@@ -123,6 +122,8 @@ private:
     Engine::RoutineHandle _chargeRoutine;
     Engine::Subscription _levelFinished;
     Engine::Subscription _gameEnd;
+
+    VORN_SCENE_FIELDS()
 };
 
 }  // namespace Vorn::Controllers

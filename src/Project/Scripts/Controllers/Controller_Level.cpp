@@ -28,30 +28,6 @@ namespace Vorn::Controllers {
 
 using Game::GameMode;
 
-Controller_Level::Controller_Level(const Controller_Level& other)
-    : Clonable(other),
-      _levelBackground(other._levelBackground),
-      _levelBackgroundGradient(other._levelBackgroundGradient),
-      _finalLevelBackground(other._finalLevelBackground),
-      _lightSkeleton(other._lightSkeleton),
-      _smileSkeleton(other._smileSkeleton),
-      _gameUI(other._gameUI),
-      _mask(other._mask),
-      _maskGradient(other._maskGradient),
-      _bottomDecoration(other._bottomDecoration) {}
-
-void Controller_Level::OnCloned(const Engine::CloneMap& map) {
-    _levelBackground = map.Remap(_levelBackground);
-    _levelBackgroundGradient = map.Remap(_levelBackgroundGradient);
-    _finalLevelBackground = map.Remap(_finalLevelBackground);
-    _lightSkeleton = map.Remap(_lightSkeleton);
-    _smileSkeleton = map.Remap(_smileSkeleton);
-    for (auto& o : _gameUI) o = map.Remap(o);
-    _mask = map.Remap(_mask);
-    _maskGradient = map.Remap(_maskGradient);
-    _bottomDecoration = map.Remap(_bottomDecoration);
-}
-
 void Controller_Level::Construct(Configs::IProvider_Level_Configs& levelConfigs,
                                  Analytics::Handler_Level_Analytics& analytics, Controller_Camera& cameraController,
                                  Configs::IArcadeController_Level& arcadeLevels,

@@ -63,7 +63,6 @@ public:
     static constexpr float kBackgroundBaseLastLevel = 5.0f;
 
     Controller_Level() = default;
-    Controller_Level(const Controller_Level& other);
 
     void Construct(Configs::IProvider_Level_Configs& levelConfigs, Analytics::Handler_Level_Analytics& analytics,
                    Controller_Camera& cameraController, Configs::IArcadeController_Level& arcadeLevels,
@@ -128,7 +127,6 @@ public:
 
 protected:
     void OnDestroy() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     Engine::Routine LevelRoutine(Game::GameMode mode, bool startAfterClick, bool isRestart);
@@ -172,6 +170,9 @@ private:
     std::vector<Engine::Handle<Stages::BaseStage>> _spawnedStages;
     Configs::StageTemplates _randomStages;
     Engine::RoutineHandle _levelRoutine;
+
+    VORN_SCENE_FIELDS(_levelBackground, _levelBackgroundGradient, _finalLevelBackground, _lightSkeleton, _smileSkeleton,
+                      _gameUI, _mask, _maskGradient, _bottomDecoration)
 };
 
 }  // namespace Vorn::Controllers

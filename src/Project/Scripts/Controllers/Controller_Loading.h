@@ -25,7 +25,6 @@ public:
     static constexpr const char* TechDataSentKey = "tech_data_send";
 
     Controller_Loading() = default;
-    Controller_Loading(const Controller_Loading& other) = default;
 
     /// The spinning icon.
     Engine::Handle<Engine::SceneObject> progress;
@@ -49,6 +48,8 @@ private:
     bool _firebaseFetchCompleted = false;
     float _time = 0.0f;
     float _progressAngle = 0.0f;
+
+    VORN_SCENE_FIELDS(progress, _initializeServicesController)
 };
 
 }  // namespace Vorn::Controllers

@@ -33,22 +33,6 @@ void PlaySfx(const char* name) {
 
 }  // namespace
 
-Controller_Player::Controller_Player(const Controller_Player& other)
-    : Clonable(other),
-      ZuoqiSpriteRenderer(other.ZuoqiSpriteRenderer),
-      wavySprite(other.wavySprite),
-      Charge(other.Charge),
-      Cover(other.Cover),
-      coll(other.coll) {}
-
-void Controller_Player::OnCloned(const Engine::CloneMap& map) {
-    ZuoqiSpriteRenderer = map.Remap(ZuoqiSpriteRenderer);
-    wavySprite = map.Remap(wavySprite);
-    Charge = map.Remap(Charge);
-    Cover = map.Remap(Cover);
-    coll = map.Remap(coll);
-}
-
 void Controller_Player::Construct(Controller_Skins& skinsController, IController_Game& gameController,
                                   IController_Level& levelController, Controller_Touch& /*touchController*/,
                                   Configs::IProvider_Npc& npcs) {
@@ -130,6 +114,10 @@ void Controller_Player::SetPlayerPos() {
 
 void Controller_Player::PlayWinUe() {
     SetPlayerPos();
+    // A new best ends in a death, which hid the balloon; its flight up must be seen. It stays
+    // without its collider.
+    if (auto* r = WavyRenderer()) r->SetEnabled(true);
+    if (auto* r = ZuoqiSpriteRenderer.Get()) r->SetEnabled(true);
     Engine::Handle<Controller_Player> self(this);
     auto restoreAlpha = [self] {
         if (!self) return;

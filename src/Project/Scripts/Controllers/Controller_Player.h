@@ -46,7 +46,6 @@ public:
     static constexpr float kWinHeight = 10.0f;
 
     Controller_Player() = default;
-    Controller_Player(const Controller_Player& other);
 
     void Construct(Controller_Skins& skinsController, IController_Game& gameController,
                    IController_Level& levelController, Controller_Touch& touchController, Configs::IProvider_Npc& npcs);
@@ -77,7 +76,6 @@ protected:
     void Start() override;
     void OnDestroy() override;
     void OnCollisionEnter2D(Engine::Collision2D& collision) override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     void setBalloon(const std::shared_ptr<Items::Skins::Item_Balloon_Skin>& skin);
@@ -93,6 +91,8 @@ private:
     Configs::IProvider_Npc* _npcs = nullptr;
     Engine::SequencePtr _sequence;
     Engine::Subscription _skinChanged;
+
+    VORN_SCENE_FIELDS(ZuoqiSpriteRenderer, wavySprite, Charge, Cover, coll)
 };
 
 }  // namespace Vorn::Controllers

@@ -19,11 +19,6 @@ void Controller_Sound::OnDestroy() {
     if (_instance.Get() == this) _instance = nullptr;
 }
 
-void Controller_Sound::OnCloned(const Engine::CloneMap& map) {
-    bgmAudioSource = map.Remap(bgmAudioSource);
-    sfxAudioSource = map.Remap(sfxAudioSource);
-}
-
 void Controller_Sound::Start() {
     // The settings menu decides whether the saved flag drives the music from the start.
     if (!PKWRemoteConfigManager::GetBoolValue("settings_menu_status", false) ||

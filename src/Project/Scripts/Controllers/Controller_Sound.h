@@ -25,7 +25,6 @@ public:
     static Controller_Sound* Instance() { return _instance.Get(); }
 
     Controller_Sound() = default;
-    Controller_Sound(const Controller_Sound&) = default;
 
     /// The saved flag is 1.
     static bool GetSoundActivity();
@@ -49,7 +48,6 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     Engine::AudioClipPtr CacheAudioClip(const std::string& name);
@@ -58,6 +56,8 @@ private:
     static inline Engine::Handle<Controller_Sound> _instance;
     std::map<std::string, Engine::AudioClipPtr> clipCache;
     Engine::RoutineHandle _fade;
+
+    VORN_SCENE_FIELDS(bgmAudioSource, sfxAudioSource)
 };
 
 }  // namespace Vorn::Controllers

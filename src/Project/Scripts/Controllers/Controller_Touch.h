@@ -43,7 +43,6 @@ public:
     static constexpr float kResetDepth = 20.0f;
 
     Controller_Touch() = default;
-    Controller_Touch(const Controller_Touch&) : Clonable() {}
 
     void Construct(IController_Level& levelController, Controller_Camera& cameraController, UI::UIManager& uiManager,
                    Controller_Skins& skinsController);
@@ -91,6 +90,8 @@ private:
     UI::UIManager* _uiManager = nullptr;
     Controller_Skins* _skinsController = nullptr;
     Engine::Subscription _skinChanged;
+
+    VORN_SCENE_FIELDS()
 };
 
 }  // namespace Vorn::Controllers

@@ -14,34 +14,11 @@
 
 namespace Vorn::Controllers {
 
-GameStartPopup::GameStartPopup(const GameStartPopup& other)
-    : Clonable(other),
-      _localizationParamsManager(other._localizationParamsManager),
-      _localizeLabel(other._localizeLabel),
-      _guideFinger(other._guideFinger),
-      _items(other._items),
-      _startButton(other._startButton),
-      _closeButton(other._closeButton) {}
-
 void GameStartPopup::Awake() {
     BasePopup::Awake();
     if (auto* b = _startButton.Get())
         b->OnClick().AddListener(Engine::Delegate<void()>::Bind(this, &GameStartPopup::OnClick_Start));
-    Engine::Handle<GameStartPopup> self(this);
-    if (auto* b = _closeButton.Get())
-        b->OnClick().AddListener([self] {
-            if (auto* popup = self.Get()) popup->Hide(true);
-        });
-}
-
-void GameStartPopup::OnCloned(const Engine::CloneMap& map) {
-    BasePopup::OnCloned(map);
-    _localizationParamsManager = map.Remap(_localizationParamsManager);
-    _localizeLabel = map.Remap(_localizeLabel);
-    _guideFinger = map.Remap(_guideFinger);
-    for (auto& item : _items) item = map.Remap(item);
-    _startButton = map.Remap(_startButton);
-    _closeButton = map.Remap(_closeButton);
+    HideOnClick(_closeButton.Get());
 }
 
 void GameStartPopup::Init(StartAction action, std::function<void()> closeAction) {

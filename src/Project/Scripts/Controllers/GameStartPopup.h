@@ -27,7 +27,6 @@ public:
     using StartAction = std::function<void(const std::vector<Data::CurrencyType>&)>;
 
     GameStartPopup() = default;
-    GameStartPopup(const GameStartPopup& other);
 
     void Init(StartAction action, std::function<void()> closeAction);
     /// The start button.
@@ -46,11 +45,12 @@ public:
 
 protected:
     void Awake() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     StartAction _action;
     std::function<void()> _closeAction;
+
+    VORN_SCENE_FIELDS(_localizationParamsManager, _localizeLabel, _guideFinger, _items, _startButton, _closeButton)
 };
 
 }  // namespace Vorn::Controllers

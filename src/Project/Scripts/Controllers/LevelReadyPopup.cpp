@@ -14,23 +14,6 @@
 
 namespace Vorn::Controllers {
 
-LevelReadyPopup::LevelReadyPopup(const LevelReadyPopup& other)
-    : Clonable(other),
-      bg(other.bg),
-      button(other.button),
-      titleLocalization(other.titleLocalization),
-      levelLocalization(other.levelLocalization),
-      descLocalization(other.descLocalization) {}
-
-void LevelReadyPopup::OnCloned(const Engine::CloneMap& map) {
-    BasePopup::OnCloned(map);
-    bg = map.Remap(bg);
-    button = map.Remap(button);
-    titleLocalization = map.Remap(titleLocalization);
-    levelLocalization = map.Remap(levelLocalization);
-    descLocalization = map.Remap(descLocalization);
-}
-
 void LevelReadyPopup::Construct(Configs::IProvider_Npc& providerNpc) { _providerNpc = &providerNpc; }
 
 void LevelReadyPopup::InjectDependencies(Engine::DiContainer& container) {

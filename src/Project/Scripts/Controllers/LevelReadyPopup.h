@@ -26,7 +26,6 @@ public:
     static constexpr double kButtonLockSeconds = 0.5;
 
     LevelReadyPopup() = default;
-    LevelReadyPopup(const LevelReadyPopup& other);
 
     void Construct(Configs::IProvider_Npc& providerNpc);
     void InjectDependencies(Engine::DiContainer& container) override;
@@ -45,7 +44,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     Engine::Task<> LockButton();
@@ -53,6 +51,8 @@ private:
     Configs::IProvider_Npc* _providerNpc = nullptr;
     std::function<void()> _action;
     Engine::TweenPtr _fade;
+
+    VORN_SCENE_FIELDS(bg, button, titleLocalization, levelLocalization, descLocalization)
 };
 
 }  // namespace Vorn::Controllers

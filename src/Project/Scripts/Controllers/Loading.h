@@ -9,7 +9,8 @@ namespace Vorn::Controllers {
 class Loading : public Engine::Clonable<Loading, BasePopup> {
 public:
     Loading() = default;
-    Loading(const Loading&) = default;
+
+    VORN_SCENE_FIELDS()
 };
 
 }  // namespace Vorn::Controllers

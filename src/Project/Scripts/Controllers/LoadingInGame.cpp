@@ -6,13 +6,6 @@
 
 namespace Vorn::Controllers {
 
-LoadingInGame::LoadingInGame(const LoadingInGame& other) : Clonable(other), _animator(other._animator) {}
-
-void LoadingInGame::OnCloned(const Engine::CloneMap& map) {
-    BasePopup::OnCloned(map);
-    _animator = map.Remap(_animator);
-}
-
 void LoadingInGame::Show(bool /*isAnimation*/) { BasePopup::Show(false); }
 
 void LoadingInGame::SetCallBack(std::function<void()> inAction, std::function<void()> outAction, float time) {

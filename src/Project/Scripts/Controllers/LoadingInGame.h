@@ -23,7 +23,6 @@ public:
     static constexpr float kOpenSeconds = 1.5f;
 
     LoadingInGame() = default;
-    LoadingInGame(const LoadingInGame& other);
 
     /// Always without animation.
     void Show(bool isAnimation) override;
@@ -33,9 +32,6 @@ public:
     /// States "ShowLoading" and "HideLoading". Scene data.
     Engine::Handle<Engine::Animator> _animator;
 
-protected:
-    void OnCloned(const Engine::CloneMap& map) override;
-
 private:
     Engine::Routine Cover();
 
@@ -43,6 +39,8 @@ private:
     std::function<void()> _outAction;
     float _time = 0.0f;
     Engine::RoutineHandle _routine;
+
+    VORN_SCENE_FIELDS(_animator)
 };
 
 }  // namespace Vorn::Controllers

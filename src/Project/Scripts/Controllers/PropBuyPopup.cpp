@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Project/Scripts/Advertising/Controller_Advertising.h"
+#include "Project/Scripts/Configs/IProvider_Shop.h"
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "Project/Scripts/UI/UIManager.h"
 #include "engine/core/SceneObject.h"
@@ -14,47 +15,19 @@
 
 namespace Vorn::Controllers {
 
-PropBuyPopup::PropBuyPopup(const PropBuyPopup& other)
-    : Clonable(other),
-      title(other.title),
-      icon(other.icon),
-      amount(other.amount),
-      buyCost(other.buyCost),
-      icons(other.icons),
-      buyLization(other.buyLization),
-      _goldButton(other._goldButton),
-      _adButton(other._adButton),
-      _closeButton(other._closeButton) {}
-
 void PropBuyPopup::Awake() {
     BasePopup::Awake();
     if (auto* b = _goldButton.Get())
         b->OnClick().AddListener(Engine::Delegate<void()>::Bind(this, &PropBuyPopup::OnClick));
     if (auto* b = _adButton.Get())
         b->OnClick().AddListener(Engine::Delegate<void()>::Bind(this, &PropBuyPopup::OnClick_Ad));
-    Engine::Handle<PropBuyPopup> self(this);
-    if (auto* b = _closeButton.Get())
-        b->OnClick().AddListener([self] {
-            if (auto* popup = self.Get()) popup->Hide(true);
-        });
+    HideOnClick(_closeButton.Get());
 }
 
-void PropBuyPopup::OnCloned(const Engine::CloneMap& map) {
-    BasePopup::OnCloned(map);
-    title = map.Remap(title);
-    icon = map.Remap(icon);
-    amount = map.Remap(amount);
-    buyCost = map.Remap(buyCost);
-    buyLization = map.Remap(buyLization);
-    _goldButton = map.Remap(_goldButton);
-    _adButton = map.Remap(_adButton);
-    _closeButton = map.Remap(_closeButton);
-}
-
-void PropBuyPopup::Construct(Advertising::Controller_Advertising& advertisingController, UI::Links_Game_UI& links,
-                             UI::UIManager& uiManager) {
+void PropBuyPopup::Construct(Advertising::Controller_Advertising& advertisingController,
+                             Configs::IProvider_Shop& shopConfig, UI::UIManager& uiManager) {
     _advertisingController = &advertisingController;
-    _shopConfig = &links;
+    _shopConfig = &shopConfig;
     _uiManager = &uiManager;
 }
 
@@ -80,7 +53,7 @@ void PropBuyPopup::Init(Data::CurrencyType currencyType, std::function<void()> a
     if (auto* image = icon.Get(); image && index < static_cast<int>(icons.size())) image->SetSprite(icons[index]);
     _action = std::move(action);
     _currencyType = currencyType;
-    _shopItem = _shopConfig ? _shopConfig->Shop_GetShopItem(name) : std::nullopt;
+    _shopItem = _shopConfig ? _shopConfig->GetShopItem(name) : nullptr;
     if (!_shopItem) {
         Hide(true);
         return;

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "Project/Scripts/Controllers/BasePopup.h"
 #include "Project/Scripts/Data/CurrencyType.h"
-#include "Project/Scripts/UI/Links_Game_UI.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Sprite.h"
 
@@ -21,6 +19,10 @@ class RichText;
 namespace Vorn::Advertising {
 class Controller_Advertising;
 }
+namespace Vorn::Configs {
+class IProvider_Shop;
+struct shopItem;
+}  // namespace Vorn::Configs
 
 namespace Vorn::UI {
 class UIManager;
@@ -33,9 +35,8 @@ namespace Vorn::Controllers {
 class PropBuyPopup : public Engine::Clonable<PropBuyPopup, BasePopup> {
 public:
     PropBuyPopup() = default;
-    PropBuyPopup(const PropBuyPopup& other);
 
-    void Construct(Advertising::Controller_Advertising& advertisingController, UI::Links_Game_UI& links,
+    void Construct(Advertising::Controller_Advertising& advertisingController, Configs::IProvider_Shop& shopConfig,
                    UI::UIManager& uiManager);
     void InjectDependencies(Engine::DiContainer& container) override;
 
@@ -58,17 +59,19 @@ public:
 
 protected:
     void Awake() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     void Purchased();
 
     Advertising::Controller_Advertising* _advertisingController = nullptr;
-    UI::Links_Game_UI* _shopConfig = nullptr;
+    Configs::IProvider_Shop* _shopConfig = nullptr;
     UI::UIManager* _uiManager = nullptr;
-    std::optional<UI::Shop_Coin_Entry> _shopItem;
+    /// The coin-priced shop entry of the prop; null when the catalogue has none.
+    const Configs::shopItem* _shopItem = nullptr;
     Data::CurrencyType _currencyType = Data::CurrencyType::Cover;
     std::function<void()> _action;
+
+    VORN_SCENE_FIELDS(title, icon, amount, buyCost, icons, buyLization, _goldButton, _adButton, _closeButton)
 };
 
 }  // namespace Vorn::Controllers

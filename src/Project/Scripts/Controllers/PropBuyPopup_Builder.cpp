@@ -17,6 +17,8 @@ void PropBuyPopup_Builder::Register() {
         popup.title =
             W::Term("Title", window, {0, 180}, {380, 60}, 32, "PROP_EXTRALIFE").GetComponent<Engine::LocalizedText>();
         popup.icon = &W::Panel(W::Node("Icon", window, {0, 80}, {110, 110}), Engine::Color::White());
+        for (const char* name : {"prop_cover", "prop_rocket", "prop_revive"})
+            popup.icons.push_back(Engine::Sprite::Named(name));
         popup.amount = &W::Label("Amount", window, {0, 0}, {300, 40}, 24, "0");
         popup.buyLization = W::Term("BuyAmount", window, {0, -40}, {300, 40}, 24, "PROP_BUY_AMOUNT")
                                 .GetComponent<Engine::LocalizationParams>();

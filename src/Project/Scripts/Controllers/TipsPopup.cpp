@@ -7,14 +7,6 @@
 
 namespace Vorn::Controllers {
 
-TipsPopup::TipsPopup(const TipsPopup& other) : Clonable(other), _animator(other._animator), tipText(other.tipText) {}
-
-void TipsPopup::OnCloned(const Engine::CloneMap& map) {
-    BasePopup::OnCloned(map);
-    _animator = map.Remap(_animator);
-    tipText = map.Remap(tipText);
-}
-
 void TipsPopup::Show(bool /*isAnimation*/) {
     BasePopup::Show(false);
     StopRoutine(_routine);

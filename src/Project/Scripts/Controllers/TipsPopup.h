@@ -21,7 +21,6 @@ public:
     static constexpr float kHideSeconds = 0.5f;
 
     TipsPopup() = default;
-    TipsPopup(const TipsPopup& other);
 
     /// Without animation; starts the show-and-hide routine.
     void Show(bool isAnimation) override;
@@ -32,13 +31,12 @@ public:
     Engine::Handle<Engine::Animator> _animator;
     Engine::Handle<Engine::RichText> tipText;
 
-protected:
-    void OnCloned(const Engine::CloneMap& map) override;
-
 private:
     Engine::Routine Toast();
 
     Engine::RoutineHandle _routine;
+
+    VORN_SCENE_FIELDS(_animator, tipText)
 };
 
 }  // namespace Vorn::Controllers

@@ -24,8 +24,6 @@ bool IsMissing(const Engine::JsonValue& record, const char* key) {
 
 }  // namespace
 
-Manager_Save::Manager_Save(const Manager_Save& other) : Clonable(other) {}
-
 Manager_Save* Manager_Save::Instance() {
     if (auto* existing = _instance.Get()) return existing;
     Engine::SceneObject* object = Engine::Templates::Instantiate(TemplateName);

@@ -30,7 +30,6 @@ public:
     static constexpr const char* BackupPrefsKeyPrefix = "data_unreadable_";
 
     Manager_Save() = default;
-    Manager_Save(const Manager_Save& other);
 
     /// The single instance; creates it from its template on first use (or after it was destroyed).
     static Manager_Save* Instance();
@@ -73,6 +72,8 @@ private:
     static inline Engine::Handle<Manager_Save> _instance;
     std::optional<class UserData> _userData;
     std::unique_ptr<Helper_App_Time_Tracking> _helperAppTimeTracking;
+
+    VORN_SCENE_FIELDS()
 };
 
 }  // namespace Vorn::Data

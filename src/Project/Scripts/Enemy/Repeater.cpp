@@ -8,16 +8,6 @@
 
 namespace Vorn::Enemy {
 
-Repeater::Repeater(const Repeater& other)
-    : Clonable(other),
-      delay(other.delay),
-      time(other.time),
-      count(other.count),
-      template_(other.template_),
-      buildVelocity(other.buildVelocity),
-      addSize(other.addSize),
-      addBuildVel(other.addBuildVel) {}
-
 void Repeater::Start() {
     _velo = {};
     StartRoutine(SpawnRoutine());

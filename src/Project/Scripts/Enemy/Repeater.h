@@ -14,7 +14,6 @@ namespace Vorn::Enemy {
 class Repeater : public Engine::Clonable<Repeater> {
 public:
     Repeater() = default;
-    Repeater(const Repeater& other);
 
     float delay = 0.0f;
     float time = 1.0f;
@@ -27,12 +26,13 @@ public:
 
 protected:
     void Start() override;
-    void OnCloned(const Engine::CloneMap& map) override { template_ = map.Remap(template_); }
 
 private:
     Engine::Routine SpawnRoutine();
 
     Engine::Vector2 _velo{};
+
+    VORN_SCENE_FIELDS(delay, time, count, template_, buildVelocity, addSize, addBuildVel)
 };
 
 }  // namespace Vorn::Enemy

@@ -10,14 +10,14 @@ namespace Vorn::Enemy {
 class TurnAround : public Engine::Clonable<TurnAround> {
 public:
     TurnAround() = default;
-    TurnAround(const TurnAround&) = default;
 
     float speed = 0.0f;
     Engine::Handle<Engine::SceneObject> rotAroundObj;
 
 protected:
     void Update() override;
-    void OnCloned(const Engine::CloneMap& map) override { rotAroundObj = map.Remap(rotAroundObj); }
+
+    VORN_SCENE_FIELDS(speed, rotAroundObj)
 };
 
 }  // namespace Vorn::Enemy

@@ -9,19 +9,6 @@
 
 namespace Vorn::Enemy {
 
-Values_Start::Values_Start(const Values_Start& other)
-    : Clonable(other),
-      velocity(other.velocity),
-      additionalVelocity(other.additionalVelocity),
-      angularVelocity(other.angularVelocity),
-      additionalAngular(other.additionalAngular),
-      gravityScale(other.gravityScale),
-      gravityHeight(other.gravityHeight),
-      velocityHeight(other.velocityHeight),
-      mass(other.mass),
-      massHeight(other.massHeight),
-      locked(other.locked) {}
-
 void Values_Start::OnEnable() {
     _gravityScale = gravityScale;
     _isGravityChanged = false;

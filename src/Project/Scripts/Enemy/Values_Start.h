@@ -24,7 +24,6 @@ public:
     static constexpr float kReleasedGravityScale = 0.2f;
 
     Values_Start() = default;
-    Values_Start(const Values_Start& other);
 
     // authored settings, in declaration order
     Engine::Vector3 velocity{};
@@ -61,6 +60,9 @@ private:
     float _gravityScale = 0.0f;
     bool _isGravityChanged = false;
     bool _isVelocityChanged = false;
+
+    VORN_SCENE_FIELDS(velocity, additionalVelocity, angularVelocity, additionalAngular, gravityScale, gravityHeight,
+                      velocityHeight, mass, massHeight, locked)
 };
 
 }  // namespace Vorn::Enemy

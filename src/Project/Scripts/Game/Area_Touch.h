@@ -16,18 +16,18 @@ namespace Vorn::Game {
 class Area_Touch : public Engine::Clonable<Area_Touch> {
 public:
     Area_Touch() = default;
-    Area_Touch(const Area_Touch& other) : Clonable(other), touch(other.touch) {}
 
     Engine::Handle<Controllers::Controller_Touch> touch;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnCloned(const Engine::CloneMap& map) override { touch = map.Remap(touch); }
 
 private:
     Engine::Subscription _pointer;
     bool _pressIsTheInterfaces = false;
+
+    VORN_SCENE_FIELDS(touch)
 };
 
 }  // namespace Vorn::Game

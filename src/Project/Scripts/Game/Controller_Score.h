@@ -25,7 +25,6 @@ public:
     static constexpr int ScoreMultiplier = 2;
 
     Controller_Score() = default;
-    Controller_Score(const Controller_Score&) : Clonable() {}
 
     void Construct(Controllers::IController_Level& levelController, Controllers::Controller_Camera& cameraController,
                    Controllers::IController_Game& gameController);
@@ -57,6 +56,8 @@ private:
     Engine::RoutineHandle _scoreRoutine;
     Engine::Subscription _stageStarted;
     Engine::Subscription _stageFinished;
+
+    VORN_SCENE_FIELDS()
 };
 
 }  // namespace Vorn::Game

@@ -22,8 +22,6 @@ void Handler_Best_Line::InjectDependencies(Engine::DiContainer& container) {
 
 void Handler_Best_Line::Awake() { _bestLineStartPos = GetTransform().Position(); }
 
-void Handler_Best_Line::OnCloned(const Engine::CloneMap& map) { _bestScore = map.Remap(_bestScore); }
-
 void Handler_Best_Line::UpdateBestLinePosition() {
     GetSceneObject().SetActive(false);
     if (!_gameController || !_scoreController) return;

@@ -26,7 +26,6 @@ public:
     static constexpr float kUnitsPerPoint = 0.5f;
 
     Handler_Best_Line() = default;
-    Handler_Best_Line(const Handler_Best_Line&) = default;
 
     void Construct(Controllers::IController_Game& gameController, Controller_Score& scoreController);
     void InjectDependencies(Engine::DiContainer& container) override;
@@ -39,12 +38,13 @@ public:
 
 protected:
     void Awake() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     Engine::Vector3 _bestLineStartPos{};
     Controllers::IController_Game* _gameController = nullptr;
     Controller_Score* _scoreController = nullptr;
+
+    VORN_SCENE_FIELDS(_bestScore)
 };
 
 }  // namespace Vorn::Game

@@ -8,6 +8,7 @@
 #include "Project/Scripts/UI/IController_Rate_Us.h"
 #include "Project/Scripts/UI/IPanel_Arcade_Game.h"
 #include "Project/Scripts/UI/UIManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/DiContainer.h"
 #include "engine/localisation/LocalizedText.h"
@@ -25,23 +26,6 @@ Controllers::Controller_Sound* Sound() { return Controllers::Controller_Sound::I
 
 }  // namespace
 
-Manager_End_Game::Manager_End_Game(const Manager_End_Game& other)
-    : Clonable(other),
-      chapterParamsManager(other.chapterParamsManager),
-      rewardAmount(other.rewardAmount),
-      nextBtn(other.nextBtn),
-      adBtn(other.adBtn),
-      _content(other._content),
-      _pauseSecondsValue(other._pauseSecondsValue) {}
-
-void Manager_End_Game::OnCloned(const Engine::CloneMap& map) {
-    chapterParamsManager = map.Remap(chapterParamsManager);
-    rewardAmount = map.Remap(rewardAmount);
-    nextBtn = map.Remap(nextBtn);
-    adBtn = map.Remap(adBtn);
-    _content = map.Remap(_content);
-}
-
 void Manager_End_Game::Construct(UI::UIManager& uiManager, UI::IController_Rate_Us& rateUs,
                                  Advertising::Controller_Advertising& advertising,
                                  Controllers::IController_Level& levelController,
@@ -56,6 +40,9 @@ void Manager_End_Game::Construct(UI::UIManager& uiManager, UI::IController_Rate_
 }
 
 void Manager_End_Game::InjectDependencies(Engine::DiContainer& container) {
+    // The interface composed without the run (its own tests) has none of the run's services: the
+    // panel then stays unwired and nothing opens it.
+    if (!container.HasBinding(typeid(Controllers::Controller_Player))) return;
     container.Call(*this, &Manager_End_Game::Construct);
 }
 
@@ -65,6 +52,11 @@ void Manager_End_Game::ShowPanel(bool isActive) { GetSceneObject().SetActive(isA
 
 void Manager_End_Game::OnGameEnd(GameMode mode, bool isWin, const std::string& levelName,
                                  std::function<void(bool)> action, bool /*isMaxLevel*/) {
+    if (!_uiManager) {
+        Engine::Log::Error("Manager_End_Game: the panel was never wired to the run; the run's end goes on without it");
+        if (action) action(false);
+        return;
+    }
     _action = std::move(action);
     if (auto* params = chapterParamsManager.Get()) params->SetParameterValue("0", levelName);
     _playerController->SetActive(true, false);

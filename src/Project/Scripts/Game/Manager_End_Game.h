@@ -36,7 +36,6 @@ namespace Vorn::Game {
 class Manager_End_Game : public Engine::Clonable<Manager_End_Game>, public Engine::IInjectable {
 public:
     Manager_End_Game() = default;
-    Manager_End_Game(const Manager_End_Game& other);
 
     void Construct(UI::UIManager& uiManager, UI::IController_Rate_Us& rateUs,
                    Advertising::Controller_Advertising& advertising, Controllers::IController_Level& levelController,
@@ -60,9 +59,6 @@ public:
     Engine::Handle<Engine::SceneObject> _content;
     float _pauseSecondsValue = 3.0f;
 
-protected:
-    void OnCloned(const Engine::CloneMap& map) override;
-
 private:
     void TryShowLeaderboardAnimation(const std::function<void()>& onNextClick);
     void ShowPanel(bool isActive);
@@ -78,6 +74,8 @@ private:
     Controllers::IController_Level* _levelController = nullptr;
     Controllers::Controller_Player* _playerController = nullptr;
     UI::IPanel_Arcade_Game* _arcadeGamePanel = nullptr;
+
+    VORN_SCENE_FIELDS(chapterParamsManager, rewardAmount, nextBtn, adBtn, _content, _pauseSecondsValue)
 };
 
 }  // namespace Vorn::Game

@@ -10,7 +10,6 @@
 #include "Project/Scripts/Game/Area_Touch.h"
 #include "Project/Scripts/Game/Controller_Score.h"
 #include "Project/Scripts/Game/Handler_Best_Line.h"
-#include "Project/Scripts/Game/Manager_End_Game.h"
 #include "Project/Scripts/Items/Skins/WavySprite.h"
 #include "Project/Scripts/Stages/BaseStage.h"
 #include "Project/Scripts/UI/SpriteGradientOptimized.h"
@@ -134,19 +133,6 @@ void BuildSound(Scene_Run& run) {
     run.sound = &sound;
 }
 
-void BuildEndGamePanel(Scene_Run& run) {
-    SceneObject& panel = SceneObject::Create("Manager_End_Game");
-    auto& endGame = panel.AddComponent<Manager_End_Game>();
-    endGame.chapterParamsManager = &Child(panel, "LevelText").AddComponent<Engine::LocalizationParams>();
-    SceneObject& content = Child(panel, "Content");
-    endGame._content = &content;
-    endGame.rewardAmount = &Child(content, "RewardAmount").AddComponent<Engine::RichText>();
-    endGame.nextBtn = &Child(content, "Next").AddComponent<Engine::Button>();
-    endGame.adBtn = &Child(content, "Ad").AddComponent<Engine::Button>();
-    panel.SetActive(false);
-    run.endGame = &endGame;
-}
-
 }  // namespace
 
 Scene_Run Scene_Run::Build() {
@@ -159,11 +145,20 @@ Scene_Run Scene_Run::Build() {
     SceneObject& line = SceneObject::Create("BestLine");
     line.GetTransform().SetPosition({0.0f, kBestLineStartY, 0.0f});
     run.bestLine = &line.AddComponent<Handler_Best_Line>();
-    run.bestLine->_bestScore = &Child(line, "BestScore").AddComponent<Engine::TextMesh>();
+    // A thin line across the view with the best score standing on it at the left.
+    auto& mark = Child(line, "Line").AddComponent<Engine::SpriteRenderer>();
+    mark.SetSprite(Engine::Sprite::Create(
+        "best_line", std::make_shared<Engine::Texture>(Engine::Texture{"best_line", 750, 6}), {0, 0, 750, 6}));
+    mark.SetColor({1, 1, 1, 0.8f});
+    SceneObject& scoreObject = Child(line, "BestScore");
+    scoreObject.GetTransform().SetLocalPosition({-2.6f, 0.35f, 0.0f});
+    auto& score = scoreObject.AddComponent<Engine::TextMesh>();
+    score.SetCharacterSize(0.45f);
+    score.SetColor({1, 1, 1, 0.9f});
+    run.bestLine->_bestScore = &score;
     run.score = &SceneObject::Create("Controller_Score").AddComponent<Controller_Score>();
     BuildLevelRunner(run);
     run.game = &SceneObject::Create("Controller_Game").AddComponent<Controllers::Controller_Game>();
-    BuildEndGamePanel(run);
     return run;
 }
 

@@ -15,15 +15,15 @@ class Controller_Cover;
 namespace Vorn::Game {
 class Controller_Score;
 class Handler_Best_Line;
-class Manager_End_Game;
 }  // namespace Vorn::Game
 
 namespace Vorn::Game {
 
 /// The scene objects of a run in the game scene: the camera with the balloon, its cover and the
 /// view's decorations under it, the touch controller and its touch area, the level runner with the
-/// level background, the score, the best line, the game controller, the sound player and the
-/// end-of-game panel. Their services reach them through the container's scene injection.
+/// level background, the score, the best line, the game controller and the sound player. Their
+/// services reach them through the container's scene injection. The end-of-game panel is a screen
+/// of the interface (Manager_End_Game_Builder).
 struct Scene_Run {
     /// Where the best line stands at a score of 0: level with the balloon.
     static constexpr float kBestLineStartY = -4.0f;
@@ -41,7 +41,6 @@ struct Scene_Run {
     Controllers::Controller_Sound* sound = nullptr;
     Controller_Score* score = nullptr;
     Handler_Best_Line* bestLine = nullptr;
-    Manager_End_Game* endGame = nullptr;
 };
 
 }  // namespace Vorn::Game

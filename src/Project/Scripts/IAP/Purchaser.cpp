@@ -6,6 +6,8 @@
 #include "Project/Scripts/AppEvent/Constants.h"
 #include "Project/Scripts/AppEvent/Manager_ThinkingAnalytics.h"
 #include "Project/Scripts/Configs/IProvider_Shop.h"
+#include "Project/Scripts/Controllers/Controller_Popup.h"
+#include "Project/Scripts/Controllers/Loading.h"
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -43,7 +45,22 @@ void Purchaser::Construct(Configs::IProvider_Shop* providerShop, LoadingPopupOpe
 }
 
 void Purchaser::InjectDependencies(Engine::DiContainer& container) {
-    Construct(container.TryResolve<Configs::IProvider_Shop>(), _openLoadingPopup);
+    LoadingPopupOpener opener = _openLoadingPopup;
+    if (!opener)
+        if (auto* popups = container.TryResolve<Controllers::Controller_Popup>())
+            opener = [manager = Engine::Handle<Controllers::Controller_Popup>(popups)]() -> std::function<void()> {
+                auto* m = manager.Get();
+                if (!m) return nullptr;
+                try {
+                    Engine::Handle<Controllers::Loading> loading(&m->GetPopup<Controllers::Loading>());
+                    return [loading] {
+                        if (auto* l = loading.Get()) l->Hide(true);
+                    };
+                } catch (const Controllers::PopupTemplateMissing&) {
+                    return nullptr;  // logged by the popup manager; the purchase goes on uncovered
+                }
+            };
+    Construct(container.TryResolve<Configs::IProvider_Shop>(), opener);
 }
 
 void Purchaser::Awake() { _instance = this; }

@@ -45,7 +45,8 @@ public:
 
     /// The container's injection: the shop catalogue and the popup controller's loading popup.
     void Construct(Configs::IProvider_Shop* providerShop, LoadingPopupOpener openLoadingPopup);
-    /// The game scene's container: the shop catalogue when it is bound.
+    /// The game scene's container: the shop catalogue, and the popup manager's loading popup, when
+    /// they are bound.
     void InjectDependencies(Engine::DiContainer& container) override;
 
     // purchases

@@ -21,6 +21,9 @@
 #include "Project/Scripts/UI/MainScenePanel.h"
 #include "Project/Scripts/UI/Manager_Continue.h"
 #include "Project/Scripts/UI/Panel_Arcade_Game.h"
+#include "Project/Scripts/UI/Panel_Premium.h"
+#include "Project/Scripts/UI/RewardPopup.h"
+#include "Project/Scripts/UI/ShopPanel.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
@@ -36,6 +39,8 @@ const char* PopupScreen(const Controllers::BasePopup& popup) {
     if (dynamic_cast<const Controllers::PropBuyPopup*>(&popup)) return "prop purchase";
     if (dynamic_cast<const Controllers::LoadingInGame*>(&popup)) return "loading cover";
     if (dynamic_cast<const Controllers::Loading*>(&popup)) return "purchase cover";
+    if (dynamic_cast<const UI::Shop::ShopPanel*>(&popup)) return "shop";
+    if (dynamic_cast<const UI::RewardPopup*>(&popup)) return "purchase result";
     return nullptr;
 }
 
@@ -65,6 +70,7 @@ std::string Report_Session::ScreenUp() {
     if (auto* menu = Engine::FindObjectOfType<UI::MainMenu>())
         if (auto* mask = menu->_maskCanvasGroups.Get(); mask && mask->GetSceneObject().ActiveInHierarchy())
             return "chapter unlock";
+    if (Up<UI::Panel_Premium>()) return "premium";
     if (Up<UI::Panel_Arcade_Game>()) return "run";
     if (auto* tabs = Engine::FindObjectOfType<UI::MainScenePanel>()) {
         switch (tabs->LastNavigate()) {

@@ -5,6 +5,7 @@
 #include "Project/Scripts/Configs/Provider_Level_Configs.h"
 #include "Project/Scripts/Configs/Provider_Npc.h"
 #include "Project/Scripts/Configs/Provider_Stages.h"
+#include "Project/Scripts/Configs/ShopConfig.h"
 #include "Project/Scripts/StagesColors/Config_Stages_Colors_Palettes.h"
 #include "engine/di/DiContainer.h"
 
@@ -22,6 +23,7 @@ void Installer_Configs::InstallBindings() {
     _levels = std::make_unique<Configs::Provider_Level_Configs>(*_arcade, *_parser, *_stages);
     _palettes = std::make_unique<StagesColors::Config_Stages_Colors_Palettes>(
         StagesColors::Config_Stages_Colors_Palettes::Load());
+    _shop = std::make_unique<Configs::ShopConfig>(Configs::ShopConfig::Load());
 
     auto& c = Container();
     c.Bind<Configs::IProvider_Stages>().FromInstance(*_stages);
@@ -30,6 +32,7 @@ void Installer_Configs::InstallBindings() {
     c.Bind<Configs::Provider_Arcade_Level_Configs>().FromInstance(*_arcade);
     c.Bind<Configs::IProvider_Level_Configs>().FromInstance(*_levels);
     c.Bind<StagesColors::Config_Stages_Colors_Palettes>().FromInstance(*_palettes);
+    c.Bind<Configs::IProvider_Shop>().FromInstance(*_shop);
 }
 
 }  // namespace Vorn::Installers

@@ -10,6 +10,7 @@ class Provider_Npc;
 class Parser_Configs;
 class Provider_Arcade_Level_Configs;
 class Provider_Level_Configs;
+class ShopConfig;
 }  // namespace Vorn::Configs
 namespace Vorn::StagesColors {
 class Config_Stages_Colors_Palettes;
@@ -17,8 +18,9 @@ class Config_Stages_Colors_Palettes;
 
 namespace Vorn::Installers {
 
-/// The stage and opponent catalogues and the level tables. It loads and owns them; a table that
-/// does not parse stops the composition with an error naming table, row and field.
+/// The stage and opponent catalogues, the level tables and the shop catalogue. It loads and owns
+/// them; a table that does not parse stops the composition with an error naming table, row and
+/// field (an unusable shop catalogue is a logged error and an empty shop).
 class Installer_Configs : public Engine::Installer {
 public:
     Installer_Configs();
@@ -37,6 +39,7 @@ private:
     std::unique_ptr<Configs::Provider_Arcade_Level_Configs> _arcade;
     std::unique_ptr<Configs::Provider_Level_Configs> _levels;
     std::unique_ptr<StagesColors::Config_Stages_Colors_Palettes> _palettes;
+    std::unique_ptr<Configs::ShopConfig> _shop;
 };
 
 }  // namespace Vorn::Installers

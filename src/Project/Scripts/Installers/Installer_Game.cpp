@@ -21,7 +21,6 @@
 #include "Project/Scripts/Data/Controller_Player_Data.h"
 #include "Project/Scripts/Game/Controller_Score.h"
 #include "Project/Scripts/Game/Handler_Best_Line.h"
-#include "Project/Scripts/Game/Manager_End_Game.h"
 #include "Project/Scripts/Items/Skins/Item_Balloon_Skin.h"
 #include "Project/Scripts/Items/Skins/Item_Protector_Skin.h"
 #include "Project/Scripts/Stages/BaseStage.h"
@@ -110,7 +109,6 @@ void Installer_Game::InstallRunBindings(Engine::DiContainer& container) {
         .AsSingle()
         .NonLazy();
     container.Bind<StagesColors::Controller_Stages_Colors>().AsSingle().NonLazy();
-    container.Bind<Game::Manager_End_Game>().FromComponentInHierarchy().AsSingle().NonLazy();
 }
 
 }  // namespace Vorn::Installers

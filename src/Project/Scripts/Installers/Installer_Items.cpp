@@ -1,5 +1,7 @@
 #include "Project/Scripts/Installers/Installer_Items.h"
 
+#include "Project/Scripts/Analytics/EventLog_Game.h"
+#include "Project/Scripts/Analytics/Handler_Firebase_Analytics.h"
 #include "Project/Scripts/Controllers/Controller_Items.h"
 #include "Project/Scripts/Controllers/Controller_Skins.h"
 #include "Project/Scripts/Data/Controller_Player_Data.h"
@@ -21,6 +23,11 @@ void Installer_Items::InstallBindings() {
     c.Bind<Items::IProvider_Items>().FromInstance(*_items);
     c.Bind<Controllers::Controller_Items>().AsSingle().NonLazy();
     c.Bind<Controllers::Controller_Skins>().AsSingle().NonLazy();
+    // Unlocked skins are told to the game's event log.
+    Controllers::Controller_Skins::LogCustomizeEvent = [](const std::string& itemId, const std::string& category,
+                                                          const std::string& reason, const std::string& action) {
+        Analytics::EventLog_Game().LogCustomizeEvent(itemId, category, reason, action);
+    };
 }
 
 }  // namespace Vorn::Installers

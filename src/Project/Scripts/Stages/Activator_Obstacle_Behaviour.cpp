@@ -4,9 +4,6 @@
 
 namespace Vorn::Stages {
 
-Activator_Obstacle_Behaviour::Activator_Obstacle_Behaviour(const Activator_Obstacle_Behaviour& other)
-    : Clonable(other), _obstacleBehaviours(other._obstacleBehaviours) {}
-
 void Activator_Obstacle_Behaviour::OnDistanceActivated() {
     if (_activated) return;
     for (auto& handle : _obstacleBehaviours) {
@@ -16,10 +13,6 @@ void Activator_Obstacle_Behaviour::OnDistanceActivated() {
         behaviour->Activate();
     }
     _activated = true;
-}
-
-void Activator_Obstacle_Behaviour::OnCloned(const Engine::CloneMap& map) {
-    for (auto& handle : _obstacleBehaviours) handle = map.Remap(handle);
 }
 
 }  // namespace Vorn::Stages

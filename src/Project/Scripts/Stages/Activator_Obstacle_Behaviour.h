@@ -12,17 +12,17 @@ namespace Vorn::Stages {
 class Activator_Obstacle_Behaviour : public Engine::Clonable<Activator_Obstacle_Behaviour, Checker_Obstacle_Distance> {
 public:
     Activator_Obstacle_Behaviour() = default;
-    Activator_Obstacle_Behaviour(const Activator_Obstacle_Behaviour& other);
 
     std::vector<Engine::Handle<Behaviour_Obstacle>> _obstacleBehaviours;
     bool IsActivated() const { return _activated; }
 
 protected:
     void OnDistanceActivated() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     bool _activated = false;
+
+    VORN_SCENE_FIELDS(_obstacleBehaviours)
 };
 
 }  // namespace Vorn::Stages

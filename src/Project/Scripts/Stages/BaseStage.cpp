@@ -5,11 +5,6 @@
 
 namespace Vorn::Stages {
 
-void BaseStage::OnCloned(const Engine::CloneMap& map) {
-    Background = map.Remap(Background);
-    TopBorder = map.Remap(TopBorder);
-}
-
 float BaseStage::MainCameraOrthographicSize() {
     const Engine::Camera* camera = Engine::Camera::Main();
     return camera ? camera->OrthographicSize() : 0.0f;

@@ -34,13 +34,13 @@ public:
 
 protected:
     BaseStage() = default;
-    BaseStage(const BaseStage&) = default;
-    void OnCloned(const Engine::CloneMap& map) override;
     /// Half the main camera's view height; 0 when the scene has no main camera.
     static float MainCameraOrthographicSize();
 
 private:
     std::string _id;
+
+    VORN_SCENE_FIELDS(Background, TopBorder, _id)
 };
 
 }  // namespace Vorn::Stages

@@ -6,11 +6,6 @@
 
 namespace Vorn::Stages {
 
-Behaviour_Obstacle::Behaviour_Obstacle(const Behaviour_Obstacle& other)
-    : Checker_Obstacle_Distance(other),
-      _changeGravityScaleWhenActivated(other._changeGravityScaleWhenActivated),
-      _gravityScaleWhenActivated(other._gravityScaleWhenActivated) {}
-
 Engine::Rigidbody2D* Behaviour_Obstacle::RigidBody2D() {
     if (!_rigidBody) _rigidBody = GetComponent<Engine::Rigidbody2D>();
     return _rigidBody.Get();

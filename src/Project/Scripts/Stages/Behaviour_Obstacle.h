@@ -23,7 +23,6 @@ public:
 
 protected:
     Behaviour_Obstacle() = default;
-    Behaviour_Obstacle(const Behaviour_Obstacle& other);
 
     /// The common creation step: still (gravity 0), interpolated, palette colour, distance set-up.
     void Awake() override;
@@ -41,6 +40,8 @@ protected:
 private:
     Engine::Handle<Engine::Rigidbody2D> _rigidBody;
     Engine::Handle<Engine::SpriteRenderer> _spriteRenderer;
+
+    VORN_SCENE_FIELDS(_changeGravityScaleWhenActivated, _gravityScaleWhenActivated)
 };
 
 }  // namespace Vorn::Stages

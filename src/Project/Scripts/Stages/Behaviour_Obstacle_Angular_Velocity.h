@@ -9,7 +9,6 @@ class Behaviour_Obstacle_Angular_Velocity
     : public Engine::Clonable<Behaviour_Obstacle_Angular_Velocity, Behaviour_Obstacle> {
 public:
     Behaviour_Obstacle_Angular_Velocity() = default;
-    Behaviour_Obstacle_Angular_Velocity(const Behaviour_Obstacle_Angular_Velocity&) = default;
 
     /// Degrees per second, counter-clockwise.
     float _angularVelocity = 0.0f;
@@ -17,6 +16,8 @@ public:
 protected:
     Engine::Routine BehaviourEnumerator() override;
     void CollisionEnter(Engine::SceneObject& other) override;
+
+    VORN_SCENE_FIELDS(_angularVelocity)
 };
 
 }  // namespace Vorn::Stages

@@ -12,7 +12,6 @@ public:
     static constexpr float kStaticMass = 9999.0f;
 
     Behaviour_Obstacle_Velocity() = default;
-    Behaviour_Obstacle_Velocity(const Behaviour_Obstacle_Velocity&) = default;
 
     float _velocityPower = 0.0f;
     /// Degrees, counter-clockwise from +x.
@@ -33,6 +32,9 @@ protected:
 private:
     Engine::Vector2 _velocity{};
     float _baseMass = 1.0f;
+
+    VORN_SCENE_FIELDS(_velocityPower, _velocityAngle, _makeObjectStaticUntilActivation, _changeMassWhenTouchDefender,
+                      _massWhenTouchDefender, _changeGravityScaleWhenTouchDefender, _gravityScaleWhenTouchDefender)
 };
 
 }  // namespace Vorn::Stages

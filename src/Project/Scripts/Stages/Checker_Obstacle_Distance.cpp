@@ -5,12 +5,6 @@
 
 namespace Vorn::Stages {
 
-Checker_Obstacle_Distance::Checker_Obstacle_Distance(const Checker_Obstacle_Distance& other)
-    : Component(other),
-      IBalloonObserver(),
-      _needObserveDistance(other._needObserveDistance),
-      _activationDistance(other._activationDistance) {}
-
 void Checker_Obstacle_Distance::Awake() {
     _mainCamera = Engine::Camera::Main();
     _startCameraHeight = CameraY();

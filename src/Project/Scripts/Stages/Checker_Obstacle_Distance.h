@@ -27,7 +27,6 @@ public:
 
 protected:
     Checker_Obstacle_Distance() = default;
-    Checker_Obstacle_Distance(const Checker_Obstacle_Distance& other);
 
     /// The creation step: remembers the camera and its height, then starts the check when asked.
     void Awake() override;
@@ -40,6 +39,8 @@ private:
     Engine::RoutineHandle _distanceRoutine;
     Engine::Handle<Engine::Camera> _mainCamera;
     float _startCameraHeight = 0.0f;
+
+    VORN_SCENE_FIELDS(_needObserveDistance, _activationDistance)
 };
 
 }  // namespace Vorn::Stages

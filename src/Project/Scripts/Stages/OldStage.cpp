@@ -41,10 +41,4 @@ void OldStage::OnEnable() {
     if (colors && bg && colors->TryGetCurrentColorPalette(palette, false)) bg->SetColor(palette.BackgroundColor);
 }
 
-void OldStage::OnCloned(const Engine::CloneMap& map) {
-    BaseStage::OnCloned(map);
-    bg = map.Remap(bg);
-    txt_level = map.Remap(txt_level);
-}
-
 }  // namespace Vorn::Stages

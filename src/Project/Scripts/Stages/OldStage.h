@@ -10,7 +10,6 @@ namespace Vorn::Stages {
 class OldStage : public Engine::Clonable<OldStage, BaseStage> {
 public:
     OldStage() = default;
-    OldStage(const OldStage&) = default;
 
     Engine::Handle<Engine::SpriteRenderer> bg;
     Engine::Handle<Engine::TextMesh> txt_level;
@@ -25,7 +24,8 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnCloned(const Engine::CloneMap& map) override;
+
+    VORN_SCENE_FIELDS(bg, txt_level)
 };
 
 }  // namespace Vorn::Stages

@@ -25,10 +25,4 @@ void Stage::Awake() {
         Background->SetColor(palette.BackgroundColor);
 }
 
-void Stage::OnCloned(const Engine::CloneMap& map) {
-    BaseStage::OnCloned(map);
-    _textMesh = map.Remap(_textMesh);
-    _clouds = map.Remap(_clouds);
-}
-
 }  // namespace Vorn::Stages

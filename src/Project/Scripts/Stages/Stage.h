@@ -11,7 +11,6 @@ namespace Vorn::Stages {
 class Stage : public Engine::Clonable<Stage, BaseStage> {
 public:
     Stage() = default;
-    Stage(const Stage&) = default;
 
     Engine::Handle<Engine::TextMesh> _textMesh;
     Engine::Handle<Engine::SceneObject> _clouds;
@@ -27,7 +26,8 @@ public:
 
 protected:
     void Awake() override;
-    void OnCloned(const Engine::CloneMap& map) override;
+
+    VORN_SCENE_FIELDS(_textMesh, _clouds, ColorPalette)
 };
 
 }  // namespace Vorn::Stages

@@ -1,26 +1,16 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
-#include <vector>
-
-#include "Project/Scripts/Configs/IProvider_Shop.h"
 
 #include "Project/Scripts/Game/GameMode.h"
 #include "engine/core/Color.h"
 
 namespace Vorn::UI {
 
-/// A coin-priced entry of the shop catalogue: its gold price and what it grants.
-struct Shop_Coin_Entry {
-    int CoinCost = 0;
-    std::vector<Configs::Reward> Rewards;
-};
-
 /// What the game interface calls on scene objects and services that other areas own: the player,
 /// the camera, the touch protector, the sound, the end-of-game panel, the league and its screens,
-/// the tutorial check and the panels of the other tabs. One place, so the screens are wired once at
+/// the tutorial check, the settings panel, sharing and the rate-us prompt. One place, so the screens are wired once at
 /// the composition root and tests can record every call in order. Main thread only.
 class Links_Game_UI {
 public:
@@ -75,12 +65,6 @@ public:
     virtual void LeaderboardUI_ShowMainScreen() = 0;
 
     // other panels
-    /// The coin-priced shop entry with this id ("Cover", "Charge", "Revive"); none when absent.
-    virtual std::optional<Shop_Coin_Entry> Shop_GetShopItem(const std::string& id) = 0;
-    /// The shop as a popup over a run, with its backdrop on.
-    virtual void Shop_ShowAsPopup() = 0;
-    virtual void Premium_TryOpenPanel(std::function<void()> onOpened) = 0;
-    virtual void Premium_UpdateSeasonsStatsTexts() = 0;
     virtual void Settings_Show() = 0;
     virtual void Share() = 0;
     /// IController_Rate_Us.TryIncrementSession.

@@ -40,9 +40,9 @@ class IController_Rate_Us;
 /// Links_Game_UI over the game scene's own objects. They are looked up once, on the first call
 /// (the run's objects and the screens are injected into each other, so nothing is taken at
 /// construction); each one missing then is a logged error naming it, and its calls do nothing.
-/// What the scene does not hold (yet: tutorial check, premium and settings panels, shop catalogue;
-/// or a missing league) behaves as it does when it has nothing to show: without league screens
-/// both of their actions run at once, in order.
+/// What the scene does not hold (yet: tutorial check, settings panel; or a missing league) behaves
+/// as it does when it has nothing to show: without league screens both of their actions run at
+/// once, in order.
 class Links_Game_UI_Scene : public Links_Game_UI {
 public:
     using Dependencies = Engine::Dependencies<Engine::DiContainer&>;
@@ -74,10 +74,6 @@ public:
     void LeaderboardUI_SetBackMainAction(std::function<void()> onBackMain) override;
     void LeaderboardUI_TryShowLeaderboardScreens(std::function<void()> onCloudsOut) override;
     void LeaderboardUI_ShowMainScreen() override;
-    std::optional<Shop_Coin_Entry> Shop_GetShopItem(const std::string&) override { return std::nullopt; }
-    void Shop_ShowAsPopup() override {}
-    void Premium_TryOpenPanel(std::function<void()>) override {}
-    void Premium_UpdateSeasonsStatsTexts() override {}
     void Settings_Show() override {}
     void Share() override;
     void RateUs_TryIncrementSession() override;

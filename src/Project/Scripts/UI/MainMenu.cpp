@@ -14,9 +14,12 @@
 #include "Project/Scripts/Controllers/LoadingInGame.h"
 #include "Project/Scripts/Data/Manager_Save_Load.h"
 #include "Project/Scripts/UI/ClearLevelIcon.h"
+#include "Project/Scripts/UI/Fade_Panel.h"
 #include "Project/Scripts/UI/IGiftScreen.h"
 #include "Project/Scripts/UI/Links_Game_UI.h"
 #include "Project/Scripts/UI/Over_Panel_Game.h"
+#include "Project/Scripts/UI/Panel_Premium.h"
+#include "Project/Scripts/UI/SkinPanel.h"
 #include "Project/Scripts/UI/Text_Challenge_Position.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneObject.h"
@@ -25,6 +28,7 @@
 #include "engine/localisation/LocalizedText.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 
 namespace Vorn::UI {
@@ -40,6 +44,8 @@ MainMenu::MainMenu(const MainMenu& other)
       _localizationParamsManager(other._localizationParamsManager),
       _localizeLabel(other._localizeLabel),
       _ghostNameParamsManager(other._ghostNameParamsManager),
+      _characterImg(other._characterImg),
+      _mountImg(other._mountImg),
       _leaderboardButton(other._leaderboardButton),
       _buttomButton(other._buttomButton),
       _startBtnDisAble(other._startBtnDisAble),
@@ -55,6 +61,8 @@ void MainMenu::OnCloned(const Engine::CloneMap& map) {
     _localizationParamsManager = map.Remap(_localizationParamsManager);
     _ghostNameParamsManager = map.Remap(_ghostNameParamsManager);
     _localizeLabel = map.Remap(_localizeLabel);
+    _characterImg = map.Remap(_characterImg);
+    _mountImg = map.Remap(_mountImg);
     for (auto* h : {&_content, &_leaderboardButton, &_buttomButton, &_startBtnDisAble, &_pop}) *h = map.Remap(*h);
     for (auto& h : _clearLevelIcons) h = map.Remap(h);
     for (auto& h : _mainMenuUI) h = map.Remap(h);
@@ -63,8 +71,8 @@ void MainMenu::OnCloned(const Engine::CloneMap& map) {
 
 void MainMenu::Construct(Links_Game_UI& links, Controllers::IController_Game& gameController,
                          Controllers::Controller_Gift& giftController, IGiftScreen& giftScreen,
-                         Over_Panel_Game& gameOverPanel, Engine::Named<IMainMenuPanel, "SkinPanel"> skinPanel,
-                         Engine::Named<IMainMenuPanel, "ShopPanel"> shopPanel,
+                         Over_Panel_Game& gameOverPanel, SkinPanel& skinPanel,
+                         Engine::Named<IMainMenuPanel, "ShopPanel"> shopPanel, Panel_Premium& premiumPanel,
                          Controllers::Controller_Popup& popupController,
                          Configs::IProvider_Level_Configs& providerLevelConfigs, Configs::IProvider_Npc& npcConfigs) {
     _links = &links;
@@ -72,8 +80,9 @@ void MainMenu::Construct(Links_Game_UI& links, Controllers::IController_Game& ga
     _giftController = &giftController;
     _giftScreen = &giftScreen;
     _gameOverPanel = &gameOverPanel;
-    _skinPanel = &static_cast<IMainMenuPanel&>(skinPanel);
+    _skinPanel = &skinPanel;
     _shopPanel = &static_cast<IMainMenuPanel&>(shopPanel);
+    _premiumPanel = &premiumPanel;
     _popupController = &popupController;
     _providerLevelConfigs = &providerLevelConfigs;
     _NpcConfigs = &npcConfigs;
@@ -106,6 +115,8 @@ void MainMenu::Enable(bool showLogo) {
     UpdateGiftSlider();
     UpdateClearLevel();
     SetChapterAndGhostName();
+    if (auto* image = _characterImg.Get()) image->SetSprite(_skinPanel->GetCharacterImg());
+    if (auto* image = _mountImg.Get()) image->SetSprite(_skinPanel->GetMountImg());
     if (auto* league = _leaderboardButton.Get()) league->SetActive(_links->Leaderboard_IsLeaderboardActivated());
     Analytics::EventLog_Game().LogOpenWindow("main");
 }
@@ -113,37 +124,23 @@ void MainMenu::Enable(bool showLogo) {
 void MainMenu::Disable() {
     _links->Player_SetPlayerPos();
     _gameOverPanel->SetActivePanel(false);
+    // A run of any mode leaves the main screen, a Season or Space run too (they start from the
+    // premium panel, not through OnStartClick): IsMainMenu reads false until Enable.
+    if (auto* row = _buttomButton.Get()) row->SetActive(false);
 }
 
 void MainMenu::EnablePanel() {
     Enable(true);
     if (auto t = std::exchange(_tweener, nullptr)) t->Kill();
-    GetSceneObject().SetActive(true);
-    if (auto* group = _selfCanvasGroup.Get()) {
-        Engine::Handle<Engine::CanvasGroup> handle(group);
-        _tweener = Engine::Tweens::Fade(*group, 1.0f, kFadeSeconds)->OnComplete([handle] {
-            if (auto* g = handle.Get()) g->SetBlocksRaycasts(true);
-        });
-    }
+    _tweener = Fade_Panel::In(GetSceneObject(), _selfCanvasGroup.Get(), kFadeSeconds);
 }
 
 void MainMenu::DisablePanel() {
     if (auto t = std::exchange(_tweener, nullptr)) t->Kill();
-    auto* group = _selfCanvasGroup.Get();
-    if (!group) {
-        GetSceneObject().SetActive(false);
-        return;
-    }
-    Engine::Handle<MainMenu> self(this);
-    _tweener = Engine::Tweens::Fade(*group, 0.0f, kFadeSeconds)->OnComplete([self] {
-        auto* menu = self.Get();
-        if (!menu) return;
-        if (auto* g = menu->_selfCanvasGroup.Get()) g->SetBlocksRaycasts(false);
-        menu->GetSceneObject().SetActive(false);
-    });
+    _tweener = Fade_Panel::Out(GetSceneObject(), _selfCanvasGroup.Get(), kFadeSeconds);
 }
 
-void MainMenu::UpdatePurchasedInfo() { _links->Premium_UpdateSeasonsStatsTexts(); }
+void MainMenu::UpdatePurchasedInfo() { _premiumPanel->UpdateSeasonsStatsTexts(); }
 
 void MainMenu::UpdateGiftSlider() {
     _giftController->InitGiftValues();
@@ -159,9 +156,7 @@ void MainMenu::UpdateGiftSlider() {
 
 void MainMenu::UpdateClearLevel() {
     // Once every chapter is cleared the saved chapter lies past the table: the last one is shown.
-    const int played = _providerLevelConfigs->PlayedChapterIndex();
-    const int n =
-        played < 0 ? 0 : static_cast<int>(_providerLevelConfigs->GetChallengeConfig_Chapter(played).Levels.size());
+    const int n = PlayedChapterLevelCount(*_providerLevelConfigs);
     const int l = Data::Manager_Save_Load::getCurrentChallenge_Level();
     for (int i = 0; i < static_cast<int>(_clearLevelIcons.size()); ++i) {
         auto* icon = _clearLevelIcons[i].Get();
@@ -290,7 +285,7 @@ void MainMenu::NextUnlockNewChapter() {
 
 void MainMenu::OnPremiumButtonClick() {
     Engine::Handle<MainMenu> self(this);
-    _links->Premium_TryOpenPanel([self] {
+    _premiumPanel->TryOpenPanel([self] {
         if (auto* menu = self.Get()) menu->GetSceneObject().SetActive(false);
     });
 }

@@ -14,6 +14,7 @@
 namespace Engine {
 class CanvasGroup;
 class DiContainer;
+class Image;
 class LocalizationParams;
 class LocalizedText;
 class SceneObject;
@@ -36,11 +37,13 @@ class ClearLevelIcon;
 class IGiftScreen;
 class Links_Game_UI;
 class Over_Panel_Game;
+class Panel_Premium;
+class SkinPanel;
 
 /// The middle panel of the main screen: the Normal and Challenge starts (through the prop picker; a
 /// Challenge start also under the loading cover), chapter and opponent, the chapter's cleared
-/// levels, the gift bar, the league, premium, settings and share buttons, the run summary after a
-/// won Normal run, and the chapter-unlock animation.
+/// levels, the gift bar, the equipped skins' pictures, the league, premium, settings and share
+/// buttons, the run summary after a won Normal run, and the chapter-unlock animation.
 class MainMenu : public Engine::Clonable<MainMenu>, public IMainMenu, public Engine::IInjectable {
 public:
     static constexpr float kFadeSeconds = 0.5f;
@@ -50,8 +53,9 @@ public:
 
     void Construct(Links_Game_UI& links, Controllers::IController_Game& gameController,
                    Controllers::Controller_Gift& giftController, IGiftScreen& giftScreen,
-                   Over_Panel_Game& gameOverPanel, Engine::Named<IMainMenuPanel, "SkinPanel"> skinPanel,
-                   Engine::Named<IMainMenuPanel, "ShopPanel"> shopPanel, Controllers::Controller_Popup& popupController,
+                   Over_Panel_Game& gameOverPanel, SkinPanel& skinPanel,
+                   Engine::Named<IMainMenuPanel, "ShopPanel"> shopPanel, Panel_Premium& premiumPanel,
+                   Controllers::Controller_Popup& popupController,
                    Configs::IProvider_Level_Configs& providerLevelConfigs, Configs::IProvider_Npc& npcConfigs);
     void InjectDependencies(Engine::DiContainer& container) override;
 
@@ -92,6 +96,8 @@ public:
     Engine::Handle<Engine::LocalizationParams> _localizationParamsManager;
     Engine::Handle<Engine::LocalizedText> _localizeLabel;
     Engine::Handle<Engine::LocalizationParams> _ghostNameParamsManager;
+    /// The equipped balloon and protector.
+    Engine::Handle<Engine::Image> _characterImg, _mountImg;
     Engine::Handle<Engine::SceneObject> _leaderboardButton, _buttomButton, _startBtnDisAble, _pop;
     std::vector<Engine::Handle<Engine::SceneObject>> _mainMenuUI;
     Engine::Handle<Engine::CanvasGroup> _maskCanvasGroups;
@@ -113,8 +119,9 @@ private:
     Controllers::Controller_Gift* _giftController = nullptr;
     IGiftScreen* _giftScreen = nullptr;
     Over_Panel_Game* _gameOverPanel = nullptr;
-    IMainMenuPanel* _skinPanel = nullptr;
+    SkinPanel* _skinPanel = nullptr;
     IMainMenuPanel* _shopPanel = nullptr;
+    Panel_Premium* _premiumPanel = nullptr;
     Controllers::Controller_Popup* _popupController = nullptr;
     Configs::IProvider_Level_Configs* _providerLevelConfigs = nullptr;
     Configs::IProvider_Npc* _NpcConfigs = nullptr;

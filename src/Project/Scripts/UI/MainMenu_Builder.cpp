@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Project/Scripts/Data/CurrencyType.h"
 #include "Project/Scripts/UI/ClearLevelIcon.h"
 #include "Project/Scripts/UI/MainMenu.h"
 #include "Project/Scripts/UI/Over_Panel_Game_Builder.h"
@@ -57,6 +58,10 @@ MainMenu_Builder::Screen MainMenu_Builder::Build(Engine::SceneObject& canvas) {
     menu._leaderboardButton = &league.GetSceneObject();
     W::OnClick(W::Button("Settings", content, {200, 420}, {90, 60}, ""), &menu, &MainMenu::OnClickSettings);
     W::OnClick(W::Button("Premium", content, {180, 120}, {150, 60}, "premium"), &menu, &MainMenu::OnPremiumButtonClick);
+    W::OnClick(W::Button("Share", content, {-180, 120}, {150, 60}, "share"), &menu, &MainMenu::OnButton_ShareClick);
+    menu._characterImg = &W::Icon("Balloon", content, {-40, 120}, {60, 60}, Color::White());
+    menu._mountImg = &W::Icon("Protector", content, {40, 120}, {52, 52}, Color::White());
+    W::Counter("Coins_Gold", content, {0, 432}, {150, 50}, Data::CurrencyType::Gold, "coin_honey");
     menu._pop = &W::Node("Pop", content, {0, 140}, {200, 30});
 
     auto& maskObject = W::Full("UnlockCover", menuObject);

@@ -10,6 +10,9 @@
 #include "Project/Scripts/Controllers/Loading_Builder.h"
 #include "Project/Scripts/Controllers/PropBuyPopup_Builder.h"
 #include "Project/Scripts/Controllers/TipsPopup_Builder.h"
+#include "Project/Scripts/Game/Manager_End_Game_Builder.h"
+#include "Project/Scripts/UI/Challenge_Screen.h"
+#include "Project/Scripts/UI/Challenge_Screen_Builder.h"
 #include "Project/Scripts/UI/GiftScreen.h"
 #include "Project/Scripts/UI/GiftScreen_Builder.h"
 #include "Project/Scripts/UI/MainMenu.h"
@@ -21,8 +24,13 @@
 #include "Project/Scripts/UI/Over_Panel_Game.h"
 #include "Project/Scripts/UI/Panel_Arcade_Game.h"
 #include "Project/Scripts/UI/Panel_Arcade_Game_Builder.h"
-#include "Project/Scripts/UI/Panel_Tab.h"
-#include "Project/Scripts/UI/Panel_Tab_Builder.h"
+#include "Project/Scripts/UI/Panel_Premium.h"
+#include "Project/Scripts/UI/Panel_Premium_Builder.h"
+#include "Project/Scripts/UI/RewardPopup_Builder.h"
+#include "Project/Scripts/UI/ShopPanel.h"
+#include "Project/Scripts/UI/ShopPanel_Builder.h"
+#include "Project/Scripts/UI/SkinPanel.h"
+#include "Project/Scripts/UI/SkinPanel_Builder.h"
 #include "Project/Scripts/UI/UIManager.h"
 #include "Project/Scripts/UI/UIManager_Builder.h"
 #include "Project/Scripts/UI/Up_Check_Connection_Pop_Builder.h"
@@ -40,9 +48,11 @@ void Screens_Game_UI::RegisterPopups(Configs::PopupConfig& config) {
     Controllers::LoadingInGame_Builder::Register();
     Controllers::Loading_Builder::Register();
     Controllers::TipsPopup_Builder::Register();
+    RewardPopup_Builder::Register();
+    Shop::ShopPanel_Builder::Register();
     config.popups.clear();
-    for (const char* id :
-         {"GameStartPopup", "PropBuyPopup", "LevelReadyPopup", "LoadingInGame", "Loading", "TipsPopup"})
+    for (const char* id : {"GameStartPopup", "PropBuyPopup", "LevelReadyPopup", "LoadingInGame", "Loading", "TipsPopup",
+                           "RewardPopup", "ShopPanel"})
         config.popups.push_back({id, std::string("UI/Popups/") + id});
 }
 
@@ -58,11 +68,14 @@ Screens_Game_UI::Built Screens_Game_UI::Build() {
     auto menu = MainMenu_Builder::Build(canvas);
     built.mainMenu = &menu.menu;
     built.summary = &menu.summary;
-    built.shopTab = &Panel_Tab_Builder::Build(canvas, "ShopTab", Engine::Color{0.22f, 0.18f, 0.30f, 1.0f}, "TAB_SHOP");
-    built.skinTab = &Panel_Tab_Builder::Build(canvas, "SkinTab", Engine::Color{0.18f, 0.26f, 0.30f, 1.0f}, "TAB_SKINS");
+    built.shopPanel = &Shop::ShopPanel_Builder::Build(canvas);
+    built.skinPanel = &SkinPanel_Builder::Build(canvas);
     built.tabBar = &MainScenePanel_Builder::Build(canvas);
+    built.premiumPanel = &Panel_Premium_Builder::Build(canvas);  // over the tab bar too
+    built.challengeScreen = &Challenge_Screen_Builder::Build(canvas);
     built.hud = &Panel_Arcade_Game_Builder::Build(canvas);
     built.continuePanel = &Manager_Continue_Builder::Build(canvas);
+    built.endGame = &Game::Manager_End_Game_Builder::Build(canvas);
     built.giftScreen = &GiftScreen_Builder::Build(canvas);
     built.uiManager = &UIManager_Builder::Build(canvas);
 
@@ -88,8 +101,11 @@ void Screens_Game_UI::Bind(Engine::DiContainer& container, const Built& built, C
     container.Bind<IMainScenePanel>().FromInstance(*built.tabBar);
     container.Bind<Over_Panel_Game>().FromInstance(*built.summary);
     container.Bind<IGiftScreen>().FromInstance(*built.giftScreen);
-    container.Bind<IMainMenuPanel>().WithId("ShopPanel").FromInstance(*built.shopTab);
-    container.Bind<IMainMenuPanel>().WithId("SkinPanel").FromInstance(*built.skinTab);
+    container.Bind<IMainMenuPanel>().WithId("ShopPanel").FromInstance(*built.shopPanel);
+    container.Bind<IMainMenuPanel>().WithId("SkinPanel").FromInstance(*built.skinPanel);
+    container.Bind<SkinPanel>().FromInstance(*built.skinPanel);
+    container.Bind<Panel_Premium>().FromInstance(*built.premiumPanel);
+    container.Bind<Challenge_Screen>().FromInstance(*built.challengeScreen);
 }
 
 }  // namespace Vorn::UI

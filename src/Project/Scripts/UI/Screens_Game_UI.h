@@ -16,16 +16,25 @@ namespace Vorn::Advertising {
 class Up_Check_Connection_Pop;
 }
 
+namespace Vorn::Game {
+class Manager_End_Game;
+}
+
 namespace Vorn::UI {
 
+class Challenge_Screen;
 class GiftScreen;
 class MainMenu;
 class MainScenePanel;
 class Manager_Continue;
 class Over_Panel_Game;
 class Panel_Arcade_Game;
-class Panel_Tab;
+class Panel_Premium;
+class SkinPanel;
 class UIManager;
+namespace Shop {
+class ShopPanel;
+}
 
 /// The game scene's screens, built in code from the UI model for a 540 x 960 portrait screen, and
 /// the popup templates, named after their classes.
@@ -42,13 +51,17 @@ public:
         Controllers::Controller_Popup* popups = nullptr;
         UIManager* uiManager = nullptr;
         Manager_Continue* continuePanel = nullptr;
+        /// The reward panel of a won Challenge level; Installer_UI binds it, with the run's services.
+        Game::Manager_End_Game* endGame = nullptr;
         Panel_Arcade_Game* hud = nullptr;
         MainMenu* mainMenu = nullptr;
         MainScenePanel* tabBar = nullptr;
         Over_Panel_Game* summary = nullptr;
         GiftScreen* giftScreen = nullptr;
-        Panel_Tab* shopTab = nullptr;
-        Panel_Tab* skinTab = nullptr;
+        Shop::ShopPanel* shopPanel = nullptr;
+        SkinPanel* skinPanel = nullptr;
+        Panel_Premium* premiumPanel = nullptr;
+        Challenge_Screen* challengeScreen = nullptr;
         /// The no-connection banner, above the popups; the game's installer binds it from the scene.
         Advertising::Up_Check_Connection_Pop* connectionBanner = nullptr;
     };
@@ -58,8 +71,9 @@ public:
     /// Builds the screens under one screen-space canvas.
     static Built Build();
     /// Binds the screens, the two popup parents and `config` in the container. The gameplay services
-    /// (IController_Game, IController_Level, the level tables, the opponents, the gift and items
-    /// controllers, the rewarded-ad gate and Links_Game_UI) come from their own installers.
+    /// (IController_Game, IController_Level, the level tables, the opponents, the gift, items and
+    /// skins controllers, the shop catalogue, the rewarded-ad gate and its banner, and
+    /// Links_Game_UI) come from their own installers.
     static void Bind(Engine::DiContainer& container, const Built& built, Configs::PopupConfig& config);
 };
 

@@ -17,6 +17,7 @@
 #include "Project/Scripts/UI/IManager_Continue.h"
 #include "Project/Scripts/UI/IPanel_Arcade_Game.h"
 #include "Project/Scripts/UI/Links_Game_UI.h"
+#include "Project/Scripts/UI/ShopPanel.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Tasks.h"
 #include "engine/di/DiContainer.h"
@@ -239,7 +240,11 @@ void UIManager::JumpShop() {
         _mainScenePanel->OnShopClick();
         return;
     }
-    _links->Shop_ShowAsPopup();
+    try {
+        _popupController->GetPopup<Shop::ShopPanel>().SetBackgroundActive(true);
+    } catch (const Controllers::PopupTemplateMissing&) {
+        // logged by the popup manager; the caller's offer stays up
+    }
 }
 
 // ---- challenge position ----

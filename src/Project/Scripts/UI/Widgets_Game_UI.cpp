@@ -1,6 +1,9 @@
 #include "Project/Scripts/UI/Widgets_Game_UI.h"
 
 #include "Project/Scripts/Controllers/BasePopup.h"
+#include "Project/Scripts/Data/CurrencyType.h"
+#include "Project/Scripts/UI/Button_Sound.h"
+#include "Project/Scripts/UI/CoinPanel.h"
 #include "Project/Scripts/UI/Label_Localized.h"
 #include "engine/localisation/LocalizedText.h"
 #include "engine/ui/Image.h"
@@ -79,6 +82,32 @@ Engine::Button& Widgets_Game_UI::Button(const std::string& name, SceneObject& pa
     button.SetTargetGraphic(&image);
     if (!term.empty()) Term("Label", object, {0, 0}, size, 26, term);
     return button;
+}
+
+CoinPanel& Widgets_Game_UI::Counter(const std::string& name, SceneObject& parent, Vector2 position, Vector2 size,
+                                    Data::CurrencyType currency, const std::string& icon, Engine::Color color,
+                                    bool leadsToShop) {
+    SceneObject* object = nullptr;
+    if (leadsToShop) {
+        object = &Button(name, parent, position, size, "", color).GetSceneObject();
+        object->AddComponent<Button_Sound>();
+    } else {
+        object = &Node(name, parent, position, size);
+        Panel(*object, color).SetRaycastTarget(false);
+    }
+    // Wired while inactive, so that its first enabling already shows the amount.
+    object->SetActive(false);
+    auto& counter = object->AddComponent<CoinPanel>();
+    counter.currencyType = currency;
+    const float iconSize = size.y * 0.64f;
+    auto& image = Icon("Icon", *object, {-size.x * 0.5f + iconSize * 0.5f + 8.0f, 0}, {iconSize, iconSize},
+                       Engine::Color::White());
+    image.SetSprite(Engine::Sprite::Named(icon));
+    counter.m_Icon = &image.GetSceneObject();
+    counter.m_Text =
+        &Label("Amount", *object, {iconSize * 0.5f + 4.0f, 0}, {size.x - iconSize - 16.0f, size.y}, 24, "0");
+    object->SetActive(true);
+    return counter;
 }
 
 SceneObject& Widgets_Game_UI::Window(Controllers::BasePopup& popup, SceneObject& root, Vector2 size) {

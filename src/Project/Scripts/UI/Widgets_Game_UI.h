@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -18,8 +19,13 @@ class RichText;
 namespace Vorn::Controllers {
 class BasePopup;
 }
+namespace Vorn::Data {
+enum class CurrencyType : std::int32_t;
+}
 
 namespace Vorn::UI {
+
+class CoinPanel;
 
 /// The widgets every screen builder makes: rectangles, panels, icons, labels and buttons, with the
 /// screens' shared colours. Positions are pixels from the parent's centre, y up.
@@ -68,6 +74,13 @@ public:
         button.OnClick().AddListener(Engine::Delegate<void()>::Bind(target, method));
         return button;
     }
+
+    // counters
+    /// A currency counter showing an icon (sprite `icon`) and the amount from its first frame on;
+    /// with `leadsToShop` it is a button that opens the shop.
+    static CoinPanel& Counter(const std::string& name, Engine::SceneObject& parent, Engine::Vector2 position,
+                              Engine::Vector2 size, Data::CurrencyType currency, const std::string& icon,
+                              Engine::Color color = kPanel, bool leadsToShop = true);
 
     // popups
     /// The root of a popup template: covering the screen, with its popup class and canvas group.

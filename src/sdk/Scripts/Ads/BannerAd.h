@@ -43,6 +43,7 @@ class AOAd : public Ad_Interstitial {
 public:
     AOAd(std::string adUnit, bool autoFetch) : Ad_Interstitial(std::move(adUnit), autoFetch) {}
 
+    using Ad_Interstitial::Show;
     virtual void Show() { OnShowing.Invoke(); }
 };
 

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "engine/input/Camera.h"
+#include "engine/media/Mesh.h"
+#include "engine/media/MeshFilter.h"
+#include "engine/media/MeshRenderer.h"
 #include "engine/media/SpriteRenderer.h"
 #include "engine/outside/ScreenCapture.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -14,6 +17,7 @@
 #include "engine/render/SpriteLook.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/render/UiPainter.h"
+#include "engine/text/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -270,6 +274,49 @@ TEST_F(SceneRendererTest, AGradientColoursAnImageFromTopToBottomAndAShadowGlowsA
     EXPECT_GT(faded, background.r) << "fading beyond it";
     EXPECT_LT(faded, f.At(390 - 12, 480).r);
     EXPECT_EQ(f.At(390 - 22, 480), background) << "nothing past its size";
+}
+
+TEST_F(SceneRendererTest, WorldTextAndTintedMeshesDrawWhereTheyStand) {
+    // The default view: 96 pixels per unit, the origin at the screen's centre.
+    auto& line = SceneObject::Create("BestScore");
+    line.GetTransform().SetPosition({0, 2, 0});  // row 288
+    auto& text = line.AddComponent<TextMesh>();
+    text.SetText("1234");
+    text.SetColor({1, 1, 1, 1});
+    text.SetCharacterSize(0.5f);  // 48 pixels tall
+    auto& hidden = SceneObject::Create("Hidden");
+    hidden.GetTransform().SetPosition({0, -3, 0});  // row 768
+    hidden.AddComponent<TextMesh>().SetText("no");
+    hidden.SetActive(false);
+    // A mesh whose material fades it to nothing, and one drawn opaque.
+    auto mesh = [](const std::string& name, float x, Color tint) {
+        auto& o = SceneObject::Create(name);
+        o.GetTransform().SetPosition({x, -2, 0});  // row 672
+        auto quad = std::make_shared<Mesh>();
+        quad->SetVertices({{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}});
+        quad->SetTriangles({0, 1, 2, 0, 2, 3});
+        o.AddComponent<MeshFilter>().SetSharedMesh(quad);
+        auto material = std::make_shared<Material>("Custom/WavySprite");
+        material->SetColor("_Color", tint);
+        o.AddComponent<MeshRenderer>().SetSharedMaterial(material);
+    };
+    mesh("Faded", -1.5f, {1, 1, 1, 0});  // x 78..174
+    mesh("Shown", 1.5f, {0, 0, 0, 1});   // x 366..462
+    Frames(1);
+    renderer.Render();
+    const RasterImage& f = renderer.Frame();
+    int inkNearTheLine = 0, inkElsewhere = 0;
+    for (int y = 0; y < f.Height(); ++y)
+        for (int x = 0; x < f.Width(); ++x) {
+            if (y > 600) continue;  // the meshes' rows
+            const bool ink = f.At(x, y) != background;
+            (y >= 264 && y < 312 && x > 170 && x < 370 ? inkNearTheLine : inkElsewhere) += ink;
+        }
+    EXPECT_GT(inkNearTheLine, 200) << "the text stands centred on its object";
+    EXPECT_EQ(inkElsewhere, 0);
+    EXPECT_EQ(f.At(120, 672), background) << "a mesh faded to alpha 0 is not seen";
+    EXPECT_EQ(f.At(410, 672), (Rgba8{0, 0, 0, 255})) << "the material's colour tints the mesh";
+    EXPECT_EQ(f.At(270, 768), background) << "an inactive text";
 }
 
 TEST_F(SceneRendererTest, ScreenCaptureReadsTheRenderedFrame) {

@@ -86,24 +86,34 @@ TEST_F(WindowTest, ShowsFramesAndClosingQuitsCleanly) {
     EXPECT_EQ(quits, 1) << "quit hooks run once";
 }
 
-TEST_F(WindowTest, FocusLossAndMinimisingRaiseThePauseHooks) {
-    RunFrames(1);
-    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-    RunFrames(1);
-    EXPECT_EQ(pauses, std::vector<bool>{true});
-    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
-    RunFrames(1);
-    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+TEST_F(WindowTest, FocusLossAndMinimisingPauseTheGameAndItsTime) {
+    RunFrames(2);
+    struct Case {
+        SDL_WindowEventID away, back;
+    };
+    const Case cases[] = {{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
+                          {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}};
+    std::vector<bool> expected;
+    for (const Case& c : cases) {
+        PushWindowEvent(c.away);
+        const auto frames = runtime->TimeValues().frameCount;
+        const double gameTime = runtime->TimeValues().time, unscaled = runtime->GetClock().Now();
+        window->Run(*runtime, *renderer, std::nullopt, 0.3);  // 0.3 s in the background
+        expected.push_back(true);
+        EXPECT_EQ(pauses, expected) << c.away;
+        EXPECT_TRUE(window->IsPaused());
+        EXPECT_EQ(runtime->TimeValues().frameCount, frames) << "no frame runs in the background";
+        EXPECT_EQ(runtime->TimeValues().time, gameTime) << "game time stands still";
+        EXPECT_LT(runtime->GetClock().Now() - unscaled, 0.05) << "the clock stands still too";
 
-    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
-    const auto framesBefore = runtime->TimeValues().frameCount;
-    window->Run(*runtime, *renderer, std::nullopt, 0.2);
-    EXPECT_TRUE(window->IsMinimised());
-    EXPECT_EQ(runtime->TimeValues().frameCount, framesBefore) << "a minimised game does not run";
-    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
-    RunFrames(1);
-    EXPECT_EQ(pauses, (std::vector<bool>{true, false, true, false}));
-    EXPECT_EQ(runtime->TimeValues().frameCount, framesBefore + 1);
+        PushWindowEvent(c.back);
+        RunFrames(1);
+        expected.push_back(false);
+        EXPECT_EQ(pauses, expected) << c.back;
+        EXPECT_FALSE(window->IsPaused());
+        EXPECT_EQ(runtime->TimeValues().frameCount, frames + 1);
+        EXPECT_LT(runtime->TimeValues().time - gameTime, 0.1) << "the time away is not counted on return";
+    }
 }
 
 TEST_F(WindowTest, TheMouseIsTheFingerInScreenPixelsFromTheBottom) {

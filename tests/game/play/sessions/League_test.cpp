@@ -17,22 +17,29 @@ using Vorn::Data::Manager_Save_Load;
 using Vorn::Leaderboards::Controller_Leaderboard;
 
 /// A challenge position past the point from which the bundled league is shown and counts the
-/// runs: the first chapter's last level, which the balloon left alone does not survive.
+/// runs: the first chapter's fourth level, which is not its last.
 void PastTheLeaguesStart() {
     Manager_Save_Load::SetCurrentChallenge_chapter(0);
-    Manager_Save_Load::SetCurrentChallenge_Level(4);
+    Manager_Save_Load::SetCurrentChallenge_Level(3);
 }
 
-/// A Challenge level started from the menu and lost: the balloon left alone meets an obstacle,
-/// and the continue offer is declined. Returns the screens seen until `until` came up.
-std::set<std::string> LoseAChallengeRun(PlayedSession& s, const std::string& until) {
+/// A build whose balloon never dies: a Challenge level is played to its end by itself.
+PlayedSession::Options Immortal() {
+    PlayedSession::Options options;
+    options.settings["god_mode"] = "1";
+    return options;
+}
+
+/// A Challenge level started from the menu and won; the reward panel is closed. Returns the
+/// screens seen until `until` came up.
+std::set<std::string> WinAChallengeLevel(PlayedSession& s, const std::string& until) {
     EXPECT_TRUE(s.Tap("Challenges"));
     EXPECT_TRUE(s.Tap("Start"));
-    EXPECT_TRUE(s.WaitForScreen("level ready")) << s.Summary();
-    s.RunSeconds(2.0);  // the loading cover of the Challenge start lifts off it
+    EXPECT_TRUE(s.WaitForScreen("level ready", 5.0)) << s.Summary();
+    s.RunSeconds(0.6);  // the start button wakes after half a second
     EXPECT_TRUE(s.Tap("Start"));
-    EXPECT_TRUE(s.WaitForScreen("continue offer", 120.0)) << s.Summary();
-    EXPECT_TRUE(s.Tap("No, thanks", 0.0));
+    EXPECT_TRUE(s.WaitForScreen("reward panel", 120.0)) << s.Summary();
+    EXPECT_TRUE(s.Tap("Close", 0.0));
     std::set<std::string> seen;
     EXPECT_TRUE(s.RunUntil(
         [&] {
@@ -52,17 +59,17 @@ int LeagueEvents(PlayedSession& s, const std::string& action) {
     return n;
 }
 
-TEST(League, AChallengeRunThatChangesThePlaceShowsTheLeagueWithItsDoubleScoreThenTheMenu) {
-    PlayedSession s;
+TEST(League, AChallengeLevelThatChangesThePlaceShowsTheLeagueWithItsDoubleScoreThenTheMenu) {
+    PlayedSession s(Immortal());
     s.Prepare(PastTheLeaguesStart);
     ASSERT_TRUE(s.Launch());
     EXPECT_TRUE(s.Shows("League")) << "the menu's league button";
     auto& league = s.Service<Controller_Leaderboard>();
     ASSERT_EQ(league.CurrentLocalPlayerIndexInLeaderboard(), 0);
 
-    LoseAChallengeRun(s, "league");
+    WinAChallengeLevel(s, "league");
     const int runScore = s.Record().Data_Leaderboard.PlayerLeaderboardScore;
-    ASSERT_GT(runScore, 0) << "the lost run counted";
+    ASSERT_GT(runScore, 0) << "the run counted";
     EXPECT_EQ(s.SavedRecord().Data_Leaderboard.PlayerLeaderboardScore, runScore);
     const int place = league.CurrentLocalPlayerIndexInLeaderboard();
     EXPECT_GT(place, 0);
@@ -88,8 +95,8 @@ TEST(League, AChallengeRunThatChangesThePlaceShowsTheLeagueWithItsDoubleScoreThe
     EXPECT_EQ(s.Log().Count(Engine::LogLevel::Exception), 0);
 }
 
-TEST(League, AChallengeRunThatKeepsThePlaceGoesStraightBackToTheMenu) {
-    PlayedSession::Options options;
+TEST(League, AChallengeLevelThatKeepsThePlaceGoesStraightBackToTheMenu) {
+    PlayedSession::Options options = Immortal();
     // A league whose bots stand far apart: no run reaches the next one.
     options.settings["ranking_leaderboard"] =
         R"({"show_type":"cumulative","activation_chapter":0,"activation_level":3,"activation_level_chapter":0,)"
@@ -105,7 +112,7 @@ TEST(League, AChallengeRunThatKeepsThePlaceGoesStraightBackToTheMenu) {
     const int place = league.CurrentLocalPlayerIndexInLeaderboard();
     ASSERT_EQ(place, 1);
 
-    const auto seen = LoseAChallengeRun(s, "menu");
+    const auto seen = WinAChallengeLevel(s, "menu");
     EXPECT_GT(s.Record().Data_Leaderboard.PlayerLeaderboardScore, 1) << "the run counted";
     EXPECT_EQ(league.CurrentLocalPlayerIndexInLeaderboard(), place);
     EXPECT_EQ(seen.count("league"), 0u) << "no league screen on the way";

@@ -106,7 +106,7 @@ class EventRuleWire : public testing::TestWithParam<WireCase> {};
 TEST_P(EventRuleWire, EncodesToTheGivenBytesAndBack) { WireTest::CheckWireCase(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Table, EventRuleWire, testing::ValuesIn(Cases()),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& test) { return "case" + std::to_string(test.index); });
 
 TEST(EventRuleWireDecode, ZeroBytesGiveANewMessageOfEveryType) {
     WireTest::CheckNewMessagesEncodeToNothing({Reflection_Event::Descriptor(), Reflection_Domain::Descriptor(),

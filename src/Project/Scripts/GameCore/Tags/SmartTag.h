@@ -13,7 +13,6 @@ namespace KQ {
 class SmartTag : public Engine::Clonable<SmartTag> {
 public:
     SmartTag() = default;
-    SmartTag(const SmartTag& other) : Clonable(other), tagName(other.tagName) {}
 
     /// The first object under the tag; null when none, or when no manager is registered.
     static Engine::SceneObject* Get(const std::string& tag);
@@ -36,6 +35,8 @@ protected:
 
 private:
     ManagerReference<Manager_Smart_Tag> _smartTagManager;
+
+    VORN_SCENE_FIELDS(tagName)
 };
 
 }  // namespace KQ

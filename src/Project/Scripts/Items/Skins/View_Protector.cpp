@@ -49,8 +49,6 @@ Engine::SpritePtr View_Protector::GetViewSprite() const {
     return renderer ? renderer->GetSprite() : nullptr;
 }
 
-void View_Protector::OnCloned(const Engine::CloneMap& map) { _spriteRenderer = map.Remap(_spriteRenderer); }
-
 void View_Protector::OnCollisionEnter2D(Engine::Collision2D& collision) {
     if (collision.CompareTag(TAG_ENEMY)) {
         if (auto* sound = Controllers::Controller_Sound::Instance()) sound->PlaySfx("sfx_defenden", 1.0f);

@@ -26,7 +26,6 @@ public:
     static constexpr const char* TAG_ENEMY = "Enemy";
 
     View_Protector() = default;
-    View_Protector(const View_Protector& other) : Clonable(other), _spriteRenderer(other._spriteRenderer) {}
 
     Engine::SpriteRenderer* SpriteRenderer() const { return _spriteRenderer.Get(); }
     Engine::Rigidbody2D* RigidBody2D();
@@ -49,11 +48,12 @@ public:
 
 protected:
     void OnCollisionEnter2D(Engine::Collision2D& collision) override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     Engine::Handle<Engine::Rigidbody2D> _rigidBody2D;
     Engine::Handle<Engine::Collider2D> _collider2D;
+
+    VORN_SCENE_FIELDS(_spriteRenderer)
 };
 
 }  // namespace Vorn::Items::Skins

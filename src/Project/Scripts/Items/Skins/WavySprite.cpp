@@ -25,29 +25,6 @@ WavySprite::WavySprite() {
     colors.reserve(kListCapacity);
 }
 
-// The copy owns no mesh or material of its own yet and re-applies everything when enabled.
-WavySprite::WavySprite(const WavySprite& other)
-    : Clonable(other),
-      texture(other.texture),
-      tint(other.tint),
-      divisionsX(other.divisionsX),
-      divisionsY(other.divisionsY),
-      waveDirection(other.waveDirection),
-      staticSide(other.staticSide),
-      waveFrequency(other.waveFrequency),
-      waveForce(other.waveForce),
-      waveSpeed(other.waveSpeed),
-      meshWidth(other.meshWidth),
-      meshHeight(other.meshHeight),
-      sortingLayer(other.sortingLayer),
-      orderInLayer(other.orderInLayer),
-      _currentSprite(other._currentSprite),
-      _uvRect(other._uvRect) {
-    vertices.reserve(kListCapacity);
-    uvs.reserve(kListCapacity);
-    colors.reserve(kListCapacity);
-}
-
 void WavySprite::SetBalloon(const Engine::SpritePtr& sprite, bool isForce) {
     if (!sprite) return;
     _currentSprite = sprite;

@@ -34,7 +34,6 @@ public:
     static constexpr std::size_t kListCapacity = 200;
 
     WavySprite();
-    WavySprite(const WavySprite& other);
 
     /// Shows `sprite` (nothing when null); `isForce` treats its texture as new even if it is not.
     void SetBalloon(const Engine::SpritePtr& sprite, bool isForce);
@@ -95,6 +94,9 @@ private:
     float _waveSpeed = 0.0f;
     int _sortingLayer = 0;
     int _orderInLayer = 0;
+
+    VORN_SCENE_FIELDS(texture, tint, divisionsX, divisionsY, waveDirection, staticSide, waveFrequency, waveForce,
+                      waveSpeed, meshWidth, meshHeight, sortingLayer, orderInLayer, _currentSprite, _uvRect)
 };
 
 }  // namespace Vorn::Items::Skins

@@ -14,6 +14,7 @@ public:
     explicit MaxBanner(std::string adUnit);
     ~MaxBanner() override { _subscriptions.Clear(); }
 
+    using BannerAd::Show;
     void Show() override;
     void Hide() override;
     void Destroy() override;

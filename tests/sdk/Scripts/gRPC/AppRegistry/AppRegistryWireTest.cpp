@@ -168,7 +168,7 @@ class AppRegistryWire : public testing::TestWithParam<WireCase> {};
 TEST_P(AppRegistryWire, EncodesToTheGivenBytesAndBack) { WireTest::CheckWireCase(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Table, AppRegistryWire, testing::ValuesIn(Cases()),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& test) { return "case" + std::to_string(test.index); });
 
 std::uint64_t Bits(double d) {
     std::uint64_t b;

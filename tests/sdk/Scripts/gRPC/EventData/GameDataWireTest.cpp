@@ -112,7 +112,7 @@ class GameDataWire : public testing::TestWithParam<WireCase> {};
 TEST_P(GameDataWire, EncodesToTheGivenBytesAndBack) { WireTest::CheckWireCase(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Table, GameDataWire, testing::ValuesIn(Cases()),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& test) { return "case" + std::to_string(test.index); });
 
 TEST(GameDataWireDecode, ZeroBytesGiveNewMessagesWithStatusOk) {
     WireTest::CheckNewMessagesEncodeToNothing(

@@ -277,7 +277,7 @@ TEST_P(Stubs, BinderGetsEveryMethodAndNoHandlerWithoutImplementation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllStubs, Stubs, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<MethodCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<MethodCase>& test) { return test.param.name; });
 
 // --- behaviour beyond the table --------------------------------------------
 

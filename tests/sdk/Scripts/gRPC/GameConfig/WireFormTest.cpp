@@ -180,8 +180,8 @@ TEST_P(WireForm, MatchesTheTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemas, WireForm, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<WireCase>& info) {
-                             std::string name = info.param.name;
+                         [](const ::testing::TestParamInfo<WireCase>& test) {
+                             std::string name = test.param.name;
                              for (char& ch : name) {
                                  if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              }
