@@ -15,6 +15,7 @@
 #include "Project/Scripts/StagesColors/Controller_Stages_Colors.h"
 #include "Project/Scripts/UI/IController_Rate_Us.h"
 #include "Project/Scripts/UI/Leaderboard/Controller_Leaderboard_UI.h"
+#include "Project/Scripts/UI/Panel_Settings.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/DiContainer.h"
@@ -161,6 +162,10 @@ void Links_Game_UI_Scene::RateUs_TryIncrementSession() {
 }
 void Links_Game_UI_Scene::RateUs_OnGameOver(bool isWin) {
     if (auto* r = Links().rateUs) r->OnGameOver(isWin);
+}
+
+void Links_Game_UI_Scene::Settings_Show() {
+    if (auto* settings = Found(Panel_Settings::Instance(), "is in the scene")) settings->Show(true);
 }
 
 void Links_Game_UI_Scene::Share() {

@@ -19,6 +19,7 @@
 #include "Project/Scripts/UI/Links_Game_UI.h"
 #include "Project/Scripts/UI/Over_Panel_Game.h"
 #include "Project/Scripts/UI/Panel_Premium.h"
+#include "Project/Scripts/UI/Panel_Settings.h"
 #include "Project/Scripts/UI/SkinPanel.h"
 #include "Project/Scripts/UI/Text_Challenge_Position.h"
 #include "engine/core/Prefs.h"
@@ -131,13 +132,23 @@ void MainMenu::Disable() {
 
 void MainMenu::EnablePanel() {
     Enable(true);
+    ListenToLanguage(true);
     if (auto t = std::exchange(_tweener, nullptr)) t->Kill();
     _tweener = Fade_Panel::In(GetSceneObject(), _selfCanvasGroup.Get(), kFadeSeconds);
 }
 
 void MainMenu::DisablePanel() {
+    ListenToLanguage(false);
     if (auto t = std::exchange(_tweener, nullptr)) t->Kill();
     _tweener = Fade_Panel::Out(GetSceneObject(), _selfCanvasGroup.Get(), kFadeSeconds);
+}
+
+void MainMenu::ListenToLanguage(bool isListening) {
+    auto* settings = Panel_Settings::Instance();
+    if (!settings) return;
+    const auto handler = Engine::Delegate<void()>::Bind(this, &MainMenu::SetChapterAndGhostName);
+    settings->ChangeLanguageEvent().Remove(handler);  // never twice
+    if (isListening) settings->ChangeLanguageEvent().Add(handler);
 }
 
 void MainMenu::UpdatePurchasedInfo() { _premiumPanel->UpdateSeasonsStatsTexts(); }

@@ -113,6 +113,8 @@ private:
     void OpenPicker(Game::GameMode mode, std::function<void()> closeAction);
     void OnStartClick(const std::vector<Data::CurrencyType>& props);
     void StartUnderCover(std::vector<Data::CurrencyType> props);
+    /// SetChapterAndGhostName on each language the settings panel picks, while the menu is shown.
+    void ListenToLanguage(bool isListening);
 
     Links_Game_UI* _links = nullptr;
     Controllers::IController_Game* _gameController = nullptr;
