@@ -23,29 +23,6 @@
 
 namespace Vorn::UI {
 
-Panel_Arcade_Game::Panel_Arcade_Game(const Panel_Arcade_Game& other)
-    : Clonable(other),
-      IPanel_Arcade_Game(other),
-      IInjectable(other),
-      _scoreText(other._scoreText),
-      _levelText(other._levelText),
-      _chapterText(other._chapterText),
-      _reviveText(other._reviveText),
-      _homeButton(other._homeButton),
-      _rocketSlider(other._rocketSlider),
-      _rocketCharge(other._rocketCharge),
-      _levelProgress(other._levelProgress),
-      _ProgressContent(other._ProgressContent),
-      _pointContent(other._pointContent),
-      _gameContent(other._gameContent) {}
-
-void Panel_Arcade_Game::OnCloned(const Engine::CloneMap& map) {
-    for (auto* h : {&_scoreText, &_levelText, &_chapterText, &_reviveText}) *h = map.Remap(*h);
-    for (auto* h : {&_homeButton, &_rocketCharge, &_ProgressContent, &_pointContent, &_gameContent}) *h = map.Remap(*h);
-    _rocketSlider = map.Remap(_rocketSlider);
-    _levelProgress = map.Remap(_levelProgress);
-}
-
 void Panel_Arcade_Game::Construct(UIManager& uiManager, Controllers::IController_Game& gameController,
                                   Controllers::IController_Level& levelController, Links_Game_UI& links) {
     _uiManager = &uiManager;

@@ -15,22 +15,6 @@
 
 namespace Vorn::UI {
 
-Panel_Challenge_Game::Panel_Challenge_Game(const Panel_Challenge_Game& other)
-    : Clonable(other),
-      IPanel_Challenge_Game(other),
-      IInjectable(other),
-      _progressFill(other._progressFill),
-      _currentLevelText(other._currentLevelText),
-      _nextLevelText(other._nextLevelText),
-      _homeButton(other._homeButton) {}
-
-void Panel_Challenge_Game::OnCloned(const Engine::CloneMap& map) {
-    _progressFill = map.Remap(_progressFill);
-    for (auto& h : _currentLevelText) h = map.Remap(h);
-    for (auto& h : _nextLevelText) h = map.Remap(h);
-    _homeButton = map.Remap(_homeButton);
-}
-
 void Panel_Challenge_Game::Construct(UIManager& uiManager, Controllers::IController_Level& levelController,
                                      Configs::IProvider_Level_Configs& levelConfigsProvider) {
     _uiManager = &uiManager;
