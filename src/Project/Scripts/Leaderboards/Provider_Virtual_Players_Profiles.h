@@ -15,10 +15,6 @@ class Provider_Virtual_Players_Profiles : public Engine::Clonable<Provider_Virtu
 public:
     static constexpr const char* VirtualPlayersNamesFile = "VirtualPlayersNames";
 
-    Provider_Virtual_Players_Profiles() = default;
-    Provider_Virtual_Players_Profiles(const Provider_Virtual_Players_Profiles& other)
-        : Clonable(other), _virtualPlayersNames(other._virtualPlayersNames) {}
-
     const std::vector<std::string>& VirtualPlayersNames() const { return _virtualPlayersNames; }
     /// The pieces between line feeds, in order: empty pieces and carriage returns are kept.
     static std::vector<std::string> SplitLines(std::string_view text);

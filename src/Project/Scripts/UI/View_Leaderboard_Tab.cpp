@@ -7,21 +7,6 @@
 
 namespace Vorn::UI {
 
-View_Leaderboard_Tab::View_Leaderboard_Tab(const View_Leaderboard_Tab& other)
-    : Clonable(other),
-      _bgEnabledColor(other._bgEnabledColor),
-      _bgDisabledColor(other._bgDisabledColor),
-      _textEnabledColor(other._textEnabledColor),
-      _textDisabledColor(other._textDisabledColor),
-      _bg(other._bg),
-      _labelText(other._labelText),
-      _isOpened(other._isOpened) {}
-
-void View_Leaderboard_Tab::OnCloned(const Engine::CloneMap& map) {
-    _bg = map.Remap(_bg);
-    _labelText = map.Remap(_labelText);
-}
-
 bool View_Leaderboard_Tab::IsActive() const { return GetSceneObject().ActiveSelf(); }
 
 void View_Leaderboard_Tab::SetIsActive(bool value) {

@@ -19,7 +19,6 @@ namespace Vorn::UI {
 class View_Leaderboard_Tab : public Engine::Clonable<View_Leaderboard_Tab> {
 public:
     View_Leaderboard_Tab() = default;
-    View_Leaderboard_Tab(const View_Leaderboard_Tab& other);
 
     /// The object's active state; a set changes it only when it differs.
     bool IsActive() const;
@@ -41,12 +40,11 @@ public:
     Engine::Handle<Engine::Image> _bg;
     Engine::Handle<Engine::RichText> _labelText;
 
-protected:
-    void OnCloned(const Engine::CloneMap& map) override;
-
 private:
     Engine::Event<> _onClick;
     bool _isOpened = false;
+
+    VORN_SCENE_FIELDS(_bgEnabledColor, _bgDisabledColor, _textEnabledColor, _textDisabledColor, _bg, _labelText)
 };
 
 }  // namespace Vorn::UI

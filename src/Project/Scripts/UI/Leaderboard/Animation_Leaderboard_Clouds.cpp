@@ -11,28 +11,10 @@
 
 namespace Vorn::UI::Leaderboard {
 
-Animation_Leaderboard_Clouds::Animation_Leaderboard_Clouds(const Animation_Leaderboard_Clouds& other)
-    : Clonable(other),
-      IInjectable(other),
-      _animator(other._animator),
-      _firstColorsClouds(other._firstColorsClouds),
-      _secondColorsClouds(other._secondColorsClouds),
-      _thirdColorsClouds(other._thirdColorsClouds),
-      _fourthColorsClouds(other._fourthColorsClouds),
-      _fifthColorsClouds(other._fifthColorsClouds),
-      _sixColorsClouds(other._sixColorsClouds),
-      _seventhColorsClouds(other._seventhColorsClouds) {}
-
 std::array<std::vector<Engine::Handle<Engine::Image>>*, Animation_Leaderboard_Clouds::Layers>
 Animation_Leaderboard_Clouds::LayerLists() {
     return {&_firstColorsClouds, &_secondColorsClouds, &_thirdColorsClouds,  &_fourthColorsClouds,
             &_fifthColorsClouds, &_sixColorsClouds,    &_seventhColorsClouds};
-}
-
-void Animation_Leaderboard_Clouds::OnCloned(const Engine::CloneMap& map) {
-    _animator = map.Remap(_animator);
-    for (auto* layer : LayerLists())
-        for (auto& h : *layer) h = map.Remap(h);
 }
 
 void Animation_Leaderboard_Clouds::Construct(Leaderboards::Controller_Leaderboard& leaderboardController) {

@@ -30,7 +30,6 @@ public:
     static constexpr int Layers = 7;
 
     Animation_Leaderboard_Clouds() = default;
-    Animation_Leaderboard_Clouds(const Animation_Leaderboard_Clouds& other);
 
     void Construct(Leaderboards::Controller_Leaderboard& leaderboardController);
     void InjectDependencies(Engine::DiContainer& container) override;
@@ -51,9 +50,6 @@ public:
     std::vector<Engine::Handle<Engine::Image>> _firstColorsClouds, _secondColorsClouds, _thirdColorsClouds,
         _fourthColorsClouds, _fifthColorsClouds, _sixColorsClouds, _seventhColorsClouds;
 
-protected:
-    void OnCloned(const Engine::CloneMap& map) override;
-
 private:
     std::array<std::vector<Engine::Handle<Engine::Image>>*, Layers> LayerLists();
 
@@ -61,6 +57,9 @@ private:
     bool _isCloudsInited = false;
     std::function<void()> OnCloudsIn;
     std::function<void(float)> OnCloudsOut;
+
+    VORN_SCENE_FIELDS(_animator, _firstColorsClouds, _secondColorsClouds, _thirdColorsClouds, _fourthColorsClouds,
+                      _fifthColorsClouds, _sixColorsClouds, _seventhColorsClouds)
 };
 
 }  // namespace Vorn::UI::Leaderboard

@@ -18,29 +18,6 @@ void SetActive(Engine::Component* component, bool value) {
 }
 }  // namespace
 
-Gift_Screen_Leaderboard::Gift_Screen_Leaderboard(const Gift_Screen_Leaderboard& other)
-    : Clonable(other),
-      IInjectable(other),
-      _giftAnimator(other._giftAnimator),
-      _collectButton(other._collectButton),
-      _collectButtonAnimator(other._collectButtonAnimator),
-      _secondButtonsStateHandler(other._secondButtonsStateHandler),
-      _item(other._item),
-      _giftEntire(other._giftEntire),
-      _giftBox(other._giftBox),
-      _giftCap(other._giftCap),
-      _animatedCircleImage(other._animatedCircleImage),
-      _animatedCircle(other._animatedCircle),
-      _label(other._label),
-      _confeti(other._confeti) {}
-
-void Gift_Screen_Leaderboard::OnCloned(const Engine::CloneMap& map) {
-    for (auto* h : {&_giftAnimator, &_collectButtonAnimator}) *h = map.Remap(*h);
-    for (auto* h : {&_collectButton, &_secondButtonsStateHandler, &_animatedCircle, &_label, &_confeti})
-        *h = map.Remap(*h);
-    for (auto* h : {&_item, &_giftEntire, &_giftBox, &_giftCap, &_animatedCircleImage}) *h = map.Remap(*h);
-}
-
 void Gift_Screen_Leaderboard::Construct(Leaderboards::Controller_Leaderboard& leaderboardController) {
     _leaderboardController = &leaderboardController;
 }

@@ -29,7 +29,6 @@ public:
     static constexpr const char* DisappearState = "Disappear";
 
     Gift_Screen_Leaderboard() = default;
-    Gift_Screen_Leaderboard(const Gift_Screen_Leaderboard& other);
 
     void Construct(Leaderboards::Controller_Leaderboard& leaderboardController);
     void InjectDependencies(Engine::DiContainer& container) override;
@@ -53,15 +52,15 @@ public:
     Engine::Handle<Engine::Image> _item, _giftEntire, _giftBox, _giftCap, _animatedCircleImage;
     Engine::Handle<Engine::SceneObject> _animatedCircle, _label, _confeti;
 
-protected:
-    void OnCloned(const Engine::CloneMap& map) override;
-
 private:
     Engine::Routine EnableScreenCoroutine();
     Engine::Routine StartGetGiftAnimations();
 
     Leaderboards::Controller_Leaderboard* _leaderboardController = nullptr;
     std::function<void(bool)> OnGiftClaimed;
+
+    VORN_SCENE_FIELDS(_giftAnimator, _collectButton, _collectButtonAnimator, _secondButtonsStateHandler, _item,
+                      _giftEntire, _giftBox, _giftCap, _animatedCircleImage, _animatedCircle, _label, _confeti)
 };
 
 }  // namespace Vorn::UI::Leaderboard

@@ -26,8 +26,6 @@ namespace Vorn::UI::Leaderboard {
 using Engine::Handle;
 using Engine::RectTransform;
 
-void List_Leaderboard_Players::OnCloned(const Engine::CloneMap& map) { _loopList = map.Remap(_loopList); }
-
 void List_Leaderboard_Players::OnDestroy() { KillSequence(false); }
 
 void List_Leaderboard_Players::Construct(Leaderboards::Controller_Leaderboard& leaderboardController) {

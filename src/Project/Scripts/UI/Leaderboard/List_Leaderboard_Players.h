@@ -42,7 +42,6 @@ public:
     static constexpr float PlayerRowOffset = 339.0f;
 
     List_Leaderboard_Players() = default;
-    List_Leaderboard_Players(const List_Leaderboard_Players& other) : Clonable(other), _loopList(other._loopList) {}
 
     void Construct(Leaderboards::Controller_Leaderboard& leaderboardController);
     void InjectDependencies(Engine::DiContainer& container) override;
@@ -72,7 +71,6 @@ public:
     Engine::Handle<Engine::RecyclingListView> _loopList;
 
 protected:
-    void OnCloned(const Engine::CloneMap& map) override;
     void OnDestroy() override;
 
 private:
@@ -106,6 +104,8 @@ private:
     Engine::RoutineHandle _mainCoroutine;
     Engine::Vector2 _oldSizeDelta{};
     Engine::Handle<View_Leaderboard_Player> _currentPlayerView;
+
+    VORN_SCENE_FIELDS(_loopList)
 };
 
 }  // namespace Vorn::UI::Leaderboard

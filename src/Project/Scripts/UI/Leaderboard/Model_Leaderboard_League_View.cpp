@@ -9,23 +9,6 @@
 
 namespace Vorn::UI::Leaderboard {
 
-Model_Leaderboard_League_View::Model_Leaderboard_League_View(const Model_Leaderboard_League_View& other)
-    : Clonable(other),
-      _animator(other._animator),
-      _cup(other._cup),
-      _leagueNameLocalize(other._leagueNameLocalize),
-      _labelLocalize(other._labelLocalize),
-      _giftBox(other._giftBox),
-      _gift(other._gift),
-      _confeti(other._confeti) {}
-
-void Model_Leaderboard_League_View::OnCloned(const Engine::CloneMap& map) {
-    _animator = map.Remap(_animator);
-    for (auto* h : {&_cup, &_giftBox, &_gift}) *h = map.Remap(*h);
-    for (auto* h : {&_leagueNameLocalize, &_labelLocalize}) *h = map.Remap(*h);
-    _confeti = map.Remap(_confeti);
-}
-
 void Model_Leaderboard_League_View::Setup(Engine::SpritePtr cup, Engine::SpritePtr giftBox, Engine::SpritePtr gift,
                                           const std::string& leagueNameLocalizationKey,
                                           const std::string& /*labelLocalizationKey*/) {

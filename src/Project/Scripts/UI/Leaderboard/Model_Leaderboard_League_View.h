@@ -28,7 +28,6 @@ public:
     static constexpr const char* DownscaleState = "LeagueDownscale";
 
     Model_Leaderboard_League_View() = default;
-    Model_Leaderboard_League_View(const Model_Leaderboard_League_View& other);
 
     /// The three pictures and the league's name; the label keeps its own term.
     void Setup(Engine::SpritePtr cup, Engine::SpritePtr giftBox, Engine::SpritePtr gift,
@@ -52,13 +51,12 @@ public:
     Engine::Handle<Engine::Image> _giftBox, _gift;
     Engine::Handle<Engine::SceneObject> _confeti;
 
-protected:
-    void OnCloned(const Engine::CloneMap& map) override;
-
 private:
     Engine::Routine CompleteAnimation(std::function<void()> onComplete);
 
     Engine::RoutineHandle _animationCoroutine;
+
+    VORN_SCENE_FIELDS(_animator, _cup, _leagueNameLocalize, _labelLocalize, _giftBox, _gift, _confeti)
 };
 
 }  // namespace Vorn::UI::Leaderboard

@@ -13,10 +13,6 @@
 
 namespace Vorn::UI::Leaderboard {
 
-void Screen_Leaderboard_Leagues::OnCloned(const Engine::CloneMap& map) {
-    for (auto& h : _views) h = map.Remap(h);
-}
-
 void Screen_Leaderboard_Leagues::Construct(
     Controllers::Controller_Popup& controllerPopup, Leaderboards::Controller_Leaderboard& leaderboardController,
     Leaderboards::Provider_Leaderboard_League_Configs& leaderboardLeagueConfigsProvider,

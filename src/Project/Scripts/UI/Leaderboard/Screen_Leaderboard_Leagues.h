@@ -27,8 +27,6 @@ class Model_Leaderboard_League_View;
 class Screen_Leaderboard_Leagues : public Engine::Clonable<Screen_Leaderboard_Leagues>, public Engine::IInjectable {
 public:
     Screen_Leaderboard_Leagues() = default;
-    Screen_Leaderboard_Leagues(const Screen_Leaderboard_Leagues& other)
-        : Clonable(other), IInjectable(other), _views(other._views) {}
 
     /// Also sets up one badge per league.
     void Construct(Controllers::Controller_Popup& controllerPopup,
@@ -51,9 +49,6 @@ public:
     // scene values
     std::vector<Engine::Handle<Model_Leaderboard_League_View>> _views;
 
-protected:
-    void OnCloned(const Engine::CloneMap& map) override;
-
 private:
     Model_Leaderboard_League_View* View(int index) const;
 
@@ -63,6 +58,8 @@ private:
     Leaderboards::Provider_Leaderboard_League_Configs* _leaderboardLeagueConfigsProvider = nullptr;
     Animation_Leaderboard_Clouds* _cloudsAnimation = nullptr;
     bool _screenEnabled = false;
+
+    VORN_SCENE_FIELDS(_views)
 };
 
 }  // namespace Vorn::UI::Leaderboard

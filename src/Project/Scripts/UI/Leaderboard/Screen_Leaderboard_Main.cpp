@@ -20,33 +20,6 @@
 
 namespace Vorn::UI::Leaderboard {
 
-Screen_Leaderboard_Main::Screen_Leaderboard_Main(const Screen_Leaderboard_Main& other)
-    : Clonable(other),
-      IInjectable(other),
-      _doubleScoreButton(other._doubleScoreButton),
-      _noThanksButton(other._noThanksButton),
-      _doubleScoreAnimator(other._doubleScoreAnimator),
-      _noThanksAnimator(other._noThanksAnimator),
-      _backButtonAnimator(other._backButtonAnimator),
-      _backgroundGradient(other._backgroundGradient),
-      _bottomLeftDeco(other._bottomLeftDeco),
-      _bottomRightDeco(other._bottomRightDeco),
-      _listGradient(other._listGradient),
-      _canvasGroup(other._canvasGroup),
-      _localize(other._localize),
-      _backButtonLocalize(other._backButtonLocalize),
-      _leaderboardPlayersList(other._leaderboardPlayersList) {}
-
-void Screen_Leaderboard_Main::OnCloned(const Engine::CloneMap& map) {
-    for (auto* h : {&_doubleScoreButton, &_noThanksButton}) *h = map.Remap(*h);
-    for (auto* h : {&_doubleScoreAnimator, &_noThanksAnimator, &_backButtonAnimator}) *h = map.Remap(*h);
-    for (auto* h : {&_backgroundGradient, &_listGradient}) *h = map.Remap(*h);
-    for (auto* h : {&_bottomLeftDeco, &_bottomRightDeco}) *h = map.Remap(*h);
-    for (auto* h : {&_localize, &_backButtonLocalize}) *h = map.Remap(*h);
-    _canvasGroup = map.Remap(_canvasGroup);
-    _leaderboardPlayersList = map.Remap(_leaderboardPlayersList);
-}
-
 void Screen_Leaderboard_Main::Construct(Animation_Leaderboard_Clouds& leaderboardAnimation_Clouds,
                                         Leaderboards::Controller_Leaderboard& leaderboardController) {
     _leaderboardAnimation_Clouds = &leaderboardAnimation_Clouds;

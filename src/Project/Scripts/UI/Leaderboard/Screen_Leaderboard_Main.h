@@ -42,7 +42,6 @@ public:
     static constexpr const char* DisappearState = "Disappear";
 
     Screen_Leaderboard_Main() = default;
-    Screen_Leaderboard_Main(const Screen_Leaderboard_Main& other);
 
     void Construct(Animation_Leaderboard_Clouds& leaderboardAnimation_Clouds,
                    Leaderboards::Controller_Leaderboard& leaderboardController);
@@ -91,9 +90,6 @@ public:
     Engine::Handle<Engine::LocalizedText> _backButtonLocalize;
     Engine::Handle<Leaderboard::List_Leaderboard_Players> _leaderboardPlayersList;
 
-protected:
-    void OnCloned(const Engine::CloneMap& map) override;
-
 private:
     Engine::Routine DisableDoubleScoreButtonAnimation(std::function<void()> onComplete);
     Engine::Routine ExitAnimation(std::function<void()> onComplete);
@@ -107,6 +103,10 @@ private:
     Animation_Leaderboard_Clouds* _leaderboardAnimation_Clouds = nullptr;
     Leaderboards::Controller_Leaderboard* _leaderboardController = nullptr;
     Engine::Event<> _onDoubleScoreClicked;
+
+    VORN_SCENE_FIELDS(_doubleScoreButton, _noThanksButton, _doubleScoreAnimator, _noThanksAnimator, _backButtonAnimator,
+                      _backgroundGradient, _bottomLeftDeco, _bottomRightDeco, _listGradient, _canvasGroup, _localize,
+                      _backButtonLocalize, _leaderboardPlayersList)
 };
 
 }  // namespace Vorn::UI::Leaderboard

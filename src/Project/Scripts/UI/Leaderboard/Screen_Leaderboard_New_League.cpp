@@ -11,29 +11,6 @@
 
 namespace Vorn::UI::Leaderboard {
 
-Screen_Leaderboard_New_League::Screen_Leaderboard_New_League(const Screen_Leaderboard_New_League& other)
-    : Clonable(other),
-      IInjectable(other),
-      _allAnimatedObjects(other._allAnimatedObjects),
-      _cup(other._cup),
-      _backgroundGradient(other._backgroundGradient),
-      _bottomLeftDeco(other._bottomLeftDeco),
-      _bottomRightDeco(other._bottomRightDeco),
-      _hintText(other._hintText),
-      _localizeLeagueName(other._localizeLeagueName),
-      _localizeLabel(other._localizeLabel),
-      _localizationParamsManager(other._localizationParamsManager),
-      _backgroundLight(other._backgroundLight) {}
-
-void Screen_Leaderboard_New_League::OnCloned(const Engine::CloneMap& map) {
-    for (auto& h : _allAnimatedObjects) h = map.Remap(h);
-    for (auto* h : {&_cup, &_bottomLeftDeco, &_bottomRightDeco, &_backgroundLight}) *h = map.Remap(*h);
-    _backgroundGradient = map.Remap(_backgroundGradient);
-    _hintText = map.Remap(_hintText);
-    for (auto* h : {&_localizeLeagueName, &_localizeLabel}) *h = map.Remap(*h);
-    _localizationParamsManager = map.Remap(_localizationParamsManager);
-}
-
 void Screen_Leaderboard_New_League::Construct(Leaderboards::Controller_Leaderboard& leaderboardController) {
     _leaderboardController = &leaderboardController;
 }

@@ -30,7 +30,6 @@ public:
     static constexpr const char* LocalizationParamName = "PERCENT";
 
     Screen_Leaderboard_New_League() = default;
-    Screen_Leaderboard_New_League(const Screen_Leaderboard_New_League& other);
 
     void Construct(Leaderboards::Controller_Leaderboard& leaderboardController);
     void InjectDependencies(Engine::DiContainer& container) override;
@@ -51,12 +50,12 @@ public:
     Engine::Handle<Engine::LocalizationParams> _localizationParamsManager;
     Engine::Handle<Engine::Image> _backgroundLight;
 
-protected:
-    void OnCloned(const Engine::CloneMap& map) override;
-
 private:
     Leaderboards::Controller_Leaderboard* _leaderboardController = nullptr;
     std::function<void()> OnNextClicked;
+
+    VORN_SCENE_FIELDS(_allAnimatedObjects, _cup, _backgroundGradient, _bottomLeftDeco, _bottomRightDeco, _hintText,
+                      _localizeLeagueName, _localizeLabel, _localizationParamsManager, _backgroundLight)
 };
 
 }  // namespace Vorn::UI::Leaderboard

@@ -33,27 +33,6 @@ Engine::TweenPtr ShadowAlpha(Handle<UIShadow> shadow, float to, float duration) 
 
 }  // namespace
 
-View_Leaderboard_Player::View_Leaderboard_Player(const View_Leaderboard_Player& other)
-    : Clonable(other),
-      _positionText(other._positionText),
-      _scoreText(other._scoreText),
-      _nameText(other._nameText),
-      _line(other._line),
-      _decoration(other._decoration),
-      _glowBurstVFX(other._glowBurstVFX),
-      _glowVFXParticleSystem(other._glowVFXParticleSystem),
-      _glowShadow(other._glowShadow),
-      _backgroundShadow(other._backgroundShadow),
-      _position(other._position) {}
-
-void View_Leaderboard_Player::OnCloned(const Engine::CloneMap& map) {
-    for (auto* h : {&_positionText, &_scoreText, &_nameText}) *h = map.Remap(*h);
-    for (auto* h : {&_line, &_decoration}) *h = map.Remap(*h);
-    _glowBurstVFX = map.Remap(_glowBurstVFX);
-    _glowVFXParticleSystem = map.Remap(_glowVFXParticleSystem);
-    for (auto* h : {&_glowShadow, &_backgroundShadow}) *h = map.Remap(*h);
-}
-
 void View_Leaderboard_Player::OnDestroy() {
     if (auto s = std::exchange(_endSequence, nullptr)) s->Kill();
 }

@@ -24,7 +24,6 @@ namespace Vorn::UI::Leaderboard {
 class View_Leaderboard_Player : public Engine::Clonable<View_Leaderboard_Player> {
 public:
     View_Leaderboard_Player() = default;
-    View_Leaderboard_Player(const View_Leaderboard_Player& other);
 
     int Position() const { return _position; }
     /// Shows a new place as decimal text; the same place changes nothing.
@@ -52,7 +51,6 @@ public:
     Engine::Handle<Engine::UIShadow> _glowShadow, _backgroundShadow;
 
 protected:
-    void OnCloned(const Engine::CloneMap& map) override;
     void OnDestroy() override;
 
 private:
@@ -61,6 +59,9 @@ private:
 
     int _position = -1;
     Engine::SequencePtr _endSequence;
+
+    VORN_SCENE_FIELDS(_positionText, _scoreText, _nameText, _line, _decoration, _glowBurstVFX, _glowVFXParticleSystem,
+                      _glowShadow, _backgroundShadow, _position)
 };
 
 }  // namespace Vorn::UI::Leaderboard
