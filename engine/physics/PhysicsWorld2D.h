@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -14,6 +18,7 @@ namespace Engine {
 
 class Collider2D;
 class Joint2D;
+class Object;
 class Rigidbody2D;
 
 /// The simulation behind the physics components of one runtime (physics area only; game code
@@ -66,6 +71,9 @@ private:
     void ApplyInterpolation();
     void DeliverContacts();
     b2Body& Ground();
+    /// Logs the refusal once per object and problem until Accept clears it.
+    void Refuse(const Object& object, int problem, const std::string& message);
+    void Accept(const Object& object, int problem);
 
     template <class T>
     static void AddTo(std::vector<T*>& list, T& item);
@@ -80,6 +88,7 @@ private:
     std::vector<Collider2D*> _colliders;  // enabled colliders
     std::vector<Joint2D*> _joints;        // enabled joints
     bool _hasPending = true;
+    std::set<std::pair<std::uint64_t, int>> _refused;  // (instance id, problem) already reported
     Subscription _stepHook;
     Subscription _interpolationHook;
 };

@@ -7,10 +7,15 @@
 #include <google/protobuf/util/json_util.h>
 #include <google/protobuf/util/message_differencer.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Pkw::Io::Wire {
@@ -137,7 +142,88 @@ void ClearNegativeZeros(Message& message) {
     }
 }
 
+// Whether a message of the type can hold a float or double at any depth; the answer is
+// kept per type, as copies ask on every call.
+bool HoldsFloatingPoint(const google::protobuf::Descriptor* type) {
+    static std::mutex mutex;
+    static std::unordered_map<const google::protobuf::Descriptor*, bool> known;
+    std::lock_guard lock(mutex);
+    std::function<bool(const google::protobuf::Descriptor*, std::unordered_set<const void*>&)> look =
+        [&](const google::protobuf::Descriptor* d, std::unordered_set<const void*>& seen) {
+            if (auto it = known.find(d); it != known.end()) return it->second;
+            if (!seen.insert(d).second) return false;  // a cycle: answered where it started
+            bool holds = false;
+            for (int i = 0; i < d->field_count() && !holds; ++i) {
+                const FieldDescriptor* f = d->field(i);
+                holds = f->cpp_type() == FieldDescriptor::CPPTYPE_DOUBLE ||
+                        f->cpp_type() == FieldDescriptor::CPPTYPE_FLOAT ||
+                        (f->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE && look(f->message_type(), seen));
+            }
+            return holds;
+        };
+    std::unordered_set<const void*> seen;
+    const bool holds = look(type, seen);
+    known[type] = holds;
+    return holds;
+}
+
 }  // namespace
+
+void MessageRules::KeepNegativeZeros(Message& to, const Message& from) {
+    const auto* type = from.GetDescriptor();
+    if (&to == &from || to.GetDescriptor() != type || !HoldsFloatingPoint(type)) {
+        return;
+    }
+    const Reflection* rf = from.GetReflection();
+    const Reflection* rt = to.GetReflection();
+    std::vector<const FieldDescriptor*> fields;
+    rf->ListFields(from, &fields);  // -0.0 counts as set: its bits are not zero
+    auto negativeZero = [](double v) { return v == 0.0 && std::signbit(v); };
+    for (const FieldDescriptor* f : fields) {
+        // Map values are copied by assignment, which keeps them already.
+        if (f->is_map()) {
+            continue;
+        }
+        const int count = f->is_repeated() ? std::min(rf->FieldSize(from, f), rt->FieldSize(to, f)) : 0;
+        switch (f->cpp_type()) {
+            case FieldDescriptor::CPPTYPE_DOUBLE:
+                if (!f->is_repeated() && negativeZero(rf->GetDouble(from, f))) {
+                    rt->SetDouble(&to, f, -0.0);
+                }
+                for (int i = 0; i < count; ++i) {
+                    if (negativeZero(rf->GetRepeatedDouble(from, f, i))) {
+                        rt->SetRepeatedDouble(&to, f, i, -0.0);
+                    }
+                }
+                break;
+            case FieldDescriptor::CPPTYPE_FLOAT:
+                if (!f->is_repeated() && negativeZero(rf->GetFloat(from, f))) {
+                    rt->SetFloat(&to, f, -0.0F);
+                }
+                for (int i = 0; i < count; ++i) {
+                    if (negativeZero(rf->GetRepeatedFloat(from, f, i))) {
+                        rt->SetRepeatedFloat(&to, f, i, -0.0F);
+                    }
+                }
+                break;
+            case FieldDescriptor::CPPTYPE_MESSAGE:
+                if (!f->is_repeated() && rt->HasField(to, f)) {
+                    KeepNegativeZeros(*rt->MutableMessage(&to, f), rf->GetMessage(from, f));
+                }
+                for (int i = 0; i < count; ++i) {
+                    KeepNegativeZeros(*rt->MutableRepeatedMessage(&to, f, i), rf->GetRepeatedMessage(from, f, i));
+                }
+                break;
+            default: break;
+        }
+    }
+}
+
+void MessageRules::CopyKeepingNegativeZeros(Message& to, const Message& from) {
+    to.Clear();
+    to.MergeFrom(from);
+    KeepNegativeZeros(to, from);
+}
 
 bool MessageRules::Equals(const Message& a, const Message& b) {
     if (&a == &b) {
