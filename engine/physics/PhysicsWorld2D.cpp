@@ -282,6 +282,19 @@ void PhysicsWorld2D::Accept(const Object& object, int problem) {
     if (!_refused.empty()) _refused.erase({object.InstanceId(), problem});
 }
 
+bool PhysicsWorld2D::CheckPose(const Component& part, const char* what, const Vector3& position, float degrees,
+                               const char* outcome) {
+    const SceneObject& object = part.GetSceneObject();
+    if (!IsUsablePose(position, degrees)) {
+        Refuse(object, kPose,
+               std::string("the ") + what + " of '" + object.Name() + "' cannot stand at " +
+                   PoseText(position, degrees) + outcome);
+        return false;
+    }
+    Accept(object, kPose);
+    return true;
+}
+
 // ---- registration ----
 
 void PhysicsWorld2D::Add(Rigidbody2D& body) {
@@ -333,10 +346,7 @@ void PhysicsWorld2D::CreateBody(Rigidbody2D& rb) {
     Transform& t = rb.GetTransform();
     Vector3 p = t.Position();
     float angle = t.WorldRotationZ();
-    if (!IsUsablePose(p, angle)) {
-        Refuse(rb.GetSceneObject(), kPose,
-               "the body of '" + rb.GetSceneObject().Name() + "' cannot stand at " + PoseText(p, angle) +
-                   "; it starts at the origin");
+    if (!CheckPose(rb, "body", p, angle, "; it starts at the origin")) {
         p = {};
         angle = 0.0f;
     }
@@ -377,16 +387,12 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& c) {
     Transform& t = c.GetTransform();
     if (!body) {
         const Vector3 p = t.Position();
-        if (!IsUsablePose(p, t.WorldRotationZ())) {
+        if (!CheckPose(c, "collider", p, t.WorldRotationZ(), "; it is left out")) {
             // Tried again when the transform moves somewhere the simulation can hold.
-            Refuse(c.GetSceneObject(), kPose,
-                   "the collider of '" + c.GetSceneObject().Name() + "' cannot stand at " +
-                       PoseText(p, t.WorldRotationZ()) + "; it is left out");
             c._builtScale = {t.LossyScale().x, t.LossyScale().y};
             c._isDirty = true;
             return;
         }
-        Accept(c.GetSceneObject(), kPose);
         b2BodyDef def;
         def.type = b2_staticBody;
         def.position = {p.x, p.y};
@@ -545,13 +551,7 @@ void PhysicsWorld2D::SyncTransforms() {
         const float angle = t.WorldRotationZ();
         if (!Near({p.x, p.y}, rb->_syncedPosition) ||
             std::abs(angle - rb->_syncedAngle) > PhysicsSettings2D::kSyncTolerance) {
-            if (!IsUsablePose(p, angle)) {
-                Refuse(rb->GetSceneObject(), kPose,
-                       "the body of '" + rb->GetSceneObject().Name() + "' cannot move to " + PoseText(p, angle) +
-                           "; it stays where it was");
-                continue;
-            }
-            Accept(rb->GetSceneObject(), kPose);
+            if (!CheckPose(*rb, "body", p, angle, "; it stays where it was")) continue;
             rb->_body->SetTransform({p.x, p.y}, angle / kDegrees);
             rb->_body->SetAwake(true);
             rb->_syncedPosition = rb->_previousPosition = {p.x, p.y};
@@ -570,13 +570,7 @@ void PhysicsWorld2D::SyncTransforms() {
         const float angle = t.WorldRotationZ();
         if (!Near({p.x, p.y}, c->_ownSyncedPosition) ||
             std::abs(angle - c->_ownSyncedAngle) > PhysicsSettings2D::kSyncTolerance) {
-            if (!IsUsablePose(p, angle)) {
-                Refuse(c->GetSceneObject(), kPose,
-                       "the collider of '" + c->GetSceneObject().Name() + "' cannot move to " + PoseText(p, angle) +
-                           "; it stays where it was");
-                continue;
-            }
-            Accept(c->GetSceneObject(), kPose);
+            if (!CheckPose(*c, "collider", p, angle, "; it stays where it was")) continue;
             c->_ownBody->SetTransform({p.x, p.y}, angle / kDegrees);
             c->_ownSyncedPosition = {p.x, p.y};
             c->_ownSyncedAngle = angle;

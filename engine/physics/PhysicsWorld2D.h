@@ -9,6 +9,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
 #include "engine/physics/Physics2D.h"
 
 class b2World;
@@ -17,6 +18,7 @@ class b2Body;
 namespace Engine {
 
 class Collider2D;
+class Component;
 class Joint2D;
 class Object;
 class Rigidbody2D;
@@ -74,6 +76,9 @@ private:
     /// Logs the refusal once per object and problem until Accept clears it.
     void Refuse(const Object& object, int problem, const std::string& message);
     void Accept(const Object& object, int problem);
+    /// False (refused, logged once) when the pose is one the simulation cannot hold.
+    bool CheckPose(const Component& part, const char* what, const Vector3& position, float degrees,
+                   const char* outcome);
 
     template <class T>
     static void AddTo(std::vector<T*>& list, T& item);

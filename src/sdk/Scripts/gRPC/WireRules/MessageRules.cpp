@@ -167,6 +167,18 @@ bool HoldsFloatingPoint(const google::protobuf::Descriptor* type) {
     return holds;
 }
 
+// Puts -0.0 back into the field of `to` (each element of a list) where `from` holds it.
+template <class T, class Get, class Set, class GetAt, class SetAt>
+void KeepNegativeZerosOf(Message& to, const Message& from, const FieldDescriptor* f, int count, Get get, Set set,
+                         GetAt getAt, SetAt setAt) {
+    const Reflection* rf = from.GetReflection();
+    const Reflection* rt = to.GetReflection();
+    auto negativeZero = [](T v) { return v == T{} && std::signbit(v); };
+    if (!f->is_repeated() && negativeZero((rf->*get)(from, f))) (rt->*set)(&to, f, -T{});
+    for (int i = 0; i < count; ++i)
+        if (negativeZero((rf->*getAt)(from, f, i))) (rt->*setAt)(&to, f, i, -T{});
+}
+
 }  // namespace
 
 void MessageRules::KeepNegativeZeros(Message& to, const Message& from) {
@@ -178,7 +190,6 @@ void MessageRules::KeepNegativeZeros(Message& to, const Message& from) {
     const Reflection* rt = to.GetReflection();
     std::vector<const FieldDescriptor*> fields;
     rf->ListFields(from, &fields);  // -0.0 counts as set: its bits are not zero
-    auto negativeZero = [](double v) { return v == 0.0 && std::signbit(v); };
     for (const FieldDescriptor* f : fields) {
         // Map values are copied by assignment, which keeps them already.
         if (f->is_map()) {
@@ -187,24 +198,12 @@ void MessageRules::KeepNegativeZeros(Message& to, const Message& from) {
         const int count = f->is_repeated() ? std::min(rf->FieldSize(from, f), rt->FieldSize(to, f)) : 0;
         switch (f->cpp_type()) {
             case FieldDescriptor::CPPTYPE_DOUBLE:
-                if (!f->is_repeated() && negativeZero(rf->GetDouble(from, f))) {
-                    rt->SetDouble(&to, f, -0.0);
-                }
-                for (int i = 0; i < count; ++i) {
-                    if (negativeZero(rf->GetRepeatedDouble(from, f, i))) {
-                        rt->SetRepeatedDouble(&to, f, i, -0.0);
-                    }
-                }
+                KeepNegativeZerosOf<double>(to, from, f, count, &Reflection::GetDouble, &Reflection::SetDouble,
+                                            &Reflection::GetRepeatedDouble, &Reflection::SetRepeatedDouble);
                 break;
             case FieldDescriptor::CPPTYPE_FLOAT:
-                if (!f->is_repeated() && negativeZero(rf->GetFloat(from, f))) {
-                    rt->SetFloat(&to, f, -0.0F);
-                }
-                for (int i = 0; i < count; ++i) {
-                    if (negativeZero(rf->GetRepeatedFloat(from, f, i))) {
-                        rt->SetRepeatedFloat(&to, f, i, -0.0F);
-                    }
-                }
+                KeepNegativeZerosOf<float>(to, from, f, count, &Reflection::GetFloat, &Reflection::SetFloat,
+                                           &Reflection::GetRepeatedFloat, &Reflection::SetRepeatedFloat);
                 break;
             case FieldDescriptor::CPPTYPE_MESSAGE:
                 if (!f->is_repeated() && rt->HasField(to, f)) {
