@@ -11,8 +11,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UIGradient.h"
+#include "engine/ui/UIShadow.h"
 
 namespace Engine {
 
@@ -20,6 +24,7 @@ namespace {
 
 constexpr float kTwoPi = 6.2831853f;
 constexpr int kPieSteps = 48;
+constexpr int kShadowSteps = 8;
 
 // A graphic that is a control's target shows the control's state.
 Color WithControlState(const Graphic& g, Color c) {
@@ -40,10 +45,43 @@ Color WithControlState(const Graphic& g, Color c) {
 
 TextAnchor AnchorOf(RichText::Alignment a) { return static_cast<TextAnchor>(static_cast<int>(a)); }
 
+// Rings from the outside in, each with the same alpha, so that the stack reaches the shadow's
+// alpha at its solid inner part.
+void DrawShadow(RasterImage& image, const UIShadow& shadow, float groupAlpha, float x0, float y0, float x1, float y1) {
+    Color c = shadow.GetColor();
+    c.a *= groupAlpha;
+    const float size = shadow.Size();
+    if (c.a <= 0.0f || size <= 0.0f) return;
+    const float solid = size * shadow.Spread();
+    const float ring = 1.0f - std::pow(1.0f - std::min(c.a, 0.999f), 1.0f / (kShadowSteps + 1));
+    c.a = ring;
+    const Rgba8 colour = Rgba8::From(c);
+    for (int k = kShadowSteps; k >= 0; --k) {
+        const float d = solid + (size - solid) * static_cast<float>(k) / kShadowSteps;
+        image.FillRect(x0 - d, y0 - d, x1 + d, y1 + d, colour);
+    }
+}
+
 void DrawImage(RasterImage& image, const Image& img, float x0, float y0, float x1, float y1) {
     SpriteLook look = SpriteLook::ForName(img.SpriteName());
-    Rgba8 colour = Rgba8::From(WithControlState(img, SpriteLook::Tinted(look.colour, img.EffectiveColor())));
+    const Color tinted = WithControlState(img, SpriteLook::Tinted(look.colour, img.EffectiveColor()));
+    const float own = img.GetColor().a;
+    const float groupAlpha = own > 0.0f ? img.EffectiveColor().a / own : 1.0f;
+    for (const UIShadow* shadow : img.GetSceneObject().GetComponents<UIShadow>())
+        if (shadow->IsEnabled()) DrawShadow(image, *shadow, groupAlpha, x0, y0, x1, y1);
+    Rgba8 colour = Rgba8::From(tinted);
     if (colour.a == 0) return;
+    const UIGradient* gradient = img.GetSceneObject().GetComponent<UIGradient>();
+    if (gradient && gradient->IsEnabled() && img.GetType() == Image::Type::Simple &&
+        look.shape == SpriteLook::Shape::Rectangle && y1 > y0) {
+        // One row at a time, from the top.
+        for (float y = std::floor(y0); y < y1; y += 1.0f) {
+            const float top = std::max(y, y0), bottom = std::min(y + 1.0f, y1);
+            const Color row = SpriteLook::Tinted(tinted, gradient->Evaluate(((top + bottom) / 2.0f - y0) / (y1 - y0)));
+            image.FillRect(x0, top, x1, bottom, Rgba8::From(row));
+        }
+        return;
+    }
     if (img.GetType() == Image::Type::Filled) {
         const float t = img.FillAmount();
         if (t <= 0.0f) return;
@@ -118,6 +156,25 @@ void UiPainter::DrawGraphic(RasterImage& image, TextRasterizer& text, const Grap
     const Rect r = graphic.WorldRect();
     const float h = static_cast<float>(image.Height());
     const float x0 = r.xMin(), x1 = r.xMax(), y0 = h - r.yMax(), y1 = h - r.yMin();
+    // The masks above clip it to the overlap of their rectangles.
+    float cx0 = 0.0f, cy0 = 0.0f, cx1 = static_cast<float>(image.Width()), cy1 = h;
+    bool clipped = false;
+    for (const Transform* t = graphic.GetTransform().Parent(); t; t = t->Parent()) {
+        const auto* mask = t->GetSceneObject().GetComponent<RectMask2D>();
+        const auto* rect = t->GetSceneObject().GetComponent<RectTransform>();
+        if (!mask || !mask->IsEnabled() || !rect) continue;
+        Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        cx0 = std::max(cx0, std::min(corners[0].x, corners[2].x));
+        cx1 = std::min(cx1, std::max(corners[0].x, corners[2].x));
+        cy0 = std::max(cy0, h - std::max(corners[0].y, corners[2].y));
+        cy1 = std::min(cy1, h - std::min(corners[0].y, corners[2].y));
+        clipped = true;
+    }
+    if (clipped) {
+        if (cx0 >= cx1 || cy0 >= cy1) return;
+        image.SetClip(cx0, cy0, cx1, cy1);
+    }
     if (auto* img = dynamic_cast<const Image*>(&graphic)) {
         DrawImage(image, *img, x0, y0, x1, y1);
     } else if (auto* rt = dynamic_cast<const RichText*>(&graphic)) {
@@ -129,6 +186,7 @@ void UiPainter::DrawGraphic(RasterImage& image, TextRasterizer& text, const Grap
     } else {
         image.FillRect(x0, y0, x1, y1, Rgba8::From(WithControlState(graphic, graphic.EffectiveColor())));
     }
+    if (clipped) image.ResetClip();
 }
 
 std::vector<Rect> UiPainter::GlyphRects(TextRasterizer& text, const RichText& rt, float screenHeight) {
