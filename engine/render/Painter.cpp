@@ -27,7 +27,11 @@ int SegmentsFor(float radius) { return std::clamp(static_cast<int>(radius * 0.75
 
 }  // namespace
 
-std::unique_ptr<Painter> Painter::OffScreen() { return std::unique_ptr<Painter>(new Painter()); }
+std::unique_ptr<Painter> Painter::OffScreen() {
+    std::unique_ptr<Painter> p(new Painter());
+    p->_ownsRenderer = true;
+    return p;
+}
 
 std::unique_ptr<Painter> Painter::ForRenderer(void* sdlRenderer) {
     std::unique_ptr<Painter> p(new Painter());
@@ -51,7 +55,7 @@ void Painter::DropTextures() {
 
 void Painter::BeginFrame(int width, int height, Rgba8 background) {
     ++_frame;
-    if (!_renderer || (_ownsRenderer && (width != _width || height != _height))) {
+    if (_ownsRenderer && (!_renderer || width != _width || height != _height)) {
         // An off-screen painter makes its image and software renderer at the frame's size.
         DropTextures();
         if (_renderer) SDL_DestroyRenderer(AsRenderer(_renderer));

@@ -37,7 +37,7 @@ public:
     void EndFrame();
     int Width() const { return _width; }
     int Height() const { return _height; }
-    bool IsOffScreen() const { return _surface != nullptr; }
+    bool IsOffScreen() const { return _ownsRenderer; }
 
     // shapes, blended over what is there
     void FillRect(float x0, float y0, float x1, float y1, Rgba8 colour);

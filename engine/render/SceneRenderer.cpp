@@ -117,8 +117,11 @@ WorldView SceneRenderer::CurrentView() const {
 }
 
 void SceneRenderer::DrawOn(void* sdlRenderer) {
+    const bool fromWindow = !_painter->IsOffScreen();
     _painter = sdlRenderer ? Painter::ForRenderer(sdlRenderer) : Painter::OffScreen();
     _offScreen.reset();
+    // The window's last picture stays the frame, as if it had been drawn off-screen.
+    if (!sdlRenderer && fromWindow) Render();
 }
 
 void SceneRenderer::Render() {
