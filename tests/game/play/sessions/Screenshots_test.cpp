@@ -43,9 +43,14 @@ TEST(Screenshots, TheMenuAndEachPanelOfIt) {
         {"skins", {"Skins"}, "skins"},
         {"premium", {"Premium"}, "premium"},
         {"settings", {"Settings"}, "settings"},
+        {"settings_zh", {"Settings", "Language", "简体中文", "关闭", "设置"}, "settings"},
+        {"prop_picker", {"Endless"}, "prop picker"},
+        {"level_ready", {"Endless", "Start"}, "level ready"},
     };
     for (const Panel& panel : panels) {
         PlayedSession s;
+        // The settings show the player's id: a fixed one keeps the picture the same from run to run.
+        s.Prepare([&s] { s.Record().UserId = "5e1f0c2a-7b3d-4c8e-9a61-2f4b8d0e6c17"; });
         ASSERT_TRUE(s.Launch());
         s.RunSeconds(1.0);  // the menu has faded in
         for (const std::string& tap : panel.taps) ASSERT_TRUE(s.Tap(tap, 1.0)) << panel.picture;
