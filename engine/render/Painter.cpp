@@ -103,6 +103,27 @@ void Painter::FillRect(float x0, float y0, float x1, float y1, Rgba8 colour) {
     FillPolygon({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, colour);
 }
 
+void Painter::FillRectShaded(float x0, float y0, float x1, float y1, Rgba8 top, Rgba8 bottom) {
+    if ((top.a == 0 && bottom.a == 0) || x1 <= x0 || y1 <= y0) return;
+    const SDL_Color t = ToSdl(top), b = ToSdl(bottom);
+    const SDL_Vertex v[4] = {Vertex({x0, y0}, t), Vertex({x1, y0}, t), Vertex({x1, y1}, b), Vertex({x0, y1}, b)};
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    Geometry(v, 4, kQuad, 6, nullptr);
+}
+
+void Painter::SetClip(float x0, float y0, float x1, float y1) {
+    if (!_renderer) return;
+    // Whole pixels whose centres are inside.
+    const int left = static_cast<int>(std::ceil(x0 - 0.5f)), right = static_cast<int>(std::ceil(x1 - 0.5f));
+    const int topRow = static_cast<int>(std::ceil(y0 - 0.5f)), bottomRow = static_cast<int>(std::ceil(y1 - 0.5f));
+    const SDL_Rect clip{left, topRow, std::max(0, right - left), std::max(0, bottomRow - topRow)};
+    SDL_RenderSetClipRect(AsRenderer(_renderer), &clip);
+}
+
+void Painter::ResetClip() {
+    if (_renderer) SDL_RenderSetClipRect(AsRenderer(_renderer), nullptr);
+}
+
 void Painter::FillEllipse(float cx, float cy, float rx, float ry, Rgba8 colour) {
     if (colour.a == 0 || rx <= 0.0f || ry <= 0.0f) return;
     const int n = SegmentsFor(std::max(rx, ry));

@@ -41,6 +41,8 @@ public:
 
     // shapes, blended over what is there
     void FillRect(float x0, float y0, float x1, float y1, Rgba8 colour);
+    /// A rectangle shading evenly from `top` at its top edge to `bottom` at its bottom edge.
+    void FillRectShaded(float x0, float y0, float x1, float y1, Rgba8 top, Rgba8 bottom);
     void FillEllipse(float cx, float cy, float rx, float ry, Rgba8 colour);
     /// A convex polygon, or one every point of which the first point sees (a pie from its centre).
     void FillPolygon(const std::vector<Vector2>& points, Rgba8 colour);
@@ -61,6 +63,11 @@ public:
     /// Text as TextRasterizer lays it out in the box, in `colour`, shifted by (dx, dy).
     void DrawText(TextRasterizer& text, std::string_view shown, float x0, float y0, float x1, float y1,
                   const TextStyle& style, Rgba8 colour, float dx = 0.0f, float dy = 0.0f);
+
+    /// Later drawing reaches only the pixels whose centres lie in [x0, x1) × [y0, y1).
+    void SetClip(float x0, float y0, float x1, float y1);
+    /// Drawing reaches the whole frame again.
+    void ResetClip();
 
     /// The frame drawn so far (off-screen painters only; a window's reads back nothing).
     void ReadPixels(RasterImage& out);

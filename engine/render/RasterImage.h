@@ -37,6 +37,12 @@ public:
     /// Reads one pixel; out of the image: transparent black.
     Rgba8 At(int x, int y) const;
 
+    // clipping
+    /// Later drawing reaches only the pixels whose centres lie in [x0, x1) × [y0, y1) (and in the image).
+    void SetClip(float x0, float y0, float x1, float y1);
+    /// Drawing reaches the whole image again.
+    void ResetClip();
+
     // drawing
     /// Every pixel becomes `colour` (no blending).
     void Clear(Rgba8 colour);
@@ -57,6 +63,8 @@ private:
 
     int _width = 0;
     int _height = 0;
+    // The clip, in whole pixels: [_clipX0, _clipX1) × [_clipY0, _clipY1).
+    int _clipX0 = 0, _clipY0 = 0, _clipX1 = 0, _clipY1 = 0;
     // One word per pixel, R in the lowest byte: the bytes read R G B A on the little-endian
     // machines this runs on, and two channels blend per multiply.
     std::vector<std::uint32_t> _pixels;

@@ -11,8 +11,12 @@
 #include "engine/render/TextRasterizer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UIGradient.h"
+#include "engine/ui/UIShadow.h"
 
 namespace Engine {
 
@@ -20,6 +24,10 @@ namespace {
 
 constexpr float kTwoPi = 6.2831853f;
 constexpr int kPieSteps = 48;
+constexpr int kShadowSteps = 8;
+// A gradient is drawn in bands of about this height, at most kGradientBands of them.
+constexpr float kGradientBandPixels = 6.0f;
+constexpr int kGradientBands = 64;
 
 // A graphic that is a control's target shows the control's state.
 Color WithControlState(const Graphic& g, Color c) {
@@ -40,6 +48,23 @@ Color WithControlState(const Graphic& g, Color c) {
 
 TextAnchor AnchorOf(RichText::Alignment a) { return static_cast<TextAnchor>(static_cast<int>(a)); }
 
+// Rings from the outside in, each with the same alpha, so that the stack reaches the shadow's
+// alpha at its solid inner part.
+void DrawShadow(Painter& painter, const UIShadow& shadow, float groupAlpha, float x0, float y0, float x1, float y1) {
+    Color c = shadow.GetColor();
+    c.a *= groupAlpha;
+    const float size = shadow.Size();
+    if (c.a <= 0.0f || size <= 0.0f) return;
+    const float solid = size * shadow.Spread();
+    const float ring = 1.0f - std::pow(1.0f - std::min(c.a, 0.999f), 1.0f / (kShadowSteps + 1));
+    c.a = ring;
+    const Rgba8 colour = Rgba8::From(c);
+    for (int k = kShadowSteps; k >= 0; --k) {
+        const float d = solid + (size - solid) * static_cast<float>(k) / kShadowSteps;
+        painter.FillRect(x0 - d, y0 - d, x1 + d, y1 + d, colour);
+    }
+}
+
 // A filled image's shown part: its rectangle cut down, and the same part of its picture.
 struct Shown {
     float x0, y0, x1, y1;
@@ -51,9 +76,26 @@ void DrawImage(Painter& painter, const Image& img, float x0, float y0, float x1,
     const bool art = SvgArt::Has(name);
     SpriteLook look = SpriteLook::ForName(name);
     // Art has its own colours, which the image's colour tints; a plain shape takes the name's.
-    Rgba8 colour = Rgba8::From(
-        WithControlState(img, art ? img.EffectiveColor() : SpriteLook::Tinted(look.colour, img.EffectiveColor())));
+    const Color tinted =
+        WithControlState(img, art ? img.EffectiveColor() : SpriteLook::Tinted(look.colour, img.EffectiveColor()));
+    const float own = img.GetColor().a;
+    const float groupAlpha = own > 0.0f ? img.EffectiveColor().a / own : 1.0f;
+    for (const UIShadow* shadow : img.GetSceneObject().GetComponents<UIShadow>())
+        if (shadow->IsEnabled()) DrawShadow(painter, *shadow, groupAlpha, x0, y0, x1, y1);
+    Rgba8 colour = Rgba8::From(tinted);
     if (colour.a == 0) return;
+    const UIGradient* gradient = img.GetSceneObject().GetComponent<UIGradient>();
+    if (!art && gradient && gradient->IsEnabled() && img.GetType() == Image::Type::Simple &&
+        look.shape == SpriteLook::Shape::Rectangle && y1 > y0) {
+        // Bands from the top, each shading from the gradient's colour at its top to the one at its bottom.
+        const int bands = std::clamp(static_cast<int>(std::ceil((y1 - y0) / kGradientBandPixels)), 1, kGradientBands);
+        auto at = [&](int k) { return y0 + (y1 - y0) * static_cast<float>(k) / static_cast<float>(bands); };
+        auto shade = [&](int k) {
+            return Rgba8::From(SpriteLook::Tinted(tinted, gradient->Evaluate(static_cast<float>(k) / bands)));
+        };
+        for (int k = 0; k < bands; ++k) painter.FillRectShaded(x0, at(k), x1, at(k + 1), shade(k), shade(k + 1));
+        return;
+    }
     const int texW = std::max(1, static_cast<int>(std::lround(x1 - x0)));
     const int texH = std::max(1, static_cast<int>(std::lround(y1 - y0)));
     Shown shown{x0, y0, x1, y1};
@@ -153,6 +195,25 @@ void UiPainter::DrawGraphic(Painter& image, TextRasterizer& text, const Graphic&
     const Rect r = graphic.WorldRect();
     const float h = static_cast<float>(image.Height());
     const float x0 = r.xMin(), x1 = r.xMax(), y0 = h - r.yMax(), y1 = h - r.yMin();
+    // The masks above clip it to the overlap of their rectangles.
+    float cx0 = 0.0f, cy0 = 0.0f, cx1 = static_cast<float>(image.Width()), cy1 = h;
+    bool clipped = false;
+    for (const Transform* t = graphic.GetTransform().Parent(); t; t = t->Parent()) {
+        const auto* mask = t->GetSceneObject().GetComponent<RectMask2D>();
+        const auto* rect = t->GetSceneObject().GetComponent<RectTransform>();
+        if (!mask || !mask->IsEnabled() || !rect) continue;
+        Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        cx0 = std::max(cx0, std::min(corners[0].x, corners[2].x));
+        cx1 = std::min(cx1, std::max(corners[0].x, corners[2].x));
+        cy0 = std::max(cy0, h - std::max(corners[0].y, corners[2].y));
+        cy1 = std::min(cy1, h - std::min(corners[0].y, corners[2].y));
+        clipped = true;
+    }
+    if (clipped) {
+        if (cx0 >= cx1 || cy0 >= cy1) return;
+        image.SetClip(cx0, cy0, cx1, cy1);
+    }
     if (auto* img = dynamic_cast<const Image*>(&graphic)) {
         DrawImage(image, *img, x0, y0, x1, y1);
     } else if (auto* rt = dynamic_cast<const RichText*>(&graphic)) {
@@ -160,6 +221,7 @@ void UiPainter::DrawGraphic(Painter& image, TextRasterizer& text, const Graphic&
     } else {
         image.FillRect(x0, y0, x1, y1, Rgba8::From(WithControlState(graphic, graphic.EffectiveColor())));
     }
+    if (clipped) image.ResetClip();
 }
 
 void UiPainter::Draw(Painter& image, TextRasterizer& text) {

@@ -178,10 +178,10 @@ void PlayedSession::Boot() {
     Engine::SceneManager::LoadScene(Vorn::Infrastructure::Scenes_Game::LoadingSceneName);
 }
 
-bool PlayedSession::Launch() {
+bool PlayedSession::Launch(const std::string& firstScreen) {
     Boot();
-    const bool up = WaitForScreen("menu", 15.0);
-    EXPECT_TRUE(up) << "the menu did not come up; the screen is \"" << Screen() << "\"";
+    const bool up = WaitForScreen(firstScreen, 15.0);
+    EXPECT_TRUE(up) << "the " << firstScreen << " did not come up; the screen is \"" << Screen() << "\"";
     return up;
 }
 
