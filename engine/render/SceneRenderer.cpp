@@ -27,8 +27,8 @@
 #include "engine/render/UiPainter.h"
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RichText.h"
 #include "engine/ui/Material.h"
+#include "engine/ui/RichText.h"
 
 namespace Engine {
 
