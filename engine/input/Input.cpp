@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -14,6 +15,8 @@ namespace {
 // The pointer state of the live runtime; made on first use, dropped when the runtime quits.
 struct InputState {
     std::vector<PointerEvent> queued;
+    std::vector<std::string> queuedKeys, keys;
+    std::string queuedText, text;
     std::vector<PointerEvent> delivering;  // kept between frames with its room, as `queued` is
     std::vector<ScriptedPointerEvent> script;
     std::size_t scriptNext = 0;
@@ -34,6 +37,10 @@ struct InputState {
         std::vector<PointerEvent> releases;
         while (scriptNext < script.size() && script[scriptNext].time <= now) {
             const ScriptedPointerEvent& next = script[scriptNext++];
+            if (!next.key.empty()) {
+                queuedKeys.push_back(next.key);
+                continue;
+            }
             if (next.tapTarget.empty()) {
                 queued.push_back(next.event);
                 continue;
@@ -47,6 +54,10 @@ struct InputState {
             queued.push_back({PointerPhase::Down, *at});
             releases.push_back({PointerPhase::Up, *at});
         }
+        keys.swap(queuedKeys);
+        queuedKeys.clear();
+        text.swap(queuedText);
+        queuedText.clear();
         // Swapped out: a listener may feed events, which then wait for the next frame.
         delivering.swap(queued);
         // A tap's release comes a frame after its press, as a finger's would.
@@ -111,6 +122,23 @@ void Input::SetTapTargetFinder(TapTargetFinder finder) {
     if (!Runtime::Exists()) return;
     State().tapFinder = std::move(finder);
 }
+
+void Input::FeedKey(const std::string& key) {
+    if (!Runtime::Exists()) return;
+    State().queuedKeys.push_back(key);
+}
+
+void Input::FeedText(const std::string& text) {
+    if (!Runtime::Exists()) return;
+    State().queuedText += text;
+}
+
+bool Input::WasKeyPressedThisFrame(const std::string& key) {
+    const auto& keys = State().keys;
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+const std::string& Input::TextThisFrame() { return State().text; }
 
 bool Input::IsPointerDown() { return State().isDown; }
 bool Input::WasPressedThisFrame() { return State().pressed; }

@@ -41,6 +41,10 @@ public:
     using TapTargetFinder = std::function<std::optional<Vector2>(const std::string& text)>;
     /// Replaces the finder until the runtime quits (an empty one removes it).
     static void SetTapTargetFinder(TapTargetFinder finder);
+    /// Queues a key press (the key's name as the window names it: "F1", "Return", "A") and typed
+    /// text for the next input phase. Main thread.
+    static void FeedKey(const std::string& key);
+    static void FeedText(const std::string& text);
 
     // state for this frame
     /// Held down now.
@@ -50,6 +54,10 @@ public:
     static bool WasReleasedThisFrame();
     /// Last known position, in screen pixels.
     static Vector2 PointerPosition();
+    /// The key went down during this frame's input phase.
+    static bool WasKeyPressedThisFrame(const std::string& key);
+    /// The text typed during this frame's input phase, in order.
+    static const std::string& TextThisFrame();
 
     /// Raised in the input phase for each event (the UI's hit-testing listens here).
     static Event<const PointerEvent&>& PointerEvents();

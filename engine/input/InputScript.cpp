@@ -116,6 +116,14 @@ std::vector<ScriptedPointerEvent> InputScript::Parse(std::string_view text) {
             }
             ok = false;
         }
+        if (ok && phase == "key") {
+            std::string key;
+            if ((fields >> key) && !(fields >> rest)) {
+                events.push_back({time, {PointerPhase::Down, {}}, {}, std::move(key)});
+                continue;
+            }
+            ok = false;
+        }
         ok = ok && (fields >> x >> y) && !(fields >> rest);
         // A point off the screen (1e39 among them) would only reach the game as an odd number.
         const bool offScreen = ok && !OnScreen(x, y);
@@ -126,11 +134,13 @@ std::vector<ScriptedPointerEvent> InputScript::Parse(std::string_view text) {
         else if (phase == "up") p = PointerPhase::Up;
         else ok = false;
         if (!ok) {
-            Log::Error("Input script line " + std::to_string(number) + " skipped: " +
-                       (offScreen ? "the point is off the " + std::to_string(Screen::Width()) + " x " +
-                                        std::to_string(Screen::Height()) + " screen"
-                                  : std::string("expected \"time down|move|up x y\" or \"time tap label\"")) +
-                       ", got \"" + Escaped(original) + "\"");
+            Log::Error(
+                "Input script line " + std::to_string(number) + " skipped: " +
+                (offScreen
+                     ? "the point is off the " + std::to_string(Screen::Width()) + " x " +
+                           std::to_string(Screen::Height()) + " screen"
+                     : std::string("expected \"time down|move|up x y\", \"time tap label\" or \"time key name\"")) +
+                ", got \"" + Escaped(original) + "\"");
             continue;
         }
         events.push_back({time, {p, {static_cast<float>(x), static_cast<float>(y)}}, {}});

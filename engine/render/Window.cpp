@@ -152,6 +152,10 @@ bool Window::PumpEvents(Runtime& runtime) {
                 if (e.button.button == SDL_BUTTON_LEFT)
                     Pointer(PointerAction::Up, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                 break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat) Input::FeedKey(SDL_GetKeyName(e.key.keysym.sym));
+                break;
+            case SDL_TEXTINPUT: Input::FeedText(e.text.text); break;
             default: break;
         }
     }
