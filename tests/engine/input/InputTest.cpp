@@ -201,6 +201,30 @@ TEST_F(InputTest, TapPressesWhereTheFinderPointsAndReleasesAFrameLater) {
     EXPECT_EQ(raised.size(), 4u);
 }
 
+TEST_F(InputTest, KeysAndTypedTextLastTheOneFrameAfterTheyCame) {
+    Start(0.1);
+    LogCapture log;
+    const auto events = InputScript::Parse("0.2 key F1\n0.3 key\n0.3 key F1 F2\n");
+    ASSERT_EQ(events.size(), 1u) << "a key line names one key";
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_EQ(events[0].key, "F1");
+    Input::PlayScript(events);
+    Input::FeedText("2");
+    Input::FeedText("5");
+    Frames(1);  // 0.1
+    EXPECT_EQ(Input::TextThisFrame(), "25");
+    EXPECT_FALSE(Input::WasKeyPressedThisFrame("F1"));
+    EXPECT_EQ(Input::PendingScriptEvents(), 1);
+    Input::FeedKey("Return");
+    Frames(1);  // 0.2
+    EXPECT_TRUE(Input::WasKeyPressedThisFrame("F1"));
+    EXPECT_TRUE(Input::WasKeyPressedThisFrame("Return"));
+    EXPECT_EQ(Input::TextThisFrame(), "");
+    Frames(1);
+    EXPECT_FALSE(Input::WasKeyPressedThisFrame("F1"));
+    EXPECT_FALSE(Input::WasKeyPressedThisFrame("Return"));
+}
+
 TEST_F(InputTest, UnreadableScriptIsLoggedAndEmpty) {
     LogCapture log;
     EXPECT_TRUE(InputScript::Load(dataDir / "missing.txt").empty());

@@ -44,16 +44,23 @@ constexpr bool kDevelopmentBuild = false;
 std::unique_ptr<SROptions> gOptions;
 
 // Typed values are read the same way on every machine, whatever its locale.
+// A rejected text leaves `out` as it was.
 bool ParseInt(const std::string& text, int& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return !text.empty() && ec == std::errc() && ptr == end;
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return false;
+    out = value;
+    return true;
 }
 
 bool ParseFloat(const std::string& text, float& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out, std::chars_format::general);
-    return !text.empty() && ec == std::errc() && ptr == end;
+    float value = 0.0f;
+    auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
+    if (text.empty() || ec != std::errc() || ptr != end) return false;
+    out = value;
+    return true;
 }
 
 std::string FloatText(float value) {
