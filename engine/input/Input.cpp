@@ -1,7 +1,9 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -15,13 +17,14 @@ namespace {
 // The pointer state of the live runtime; made on first use, dropped when the runtime quits.
 struct InputState {
     std::vector<PointerEvent> queued;
-    std::vector<std::string> queuedKeys, keys;
-    std::string queuedText, text;
     std::vector<PointerEvent> delivering;  // kept between frames with its room, as `queued` is
     std::vector<ScriptedPointerEvent> script;
     std::size_t scriptNext = 0;
     int pendingReleases = 0;  // taps pressed in the last input phase
     Input::TapTargetFinder tapFinder;
+    std::vector<std::string> keysQueued;  // key names; letters in upper case
+    std::vector<std::string> keysDown;    // pressed in this input phase
+    std::string textQueued, text;
     bool isDown = false;
     bool pressed = false;
     bool released = false;
@@ -32,13 +35,17 @@ struct InputState {
 
     void RunInputPhase() {
         pressed = released = false;
+        keysDown.swap(keysQueued);
+        keysQueued.clear();
+        text.swap(textQueued);
+        textQueued.clear();
         const double now = Time::UnscaledTime();
         pendingReleases = 0;
         std::vector<PointerEvent> releases;
         while (scriptNext < script.size() && script[scriptNext].time <= now) {
             const ScriptedPointerEvent& next = script[scriptNext++];
             if (!next.key.empty()) {
-                queuedKeys.push_back(next.key);
+                keysDown.push_back(next.key);
                 continue;
             }
             if (next.tapTarget.empty()) {
@@ -54,10 +61,6 @@ struct InputState {
             queued.push_back({PointerPhase::Down, *at});
             releases.push_back({PointerPhase::Up, *at});
         }
-        keys.swap(queuedKeys);
-        queuedKeys.clear();
-        text.swap(queuedText);
-        queuedText.clear();
         // Swapped out: a listener may feed events, which then wait for the next frame.
         delivering.swap(queued);
         // A tap's release comes a frame after its press, as a finger's would.
@@ -113,6 +116,46 @@ void Input::PlayScript(std::vector<ScriptedPointerEvent> events) {
     s.scriptNext = 0;
 }
 
+namespace {
+char KeyOf(char key) {
+    const auto c = static_cast<unsigned char>(key);
+    return std::isalpha(c) ? static_cast<char>(std::toupper(c)) : 0;
+}
+}  // namespace
+
+void Input::FeedKey(char key) {
+    if (!Runtime::Exists()) {
+        Log::Error("Input.FeedKey without a runtime is ignored; create the runtime first");
+        return;
+    }
+    if (const char k = KeyOf(key)) State().keysQueued.push_back(std::string(1, k));
+}
+
+void Input::FeedKey(const std::string& name) {
+    if (!Runtime::Exists()) {
+        Log::Error("Input.FeedKey without a runtime is ignored; create the runtime first");
+        return;
+    }
+    if (!name.empty()) State().keysQueued.push_back(name);
+}
+
+void Input::FeedText(const std::string& text) {
+    if (!Runtime::Exists()) return;
+    State().textQueued += text;
+}
+
+bool Input::GetKeyDown(char key) {
+    const char k = KeyOf(key);
+    return k != 0 && WasKeyPressedThisFrame(std::string(1, k));
+}
+
+bool Input::WasKeyPressedThisFrame(const std::string& name) {
+    const auto& keys = State().keysDown;
+    return std::find(keys.begin(), keys.end(), name) != keys.end();
+}
+
+const std::string& Input::TextThisFrame() { return State().text; }
+
 int Input::PendingScriptEvents() {
     const InputState& s = State();
     return static_cast<int>(s.script.size() - s.scriptNext) + s.pendingReleases;
@@ -122,23 +165,6 @@ void Input::SetTapTargetFinder(TapTargetFinder finder) {
     if (!Runtime::Exists()) return;
     State().tapFinder = std::move(finder);
 }
-
-void Input::FeedKey(const std::string& key) {
-    if (!Runtime::Exists()) return;
-    State().queuedKeys.push_back(key);
-}
-
-void Input::FeedText(const std::string& text) {
-    if (!Runtime::Exists()) return;
-    State().queuedText += text;
-}
-
-bool Input::WasKeyPressedThisFrame(const std::string& key) {
-    const auto& keys = State().keys;
-    return std::find(keys.begin(), keys.end(), key) != keys.end();
-}
-
-const std::string& Input::TextThisFrame() { return State().text; }
 
 bool Input::IsPointerDown() { return State().isDown; }
 bool Input::WasPressedThisFrame() { return State().pressed; }

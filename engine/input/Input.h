@@ -35,16 +35,20 @@ public:
     /// goes there at once and the release in the next input phase. Without a finder, or when it
     /// finds nothing, the tap is logged as a warning and skipped.
     static void PlayScript(std::vector<ScriptedPointerEvent> events);
+    /// A key pressed (and let go) on the keyboard: a letter, 'A' to 'Z' in either case; it counts as
+    /// pressed in the next input phase. Other keys are ignored.
+    static void FeedKey(char key);
+    /// A key by the name the window gives it ("F1", "Return", "Backspace"; a letter's name is the
+    /// letter in upper case), pressed in the next input phase.
+    static void FeedKey(const std::string& name);
+    /// Typed text for the next input phase. Main thread.
+    static void FeedText(const std::string& text);
     /// Scripted events not fed yet (a tap counts until its release is fed).
     static int PendingScriptEvents();
     /// The screen point of the tap target named `text`, or none; the UI sets it. Main thread.
     using TapTargetFinder = std::function<std::optional<Vector2>(const std::string& text)>;
     /// Replaces the finder until the runtime quits (an empty one removes it).
     static void SetTapTargetFinder(TapTargetFinder finder);
-    /// Queues a key press (the key's name as the window names it: "F1", "Return", "A") and typed
-    /// text for the next input phase. Main thread.
-    static void FeedKey(const std::string& key);
-    static void FeedText(const std::string& text);
 
     // state for this frame
     /// Held down now.
@@ -54,8 +58,10 @@ public:
     static bool WasReleasedThisFrame();
     /// Last known position, in screen pixels.
     static Vector2 PointerPosition();
-    /// The key went down during this frame's input phase.
-    static bool WasKeyPressedThisFrame(const std::string& key);
+    /// The letter key went down during this frame's input phase (either case asks for the same key).
+    static bool GetKeyDown(char key);
+    /// The key of that name went down during this frame's input phase.
+    static bool WasKeyPressedThisFrame(const std::string& name);
     /// The text typed during this frame's input phase, in order.
     static const std::string& TextThisFrame();
 

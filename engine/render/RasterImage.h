@@ -32,6 +32,8 @@ public:
     /// Width × height × 4 bytes, R G B A per pixel, rows from the top.
     const std::uint8_t* Bytes() const { return reinterpret_cast<const std::uint8_t*>(_pixels.data()); }
     std::size_t ByteCount() const { return _pixels.size() * 4; }
+    /// The same bytes, to be written in place.
+    std::uint8_t* MutableBytes() { return reinterpret_cast<std::uint8_t*>(_pixels.data()); }
     /// Reads one pixel; out of the image: transparent black.
     Rgba8 At(int x, int y) const;
 

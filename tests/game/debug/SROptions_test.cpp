@@ -17,6 +17,9 @@
 #include "engine/core/Prefs.h"
 #include "engine/outside/Clipboard.h"
 #include "engine/outside/DebugConsole.h"
+#include "sdk/Scripts/UI/GDPRUI.h"
+#include "sdk/Scripts/UI/GDPR_UI_Settings_Panel.h"
+#include "sdk/Scripts/UI/On_UI_Settings_Panel_GDPR.h"
 #include "tests/app/PrefsFile.h"
 #include "tests/game/play/PlayedSession.h"
 
@@ -277,6 +280,12 @@ TEST_F(DebugOptions, CurrencySkinsAndSwitches) {
     EXPECT_TRUE(SROptions::IsImmune);
     Invoke("常用", "取消无敌");
     EXPECT_FALSE(SROptions::IsImmune);
+    Invoke("GDPR", "打开用户意见征求弹窗");
+    auto* consent = VESTRA::UI::GDPRUI::ExistingInstance();
+    ASSERT_NE(consent, nullptr);
+    auto shown = [](auto* panel) { return panel && panel->GetSceneObject().ActiveInHierarchy(); };
+    EXPECT_TRUE(shown(consent->Panel_SettingsOff.Get()) || shown(consent->Panel_SettingsOn.Get()));
+
     // Asked only when a video is ready; either way nothing breaks.
     Invoke("广告", "尝试打开激励广告");
     EXPECT_EQ(s.Log().Count(LogLevel::Exception), 0);

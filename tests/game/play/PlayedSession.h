@@ -66,6 +66,8 @@ public:
     /// (false, with the reason added to the test's failures, when that takes over 15 s). A game
     /// that opens on another screen (a league gift left unclaimed) names it as `firstScreen`.
     bool Launch(const std::string& firstScreen = "menu");
+    /// Starts the process on its loading scene and runs no frame: the first seconds after launch.
+    void Boot();
     /// Quits the process cleanly (it saves what it saves on quit) and starts a new one on the same
     /// data folder, up to the menu: what a player finds when they open the game again.
     bool Restart();

@@ -30,6 +30,7 @@
 #include "engine/outside/Clipboard.h"
 #include "engine/outside/DebugConsole.h"
 #include "sdk/Scripts/Ads/VESTRAAds.h"
+#include "sdk/Scripts/UI/GDPRUI.h"
 
 using namespace Vorn;
 
@@ -293,8 +294,7 @@ void SROptions::TryShowRewarded() {
 void SROptions::ShowMediationDebugger() { Outside::AdMediation::ShowMediationDebugger(); }
 
 void SROptions::ShowGDPRSettings() {
-    // The consent canvas has no settings panel to open in this build yet.
-    Engine::Log::Error("[SROptions] The consent settings panel is not available");
+    if (auto* consent = VESTRA::UI::GDPRUI::Instance()) consent->ActivatePanel_Settings();
 }
 
 void SROptions::IncreaseSpeed() { Engine::Time::SetTimeScale(5.0); }
