@@ -12,6 +12,7 @@
 #include "Project/Scripts/GameCore/Manager_GPGS.h"
 #include "Project/Scripts/Items/Skins/WavySprite.h"
 #include "Project/Scripts/StagesColors/Controller_Stages_Colors.h"
+#include "Project/Scripts/Tutorial/Checker_Tutorial_Mission.h"
 #include "Project/Scripts/UI/IController_Rate_Us.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -47,6 +48,7 @@ const Links_Game_UI_Scene::Collaborators& Links_Game_UI_Scene::Links() {
     links.skins = Bound<Controllers::Controller_Skins>(_container);
     links.endGame = Bound<Game::Manager_End_Game>(_container);
     links.rateUs = Bound<IController_Rate_Us>(_container);
+    links.tutorialChecker = Bound<Tutorial::Checker_Tutorial_Mission>(_container);
     links.gpgs = Found(GameCore::Manager_GPGS::instance(), "is in the scene");
     return links;
 }
@@ -118,6 +120,10 @@ void Links_Game_UI_Scene::StagesColors_ResetProperties() {
 }
 void Links_Game_UI_Scene::Skins_TryUnlockUserAvailableSkins() {
     if (auto* s = Links().skins) s->TryUnlockUserAvailableSkins();
+}
+
+void Links_Game_UI_Scene::Tutorial_CheckMissionsToComplete() {
+    if (auto* checker = Links().tutorialChecker) checker->CheckMissionsToComplete();
 }
 
 void Links_Game_UI_Scene::EndGame_OnGameEnd(Game::GameMode mode, bool isWin, const std::string& levelName,

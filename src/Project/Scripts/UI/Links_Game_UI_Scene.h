@@ -26,6 +26,9 @@ class Manager_GPGS;
 namespace Vorn::StagesColors {
 class Controller_Stages_Colors;
 }
+namespace Vorn::Tutorial {
+class Checker_Tutorial_Mission;
+}
 
 namespace Vorn::UI {
 
@@ -34,7 +37,7 @@ class IController_Rate_Us;
 /// Links_Game_UI over the game scene's own objects. They are looked up once, on the first call
 /// (the run's objects and the screens are injected into each other, so nothing is taken at
 /// construction); each one missing then is a logged error naming it, and its calls do nothing.
-/// What the scene does not hold yet (league screens, tutorial check, settings panel) behaves as it
+/// What the scene does not hold yet (league screens, settings panel) behaves as it
 /// does when it has nothing to show: the league screens run both
 /// of their actions at once, in order.
 class Links_Game_UI_Scene : public Links_Game_UI {
@@ -60,7 +63,7 @@ public:
     void Sound_StopBgm() override;
     void StagesColors_ResetProperties() override;
     void Skins_TryUnlockUserAvailableSkins() override;
-    void Tutorial_CheckMissionsToComplete() override {}
+    void Tutorial_CheckMissionsToComplete() override;
     void EndGame_OnGameEnd(Game::GameMode mode, bool isWin, const std::string& levelName,
                            std::function<void(bool)> action, bool isMaxLevel) override;
     void Leaderboard_TryAddLeaderboardScore() override {}
@@ -85,6 +88,7 @@ private:
         StagesColors::Controller_Stages_Colors* stagesColors = nullptr;
         Controllers::Controller_Skins* skins = nullptr;
         IController_Rate_Us* rateUs = nullptr;
+        Tutorial::Checker_Tutorial_Mission* tutorialChecker = nullptr;
     };
     /// The collaborators, resolved on the first call.
     const Collaborators& Links();

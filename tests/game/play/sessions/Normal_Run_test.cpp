@@ -5,6 +5,7 @@
 #include "Project/Scripts/Data/Manager_Save_Load.h"
 #include "Project/Scripts/Game/Controller_Score.h"
 #include "Project/Scripts/Utils/Utility_String.h"
+#include "Project/Scripts/Tutorial/Configs/TutorialTrigger.h"
 #include "tests/game/play/PlayedSession.h"
 
 namespace {
@@ -22,7 +23,11 @@ void StartNormalRun(PlayedSession& s) {
 
 TEST(NormalRun, ADeathDeclinedThenTheSecondRunShowsItsScore) {
     PlayedSession s;
-    s.Prepare([] { Manager_Save_Load::setBest(100000); });  // a death, not a new best
+    s.Prepare([&s] {
+        Manager_Save_Load::setBest(100000);  // a death, not a new best
+        // The Challenge tutorial was seen in an earlier session; it would cover the menu.
+        s.Record().SetTutorialToCompleted(Vorn::Tutorial::Configs::TutorialTrigger::StartChallenge);
+    });
     ASSERT_TRUE(s.Launch());
     StartNormalRun(s);
     // Nobody guards the balloon: the first obstacle ends the run.
