@@ -4,8 +4,8 @@
 
 #include "Project/Scripts/Data/Manager_Save_Load.h"
 #include "Project/Scripts/Game/Controller_Score.h"
-#include "Project/Scripts/Utils/Utility_String.h"
 #include "Project/Scripts/Tutorial/Configs/TutorialTrigger.h"
+#include "Project/Scripts/Utils/Utility_String.h"
 #include "tests/game/play/PlayedSession.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "Project/Scripts/Controllers/Controller_Player.h"
 #include "Project/Scripts/Controllers/Controller_Skins.h"
 #include "Project/Scripts/Data/Manager_Save_Load.h"
+#include "Project/Scripts/Tutorial/Configs/TutorialTrigger.h"
 #include "engine/core/Prefs.h"
 #include "engine/media/SpriteRenderer.h"
-#include "Project/Scripts/Tutorial/Configs/TutorialTrigger.h"
 #include "tests/game/play/PlayedSession.h"
 
 namespace {
