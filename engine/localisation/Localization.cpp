@@ -86,6 +86,13 @@ bool Localization::LoadText(std::string_view json) {
     }
 }
 
+void Localization::Reset() {
+    State& s = S();
+    s.table = TermTable();
+    s.isLoaded = false;
+    s.current.clear();
+}
+
 const TermTable& Localization::Table() {
     EnsureLoaded();
     return S().table;

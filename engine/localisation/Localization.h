@@ -26,6 +26,9 @@ public:
     static bool LoadFile(const std::filesystem::path& file);
     static bool LoadText(std::string_view json);
     static const TermTable& Table();
+    /// Back to a process that has looked nothing up: no table, no current language (the next
+    /// lookup reads the file again). Subscribers of LanguageChanged stay. For tests.
+    static void Reset();
 
     // the current language
     /// A language name of the table ("English"); the system language when the table has it,

@@ -50,6 +50,9 @@ DeviceInfo Defaults() {
     DeviceInfo info;
     info.UniqueIdentifier = MachineIdentifier();
     info.StandardUtcOffsetMinutes = LocalStandardOffsetMinutes();
+#ifndef NDEBUG
+    info.DevelopmentBuild = true;
+#endif
     if (const unsigned n = std::thread::hardware_concurrency(); n > 0) info.ProcessorCount = static_cast<int>(n);
     std::error_code ec;
     info.TemporaryCachePath = (std::filesystem::temp_directory_path(ec) / "vorn-cache").string();

@@ -31,6 +31,8 @@ struct DeviceInfo {
     /// The package name.
     std::string ApplicationIdentifier = "com.vorn.game";
     std::string EngineVersion = "vorn-1.0";
+    /// The engine was built for development (a build with its assertions on).
+    bool DevelopmentBuild = false;
     std::string PlatformName = "Android";
     /// The app's temporary cache folder (created on first read).
     std::string TemporaryCachePath;

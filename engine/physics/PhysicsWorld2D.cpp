@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <unordered_map>
 
 #include "engine/core/HookCall.h"
@@ -28,6 +30,54 @@ b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 
 Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
+
+// Problems reported once per object until they are gone.
+enum Problem : int { kPose, kShape, kJoint };
+
+bool IsUsable(float v) { return std::isfinite(v) && std::abs(v) <= PhysicsSettings2D::kMaxCoordinate; }
+bool IsUsable(b2Vec2 v) { return IsUsable(v.x) && IsUsable(v.y); }
+bool IsUsablePose(const Vector3& p, float degrees) { return IsUsable(p.x) && IsUsable(p.y) && std::isfinite(degrees); }
+
+std::string Text(float v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(v));
+    return buffer;
+}
+std::string PoseText(const Vector3& p, float degrees) {
+    return "(" + Text(p.x) + ", " + Text(p.y) + ") turned " + Text(degrees);
+}
+
+// Box2D welds points closer than half the linear slop and asserts when fewer than three remain,
+// when the hull collapses or when the area is about zero: tell those outlines beforehand.
+bool IsBuildablePolygon(const b2Vec2* points, int count) {
+    std::vector<b2Vec2> unique;
+    constexpr float kWeld = 0.5f * b2_linearSlop;
+    for (int i = 0; i < count; ++i) {
+        if (!IsUsable(points[i])) return false;
+        bool seen = false;
+        for (const b2Vec2& u : unique) seen = seen || b2DistanceSquared(points[i], u) < kWeld * kWeld;
+        if (!seen) unique.push_back(points[i]);
+    }
+    if (unique.size() < 3) return false;
+    // The hull's doubled area, from a fan over the welded points in hull order.
+    std::sort(unique.begin(), unique.end(), [](b2Vec2 a, b2Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::vector<b2Vec2> hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t start = hull.size();
+        for (const b2Vec2& p : unique) {
+            while (hull.size() >= start + 2 &&
+                   b2Cross(hull[hull.size() - 1] - hull[hull.size() - 2], p - hull[hull.size() - 2]) <= 0.0f)
+                hull.pop_back();
+            hull.push_back(p);
+        }
+        hull.pop_back();
+        std::reverse(unique.begin(), unique.end());
+    }
+    if (hull.size() < 3) return false;
+    float doubled = 0.0f;
+    for (std::size_t i = 1; i + 1 < hull.size(); ++i) doubled += b2Cross(hull[i] - hull[0], hull[i + 1] - hull[0]);
+    return doubled > 2.0f * b2_linearSlop * b2_linearSlop;
+}
 
 bool Near(Vector2 a, Vector2 b) {
     return std::abs(a.x - b.x) <= PhysicsSettings2D::kSyncTolerance &&
@@ -99,7 +149,7 @@ public:
         Collider2D* b = ColliderOf(contact->GetFixtureB());
         if (!a || !b || a == b) return;
         // A collider made of several fixtures touches another once for its callbacks.
-        if (++_touching[Key(*a, *b)] != 1) return;
+        if (++Touching(Key(*a, *b)) != 1) return;
         PendingContact pending{a,  b,  contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor(),
                                {}, {}, {}};
         b2Body* bodyA = contact->GetFixtureA()->GetBody();
@@ -125,8 +175,10 @@ public:
         Collider2D* a = ColliderOf(contact->GetFixtureA());
         Collider2D* b = ColliderOf(contact->GetFixtureB());
         if (!a || !b || a == b) return;
-        auto it = _touching.find(Key(*a, *b));
-        if (it != _touching.end() && --it->second <= 0) _touching.erase(it);
+        const auto key = Key(*a, *b);
+        auto it = std::lower_bound(_touching.begin(), _touching.end(), key,
+                                   [](const auto& entry, const auto& k) { return entry.first < k; });
+        if (it != _touching.end() && it->first == key && --it->second <= 0) _touching.erase(it);
     }
 
     std::vector<PendingContact> pending_;
@@ -135,12 +187,15 @@ private:
     static std::pair<std::uint64_t, std::uint64_t> Key(const Collider2D& a, const Collider2D& b) {
         return std::minmax(a.InstanceId(), b.InstanceId());
     }
-    struct PairHash {
-        std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& k) const {
-            return std::hash<std::uint64_t>()(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
-        }
-    };
-    std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, int, PairHash> _touching;
+    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+    int& Touching(const PairKey& key) {
+        auto it = std::lower_bound(_touching.begin(), _touching.end(), key,
+                                   [](const auto& entry, const auto& k) { return entry.first < k; });
+        if (it == _touching.end() || it->first != key) it = _touching.insert(it, {key, 0});
+        return it->second;
+    }
+    // Pairs touching now, sorted: a flat list keeps its room, so steady contacts allocate nothing.
+    std::vector<std::pair<PairKey, int>> _touching;
 };
 
 // Box2D frees fixtures and joints with their body; their components must forget them.
@@ -191,7 +246,8 @@ PhysicsWorld2D::PhysicsWorld2D()
 
 PhysicsWorld2D::~PhysicsWorld2D() {
     // Components outliving the world (never in practice: each holds it) must not touch it.
-    for (Rigidbody2D* b : _bodies) b->_body = nullptr;
+    for (Rigidbody2D* b : _bodies)
+        if (b) b->_body = nullptr;
     _world->SetDestructionListener(nullptr);
     _world->SetContactListener(nullptr);
 }
@@ -217,11 +273,50 @@ template <class T>
 void PhysicsWorld2D::RemoveFrom(std::vector<T*>& list, T& item) {
     const int index = item._registryIndex;
     if (index < 0) return;
-    // Order is kept: bodies are written back parents first, as they were added.
-    list.erase(list.begin() + index);
-    for (std::size_t i = static_cast<std::size_t>(index); i < list.size(); ++i)
-        list[i]->_registryIndex = static_cast<int>(i);
+    // A hole, closed before the next walk: order is kept (bodies are written back parents first, as
+    // they were added), and removing many costs what it removes.
+    list[static_cast<std::size_t>(index)] = nullptr;
     item._registryIndex = -1;
+    _hasHoles = true;
+}
+
+template <class T>
+void PhysicsWorld2D::Compact(std::vector<T*>& list) {
+    std::erase(list, nullptr);
+    for (std::size_t i = 0; i < list.size(); ++i) list[i]->_registryIndex = static_cast<int>(i);
+}
+
+void PhysicsWorld2D::CloseHoles() {
+    if (!_hasHoles) return;
+    _hasHoles = false;
+    Compact(_bodies);
+    Compact(_colliders);
+    Compact(_joints);
+}
+
+int PhysicsWorld2D::BodyCount() const {
+    return static_cast<int>(std::count_if(_bodies.begin(), _bodies.end(), [](auto* b) { return b != nullptr; }));
+}
+
+void PhysicsWorld2D::Refuse(const Object& object, int problem, const std::string& message) {
+    if (_refused.insert({object.InstanceId(), problem}).second) Log::Error("physics: " + message);
+}
+
+void PhysicsWorld2D::Accept(const Object& object, int problem) {
+    if (!_refused.empty()) _refused.erase({object.InstanceId(), problem});
+}
+
+bool PhysicsWorld2D::CheckPose(const Component& part, const char* what, const Vector3& position, float degrees,
+                               const char* outcome) {
+    const SceneObject& object = part.GetSceneObject();
+    if (!IsUsablePose(position, degrees)) {
+        Refuse(object, kPose,
+               std::string("the ") + what + " of '" + object.Name() + "' cannot stand at " +
+                   PoseText(position, degrees) + outcome);
+        return false;
+    }
+    Accept(object, kPose);
+    return true;
 }
 
 // ---- registration ----
@@ -273,18 +368,35 @@ void PhysicsWorld2D::Remove(Joint2D& joint) {
 
 void PhysicsWorld2D::CreateBody(Rigidbody2D& rb) {
     Transform& t = rb.GetTransform();
-    const Vector3 p = t.Position();
+    Vector3 p = t.Position();
+    float angle = t.WorldRotationZ();
+    if (!CheckPose(rb, "body", p, angle, "; it starts at the origin")) {
+        p = {};
+        angle = 0.0f;
+    }
     b2BodyDef def;
     def.position = {p.x, p.y};
-    def.angle = t.WorldRotationZ() / kDegrees;
+    def.angle = angle / kDegrees;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
     rb._body = _world->CreateBody(&def);
     rb._syncedPosition = rb._previousPosition = {p.x, p.y};
-    rb._syncedAngle = rb._previousAngle = t.WorldRotationZ();
+    rb._syncedAngle = rb._previousAngle = angle;
     rb.ApplySettings();
     // Colliders that stood alone (or waited) below this body now belong to it.
-    for (Collider2D* c : _colliders)
-        if (c->AttachedRigidbody() == &rb) c->_isDirty = true;
+    MarkAttachedColliders(rb.GetSceneObject(), rb);
+}
+
+void PhysicsWorld2D::MarkAttachedColliders(SceneObject& object, Rigidbody2D& rb) {
+    // Only this body's own subtree can attach to it; a child with a body of its own takes its subtree.
+    for (const auto& component : object.Components()) {
+        auto* c = ComponentCast<Collider2D>(component.get());
+        if (c && c->_registryIndex >= 0 && c->AttachedRigidbody() == &rb) c->_isDirty = true;
+    }
+    Transform& t = object.GetTransform();
+    for (int i = 0; i < t.ChildCount(); ++i) {
+        SceneObject& child = t.GetChild(i).GetSceneObject();
+        if (!child.GetComponent<Rigidbody2D>()) MarkAttachedColliders(child, rb);
+    }
 }
 
 void PhysicsWorld2D::DropFixtures(Collider2D& c) {
@@ -311,6 +423,12 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& c) {
     Transform& t = c.GetTransform();
     if (!body) {
         const Vector3 p = t.Position();
+        if (!CheckPose(c, "collider", p, t.WorldRotationZ(), "; it is left out")) {
+            // Tried again when the transform moves somewhere the simulation can hold.
+            c._builtScale = {t.LossyScale().x, t.LossyScale().y};
+            c._isDirty = true;
+            return;
+        }
         b2BodyDef def;
         def.type = b2_staticBody;
         def.position = {p.x, p.y};
@@ -324,9 +442,19 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& c) {
     const Vector3 scale = t.LossyScale();
     c._builtScale = {scale.x, scale.y};
 
+    // Shapes sit in the frame the body will have this step: a transform moved since the last
+    // sync is pushed to the body right after the build.
+    b2Transform frame = body->GetTransform();
+    if (rb) {
+        const Vector3 at = rb->GetTransform().Position();
+        const float angle = rb->GetTransform().WorldRotationZ();
+        if (IsUsablePose(at, angle) && (!Near({at.x, at.y}, rb->_syncedPosition) ||
+                                        std::abs(angle - rb->_syncedAngle) > PhysicsSettings2D::kSyncTolerance))
+            frame = b2Transform({at.x, at.y}, b2Rot(angle / kDegrees));
+    }
     auto local = [&](Vector2 p) {
         const Vector3 world = t.TransformPoint({p.x + c._offset.x, p.y + c._offset.y, 0.0f});
-        return body->GetLocalPoint({world.x, world.y});
+        return b2MulT(frame, b2Vec2{world.x, world.y});
     };
     b2FixtureDef def;
     def.density = 1.0f;  // mass comes from Rigidbody2D; density only spreads it over the shapes
@@ -337,19 +465,33 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& c) {
         def.shape = &shape;
         c._fixtures.push_back(body->CreateFixture(&def));
     };
+    bool refused = false;
+    auto refuse = [&](const std::string& what) {
+        refused = true;
+        Refuse(c.GetSceneObject(), kShape,
+               "a shape of the collider of '" + c.GetSceneObject().Name() + "' is " + what + " (scale " +
+                   Text(scale.x) + " x " + Text(scale.y) + "); it is left out");
+    };
 
     Collider2D::ShapeSink sink;
     c.BuildShapes(sink);
+
     for (const auto& shape : sink.shapes) {
         using Kind = Collider2D::ShapeSink::Shape::Kind;
         if (shape.kind == Kind::Circle) {
             b2CircleShape circle;
             circle.m_p = local(shape.points[0]);
             circle.m_radius = shape.radius * std::max(std::abs(scale.x), std::abs(scale.y));
-            if (circle.m_radius > 0.0f) add(circle);
+            if (!IsUsable(circle.m_p) || !IsUsable(circle.m_radius))
+                refuse("a circle of radius " + Text(circle.m_radius));
+            else if (circle.m_radius > 0.0f) add(circle);
         } else if (shape.kind == Kind::Edge) {
             for (std::size_t i = 0; i + 1 < shape.points.size(); ++i) {
                 const b2Vec2 a = local(shape.points[i]), b = local(shape.points[i + 1]);
+                if (!IsUsable(a) || !IsUsable(b)) {
+                    refuse("an edge reaching (" + Text(b.x) + ", " + Text(b.y) + ")");
+                    break;
+                }
                 if (b2DistanceSquared(a, b) <= b2_linearSlop * b2_linearSlop) continue;
                 b2EdgeShape edge;
                 edge.SetTwoSided(a, b);
@@ -358,10 +500,15 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& c) {
         } else {
             std::vector<b2Vec2> outline;
             for (Vector2 p : shape.points) outline.push_back(local(p));
+            if (!std::all_of(outline.begin(), outline.end(), [](b2Vec2 p) { return IsUsable(p); })) {
+                refuse("a polygon with a point the simulation cannot hold");
+                continue;
+            }
             if (SignedArea(outline) < 0.0f) std::reverse(outline.begin(), outline.end());
             auto addPolygon = [&](const b2Vec2* points, int count) {
                 std::vector<b2Vec2> pts(points, points + count);
                 if (std::abs(SignedArea(pts)) <= b2_linearSlop * b2_linearSlop) return;  // degenerate
+                if (!IsBuildablePolygon(points, count)) return;                          // slivers that weld to a line
                 b2PolygonShape polygon;
                 polygon.Set(points, count);
                 add(polygon);
@@ -373,8 +520,10 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& c) {
             }
         }
     }
+    if (!refused) Accept(c.GetSceneObject(), kShape);
     if (rb) rb->ApplyMass();
-    c._isDirty = false;
+    // A refused shape is tried again each step: the transform it came from may be mended.
+    c._isDirty = refused;
 }
 
 void PhysicsWorld2D::DropJoint(Joint2D& joint) {
@@ -392,6 +541,16 @@ void PhysicsWorld2D::BuildJoint(Joint2D& joint) {
     if (!own || !own->_body) return;  // waits for its body
     Rigidbody2D* other = joint.ConnectedBody();
     if (other && !other->_body) return;
+    if (other == own || !IsUsable(ToB2(joint._anchor)) || !IsUsable(ToB2(joint._connectedAnchor))) {
+        Refuse(joint.GetSceneObject(), kJoint,
+               "a joint of '" + joint.GetSceneObject().Name() + "' " +
+                   (other == own ? std::string("is connected to its own body")
+                                 : "has an anchor the simulation cannot hold") +
+                   "; it is not built");
+        joint._isDirty = false;  // until it is changed
+        return;
+    }
+    Accept(joint.GetSceneObject(), kJoint);
     b2Body& a = *own->_body;
     b2Body& b = other ? *other->_body : Ground();
     const b2Vec2 anchorWorld = a.GetWorldPoint(ToB2(joint._anchor));
@@ -405,6 +564,7 @@ void PhysicsWorld2D::BuildJoint(Joint2D& joint) {
 }
 
 void PhysicsWorld2D::BuildPending() {
+    CloseHoles();
     if (!_hasPending) return;
     _hasPending = false;
     for (std::size_t i = 0; i < _bodies.size(); ++i)
@@ -428,6 +588,7 @@ void PhysicsWorld2D::SyncTransforms() {
         const float angle = t.WorldRotationZ();
         if (!Near({p.x, p.y}, rb->_syncedPosition) ||
             std::abs(angle - rb->_syncedAngle) > PhysicsSettings2D::kSyncTolerance) {
+            if (!CheckPose(*rb, "body", p, angle, "; it stays where it was")) continue;
             rb->_body->SetTransform({p.x, p.y}, angle / kDegrees);
             rb->_body->SetAwake(true);
             rb->_syncedPosition = rb->_previousPosition = {p.x, p.y};
@@ -446,6 +607,7 @@ void PhysicsWorld2D::SyncTransforms() {
         const float angle = t.WorldRotationZ();
         if (!Near({p.x, p.y}, c->_ownSyncedPosition) ||
             std::abs(angle - c->_ownSyncedAngle) > PhysicsSettings2D::kSyncTolerance) {
+            if (!CheckPose(*c, "collider", p, angle, "; it stays where it was")) continue;
             c->_ownBody->SetTransform({p.x, p.y}, angle / kDegrees);
             c->_ownSyncedPosition = {p.x, p.y};
             c->_ownSyncedAngle = angle;
@@ -466,6 +628,7 @@ void PhysicsWorld2D::Step(float seconds) {
 }
 
 void PhysicsWorld2D::WriteBack() {
+    CloseHoles();  // nothing runs game code since the sync; kept for safety
     for (Rigidbody2D* rb : _bodies) {
         b2Body* body = rb->_body;
         if (body->GetType() == b2_staticBody || !body->IsAwake()) continue;
@@ -484,6 +647,7 @@ void PhysicsWorld2D::ApplyInterpolation() {
     const auto& time = Runtime::Current().TimeValues();
     if (time.fixedDeltaTime <= 0.0) return;
     const float alpha = static_cast<float>(std::clamp(time.accumulator / time.fixedDeltaTime, 0.0, 1.0));
+    CloseHoles();
     for (Rigidbody2D* rb : _bodies) {
         if (rb->_interpolation != RigidbodyInterpolation2D::Interpolate || !rb->_body || !rb->_body->IsAwake())
             continue;
@@ -514,7 +678,9 @@ bool CanReceive(const Collider2D* c) {
 
 void PhysicsWorld2D::DeliverContacts() {
     if (_recorder->pending_.empty()) return;
-    std::vector<PendingContact> contacts;
+    // Both lists keep their room between steps.
+    std::vector<PendingContact>& contacts = _delivering;
+    contacts.clear();
     contacts.swap(_recorder->pending_);
     for (const PendingContact& contact : contacts) {
         for (int side = 0; side < 2; ++side) {

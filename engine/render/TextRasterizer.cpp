@@ -66,29 +66,30 @@ int PixelSizeOf(float size) { return std::clamp(static_cast<int>(std::lround(siz
 
 }  // namespace
 
-TextRasterizer::TextRasterizer(std::string regularPath, std::string boldPath) {
+TextRasterizer::TextRasterizer(std::string regularPath, std::string boldPath, std::string fallbackPath) {
     FT_Library lib = nullptr;
     if (FT_Init_FreeType(&lib) != 0) {
         Log::Error("the text renderer could not start FreeType; texts are not drawn");
         return;
     }
     _library = lib;
-    auto open = [lib](const std::string& path) -> std::unique_ptr<Face> {
+    auto open = [lib](const std::string& path, const char* package) -> std::unique_ptr<Face> {
         FT_Face f = nullptr;
         if (FT_New_Face(lib, path.c_str(), 0, &f) != 0) {
-            Log::Error("the font '" + path + "' cannot be opened; install the package fonts-dejavu-core");
+            Log::Error("the font '" + path + "' cannot be opened; install the package " + package);
             return nullptr;
         }
         auto face = std::make_unique<Face>();
         face->face = f;
         return face;
     };
-    _regular = open(regularPath);
-    _bold = boldPath == regularPath ? nullptr : open(boldPath);
+    _regular = open(regularPath, "fonts-dejavu-core");
+    _bold = boldPath == regularPath ? nullptr : open(boldPath, "fonts-dejavu-core");
+    if (!fallbackPath.empty()) _fallback = open(fallbackPath, "fonts-wqy-microhei");
 }
 
 TextRasterizer::~TextRasterizer() {
-    for (auto* f : {_regular.get(), _bold.get()})
+    for (auto* f : {_regular.get(), _bold.get(), _fallback.get()})
         if (f && f->face) FT_Done_Face(f->face);
     if (_library) FT_Done_FreeType(static_cast<FT_Library>(_library));
 }
@@ -102,9 +103,13 @@ const TextRasterizer::Glyph& TextRasterizer::GetGlyph(Face& face, int pixelSize,
     auto it = face.glyphs.find(key);
     if (it != face.glyphs.end()) return it->second;
     Glyph g;
-    face.Use(pixelSize);
-    if (FT_Load_Char(face.face, ch, FT_LOAD_RENDER) == 0) {
-        FT_GlyphSlot slot = face.face->glyph;
+    // The glyph is cached under the face asked for, whichever face drew it.
+    Face* from = &face;
+    if (_fallback && FT_Get_Char_Index(face.face, ch) == 0 && FT_Get_Char_Index(_fallback->face, ch) != 0)
+        from = _fallback.get();
+    from->Use(pixelSize);
+    if (FT_Load_Char(from->face, ch, FT_LOAD_RENDER) == 0) {
+        FT_GlyphSlot slot = from->face->glyph;
         const FT_Bitmap& bm = slot->bitmap;
         g.left = slot->bitmap_left;
         g.top = slot->bitmap_top;

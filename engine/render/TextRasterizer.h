@@ -27,15 +27,20 @@ struct TextStyle {
 };
 
 /// TrueType text through FreeType with a glyph cache per face and pixel size. Characters the
-/// faces lack are drawn as the face's missing-glyph box. Not thread-safe; one per renderer.
+/// regular or bold face lacks (Chinese, say) come from the fallback face; characters none of them
+/// has are drawn as the face's missing-glyph box. Not thread-safe; one per renderer.
 class TextRasterizer {
 public:
     /// The Debian font package's regular and bold faces.
     static constexpr const char* kRegularFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* kBoldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    /// The Debian CJK font package's face (its collection's first face), for both weights.
+    static constexpr const char* kFallbackFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
-    /// Logs an error (once) and draws no text when a face cannot be opened.
-    TextRasterizer(std::string regularPath = kRegularFontPath, std::string boldPath = kBoldFontPath);
+    /// Logs an error (once per face) when a face cannot be opened: without the regular face no
+    /// text is drawn, without the fallback the characters only it has are boxes.
+    TextRasterizer(std::string regularPath = kRegularFontPath, std::string boldPath = kBoldFontPath,
+                   std::string fallbackPath = kFallbackFontPath);
     ~TextRasterizer();
     TextRasterizer(const TextRasterizer&) = delete;
     TextRasterizer& operator=(const TextRasterizer&) = delete;
@@ -67,6 +72,7 @@ private:
 
     std::unique_ptr<Face> _regular;
     std::unique_ptr<Face> _bold;
+    std::unique_ptr<Face> _fallback;
     void* _library = nullptr;  // FT_Library, kept out of the header
 };
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -110,10 +114,27 @@ TEST_F(LocalizationTest, ShippedTermsFileHasEveryLanguageForEveryTerm) {
     ASSERT_TRUE(Localization::LoadFile(file));
     const TermTable& table = Localization::Table();
     EXPECT_GE(table.TermCount(), 42u);
-    for (const char* term : {"attempt", "rate_now", "watch_video", "SET_TEXT_COPY", "Fonts"})
-        for (int i = 0; i < static_cast<int>(table.Languages().size()); ++i)
-            EXPECT_NE(table.Find(term, i), nullptr)
-                << term << " in " << table.Languages()[static_cast<std::size_t>(i)].Name;
+    // A term missing in a language shows in the first one instead: half the screen in English.
+    const auto json = nlohmann::json::parse(std::ifstream(file));
+    for (const auto& [term, texts] : json.at("Terms").items())
+        for (const auto& language : table.Languages())
+            EXPECT_NE(table.Find(term, table.LanguageIndex(language.Name)), nullptr) << term << " in " << language.Name;
+}
+
+TEST_F(LocalizationTest, ResetForgetsTheTableAndTheChosenLanguage) {
+    ASSERT_TRUE(Localization::SetCurrentLanguage("zh-CN"));
+    ASSERT_TRUE(Localization::LoadText(kTerms));
+    ASSERT_EQ(Localization::CurrentLanguage(), "Chinese (Simplified)") << "a new table keeps the language";
+    Localization::Reset();
+    // A system language the table lacks: a new process starts in the table's first language.
+    const char* was = std::getenv("LANG");
+    const std::string lang = was ? was : "";
+    setenv("LANG", "C", 1);
+    const bool loaded = Localization::LoadText(kTerms);
+    if (was) setenv("LANG", lang.c_str(), 1);
+    else unsetenv("LANG");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(Localization::CurrentLanguage(), "English");
 }
 
 }  // namespace

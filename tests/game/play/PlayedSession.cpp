@@ -5,12 +5,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "Project/Scripts/Analytics/AnalyticsController.h"
 #include "Project/Scripts/Controllers/IController_Level.h"
 #include "Project/Scripts/Data/Manager_Save.h"
+#include "Project/Scripts/GameCore/Manager_GPGS.h"
 #include "Project/Scripts/GameCore/SROptions.h"
+#include "Project/Scripts/IAP/Purchaser.h"
 #include "Project/Scripts/Infrastructure/Report_Session.h"
 #include "Project/Scripts/Infrastructure/Scenes_Game.h"
 #include "Project/Scripts/Installers/SceneContext_Game.h"
+#include "Project/Scripts/Utils/Services/Settings_Game_Services.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Prefs.h"
@@ -20,9 +24,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/json/Json.h"
+#include "engine/localisation/Localization.h"
 #include "engine/outside/Outside.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/RichText.h"
+#include "haptics/VibrationManager.h"
 #include "sdk/Scripts/Ads/VESTRAAds.h"
 #include "sdk/Scripts/Components/Initialize_Auto.h"
 #include "sdk/Scripts/Core/Log.h"
@@ -75,6 +81,9 @@ std::string OverlaidDefaults(const std::string& text, const std::map<std::string
 void ForgetTheLastProcess() {
     Outside::ResetAll();
     PKWRemoteConfigManager::Reset();
+    // A new process comes up in the system's language, with haptics off until the game turns them on.
+    Engine::Localization::Reset();
+    Telm::Zintor::VibrationManager::ResetState();
     VESTRA::Core::Log::Instance().SetLogLevel(VESTRA::Core::LogLevel::Error);
     VESTRA::Data::Settings::ResetForTests();
     VESTRA::Internal::Config_VESTRA_Game::Instance().CachedGDPRResponse_Consent.reset();
@@ -83,8 +92,14 @@ void ForgetTheLastProcess() {
     VESTRA::Core::VESTRA::IsIgnoreTemporary = false;
     Vorn::Controllers::IController_Level::IsCollider = false;
     SROptions::CustomLevelEnabled = false;
+    SROptions::CustomLevelId.reset();
     SROptions::ArcadeSimulationEnabled = false;
+    SROptions::GeneratedConfig_Arcade_Levels.clear();
     SROptions::IsImmune = false;
+    Vorn::Analytics::AnalyticsController::Reset();
+    Vorn::Utils::Settings_Game_Services::Reset();
+    Vorn::IAP::Purchaser::ResetStatics();
+    Vorn::GameCore::Manager_GPGS::ResetStatics();
 }
 
 int SkippedTaps(const Engine::LogCapture& log, const std::string& text) {
@@ -211,6 +226,13 @@ bool PlayedSession::Tap(const std::string& text, double settle) {
     const bool found = SkippedTaps(*_log, text) == skippedBefore;
     RunSeconds(settle);
     return found;
+}
+
+bool PlayedSession::StartNormalRun() {
+    const bool ran = Tap("Endless") && Screen() == "prop picker" && Tap("Start") && Screen() == "level ready" &&
+                     Tap("Start") && Screen() == "run";
+    EXPECT_TRUE(ran) << "no Normal run started; the screen is \"" << Screen() << "\"";
+    return ran;
 }
 
 void PlayedSession::Drag(Engine::Vector2 from, Engine::Vector2 to, double seconds) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Project/Scripts/UI/Panel_Settings.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -25,6 +26,7 @@ void Controller_Sound::Start() {
         !PKWRemoteConfigManager::GetBoolValue("sound_status", false))
         return;
     ToggleMusic(GetSoundActivity());
+    if (auto* settings = UI::Panel_Settings::Instance()) settings->SetSoundButtonEnabled(GetSoundActivity());
 }
 
 Engine::AudioClipPtr Controller_Sound::CacheAudioClip(const std::string& name) {

@@ -156,6 +156,8 @@ Scene_Run Scene_Run::Build() {
     score.SetCharacterSize(0.45f);
     score.SetColor({1, 1, 1, 0.9f});
     run.bestLine->_bestScore = &score;
+    // Shown by the run's start when there is a best to beat; never over the menu.
+    line.SetActive(false);
     run.score = &SceneObject::Create("Controller_Score").AddComponent<Controller_Score>();
     BuildLevelRunner(run);
     run.game = &SceneObject::Create("Controller_Game").AddComponent<Controllers::Controller_Game>();

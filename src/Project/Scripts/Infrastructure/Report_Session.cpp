@@ -19,6 +19,8 @@
 #include "Project/Scripts/UI/Manager_Continue.h"
 #include "Project/Scripts/UI/Panel_Arcade_Game.h"
 #include "Project/Scripts/UI/Panel_Premium.h"
+#include "Project/Scripts/UI/Panel_Rate_Us.h"
+#include "Project/Scripts/UI/Panel_Settings.h"
 #include "Project/Scripts/UI/RewardPopup.h"
 #include "Project/Scripts/UI/ShopPanel.h"
 #include "engine/core/Objects.h"
@@ -59,6 +61,10 @@ std::string Report_Session::ScreenUp() {
             if (auto* popup = it->Get(); popup && popup->GetSceneObject().ActiveInHierarchy())
                 if (const char* name = PopupScreen(*popup)) return name;
     }
+    if (Up<UI::Panel_Rate_Us>()) return "rate us";
+    // Seen, not merely active: it is active and transparent while its first hide plays out.
+    if (auto* settings = UI::Panel_Settings::Instance(); settings && settings->GetSceneObject().ActiveInHierarchy())
+        if (auto* group = settings->canvasGroup.Get(); group && group->Alpha() > 0.0f) return "settings";
     if (Up<Game::Manager_End_Game>()) return "reward panel";
     if (Up<UI::Manager_Continue>()) return "continue offer";
     if (Up<UI::GiftScreen>()) return "gift";

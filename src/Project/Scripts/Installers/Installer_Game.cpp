@@ -16,6 +16,7 @@
 #include "Project/Scripts/Controllers/Controller_Level.h"
 #include "Project/Scripts/Controllers/Controller_Player.h"
 #include "Project/Scripts/Controllers/Controller_Popup.h"
+#include "Project/Scripts/Controllers/Controller_Rate_Us.h"
 #include "Project/Scripts/Controllers/Controller_Skins.h"
 #include "Project/Scripts/Controllers/Controller_Touch.h"
 #include "Project/Scripts/Data/Controller_Player_Data.h"
@@ -31,27 +32,23 @@
 #include "Project/Scripts/UI/IMainScenePanel.h"
 #include "Project/Scripts/UI/IManager_Continue.h"
 #include "Project/Scripts/UI/IPanel_Arcade_Game.h"
+#include "Project/Scripts/UI/Panel_Rate_Us.h"
 #include "Project/Scripts/UI/UIManager.h"
 #include "engine/di/DiContainer.h"
 #include "sdk/Scripts/Ads/VESTRAAds.h"
 
 namespace Vorn::Installers {
 
-namespace {
-/// The rate-us prompt and its scheduling are not part of this build: a game's end reports to it
-/// and nothing is counted or shown.
-class Rate_Us_Not_Built final : public UI::IController_Rate_Us {
-public:
-    void OnGameOver(bool) override {}
-    void TryIncrementSession() override {}
-};
-}  // namespace
-
 void Installer_Game::InstallBindings() {
+    Container().Bind<UI::Panel_Rate_Us>().FromComponentInHierarchy().AsSingle();
     Container()
-        .Bind<UI::IController_Rate_Us>()
-        .FromMethod([](Engine::DiContainer&) { return std::make_unique<Rate_Us_Not_Built>(); })
-        .AsSingle();
+        .BindInterfacesTo<Controllers::Controller_Rate_Us>()
+        .FromMethod([](Engine::DiContainer& c) {
+            return std::make_unique<Controllers::Controller_Rate_Us>(c.Resolve<UI::Panel_Rate_Us>(),
+                                                                     Controllers::Sources_Rate_Us::Live());
+        })
+        .AsSingle()
+        .NonLazy();
     InstallRunBindings(Container());
 }
 

@@ -8,7 +8,8 @@ class DiContainer;
 
 namespace Vorn::Installers {
 
-/// The run: score, camera, player, level runner, game controller, analytics handlers, palettes.
+/// The run: score, camera, player, level runner, game controller, analytics handlers, palettes;
+/// and the rate-us prompt with its panel.
 class Installer_Game : public Engine::Installer {
 public:
     void InstallBindings() override;

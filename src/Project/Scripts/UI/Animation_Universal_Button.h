@@ -20,10 +20,6 @@ public:
     static constexpr float AnimationDuration = 0.1f;
 
     Animation_Universal_Button() = default;
-    Animation_Universal_Button(const Animation_Universal_Button& other)
-        : Clonable(other),
-          _overrideScaledObject(other._overrideScaledObject),
-          _animationDirection(other._animationDirection) {}
 
     /// The real action. Scene data, wired in code after a copy.
     Engine::UIEvent<>& OnClick() { return _onClick; }
@@ -36,13 +32,14 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
-    void OnCloned(const Engine::CloneMap& map) override { _overrideScaledObject = map.Remap(_overrideScaledObject); }
 
 private:
     Engine::UIEvent<> _onClick;
     Engine::Handle<Engine::Button> _button;
     bool _animationEnabled = false;
     Engine::TweenPtr _punch;
+
+    VORN_SCENE_FIELDS(_overrideScaledObject, _animationDirection)
 };
 
 }  // namespace Vorn::UI

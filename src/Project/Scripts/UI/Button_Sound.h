@@ -17,7 +17,6 @@ public:
     static constexpr const char* kClip = "sfx_Click";
 
     Button_Sound() = default;
-    Button_Sound(const Button_Sound&) : Clonable() {}
 
 protected:
     void Start() override;
@@ -29,6 +28,8 @@ private:
 
     Engine::Handle<Engine::Button> _button;
     Engine::Handle<Engine::Toggle> _toggle;
+
+    VORN_SCENE_FIELDS()
 };
 
 }  // namespace Vorn::UI

@@ -6,8 +6,6 @@
 
 namespace Vorn::UI {
 
-void Challenge_Screen::OnCloned(const Engine::CloneMap& map) { _Road = map.Remap(_Road); }
-
 void Challenge_Screen::Enable() { ConfigureMap(false); }
 
 void Challenge_Screen::ConfigureMap(bool isCheatCall) {

@@ -20,7 +20,6 @@ public:
     static constexpr int BackgroundsInRoad = 2;
 
     Challenge_Screen() = default;
-    Challenge_Screen(const Challenge_Screen& other) : Clonable(other), _Road(other._Road) {}
 
     /// The map at the saved challenge level.
     void Enable();
@@ -41,11 +40,10 @@ public:
     // scene values
     Engine::Handle<Challenge::Road_Challenge> _Road;
 
-protected:
-    void OnCloned(const Engine::CloneMap& map) override;
-
 private:
     std::int32_t _currentChallengeIndex = 0;
+
+    VORN_SCENE_FIELDS(_Road)
 };
 
 }  // namespace Vorn::UI

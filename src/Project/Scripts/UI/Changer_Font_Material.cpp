@@ -12,14 +12,6 @@
 
 namespace Vorn::UI {
 
-Changer_Font_Material::Changer_Font_Material(const Changer_Font_Material& other)
-    : Clonable(other),
-      _underlayOffsetY(other._underlayOffsetY),
-      _underlayOffsetX(other._underlayOffsetX),
-      _underlayDilate(other._underlayDilate),
-      _underlayColor(other._underlayColor),
-      _faceDilate(other._faceDilate) {}
-
 void Changer_Font_Material::Awake() {
     _localize = GetComponent<Engine::LocalizedText>();
     if (auto* localize = _localize.Get()) {

@@ -19,7 +19,6 @@ namespace Vorn::UI {
 class Changer_Font_Material : public Engine::Clonable<Changer_Font_Material> {
 public:
     Changer_Font_Material() = default;
-    Changer_Font_Material(const Changer_Font_Material& other);
 
     /// Re-applies at once.
     void RefreshMaterial();
@@ -44,6 +43,8 @@ private:
     Engine::Handle<Engine::LocalizedText> _localize;
     Engine::Subscription _localized;
     bool _needUpdateMaterial = false;
+
+    VORN_SCENE_FIELDS(_underlayOffsetY, _underlayOffsetX, _underlayDilate, _underlayColor, _faceDilate)
 };
 
 }  // namespace Vorn::UI

@@ -10,7 +10,6 @@ namespace Vorn::UI {
 class ClearLevelIcon : public Engine::Clonable<ClearLevelIcon> {
 public:
     ClearLevelIcon() = default;
-    ClearLevelIcon(const ClearLevelIcon&) = default;
 
     void SetIcon(bool isClear) {
         if (auto* clear = _clear.Get()) clear->SetActive(isClear);
@@ -21,11 +20,7 @@ public:
     Engine::Handle<Engine::SceneObject> _clear;
     Engine::Handle<Engine::SceneObject> _noClear;
 
-protected:
-    void OnCloned(const Engine::CloneMap& map) override {
-        _clear = map.Remap(_clear);
-        _noClear = map.Remap(_noClear);
-    }
+    VORN_SCENE_FIELDS(_clear, _noClear)
 };
 
 }  // namespace Vorn::UI

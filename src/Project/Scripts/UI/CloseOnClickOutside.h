@@ -13,7 +13,6 @@ namespace Vorn::UI {
 class CloseOnClickOutside : public Engine::Clonable<CloseOnClickOutside> {
 public:
     CloseOnClickOutside() = default;
-    CloseOnClickOutside(const CloseOnClickOutside&) : Clonable() {}
 
 protected:
     void Awake() override;
@@ -21,6 +20,8 @@ protected:
 
 private:
     Engine::Handle<Engine::RectTransform> _rectTransform;
+
+    VORN_SCENE_FIELDS()
 };
 
 }  // namespace Vorn::UI

@@ -13,18 +13,6 @@
 
 namespace Vorn::UI {
 
-CoinPanel::CoinPanel(const CoinPanel& other)
-    : Clonable(other),
-      IInjectable(other),
-      currencyType(other.currencyType),
-      m_Text(other.m_Text),
-      m_Icon(other.m_Icon) {}
-
-void CoinPanel::OnCloned(const Engine::CloneMap& map) {
-    m_Text = map.Remap(m_Text);
-    m_Icon = map.Remap(m_Icon);
-}
-
 void CoinPanel::Construct(UIManager& uiManager) { _uiManager = &uiManager; }
 
 void CoinPanel::InjectDependencies(Engine::DiContainer& container) { container.Call(*this, &CoinPanel::Construct); }

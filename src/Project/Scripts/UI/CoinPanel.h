@@ -28,7 +28,6 @@ public:
     static constexpr float kCountSeconds = 0.5f;
 
     CoinPanel() = default;
-    CoinPanel(const CoinPanel& other);
 
     void Construct(UIManager& uiManager);
     void InjectDependencies(Engine::DiContainer& container) override;
@@ -56,7 +55,6 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     static std::int32_t CurrentValue(Data::CurrencyType type);
@@ -65,6 +63,8 @@ private:
     Engine::Handle<Engine::Button> _button;
     Engine::TweenPtr m_Tweener;
     Engine::Subscription _currencyChanged;
+
+    VORN_SCENE_FIELDS(currencyType, m_Text, m_Icon)
 };
 
 }  // namespace Vorn::UI

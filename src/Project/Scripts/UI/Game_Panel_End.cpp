@@ -15,29 +15,6 @@
 
 namespace Vorn::UI {
 
-Game_Panel_End::Game_Panel_End(const Game_Panel_End& other)
-    : Clonable(other),
-      IInjectable(other),
-      _winAnimationSpeed(other._winAnimationSpeed),
-      _winAnimation(other._winAnimation),
-      _giftProgressViewModel(other._giftProgressViewModel),
-      _winBackground(other._winBackground),
-      _loseBackground(other._loseBackground),
-      _completeLevelText(other._completeLevelText),
-      _scoreText(other._scoreText),
-      _gameOverText(other._gameOverText),
-      _hightScoreLabel(other._hightScoreLabel),
-      _loseScoreLabel(other._loseScoreLabel),
-      _levelTranslate(other._levelTranslate) {}
-
-void Game_Panel_End::OnCloned(const Engine::CloneMap& map) {
-    for (auto* h : {&_winAnimation, &_winBackground, &_loseBackground}) *h = map.Remap(*h);
-    for (auto* h : {&_completeLevelText, &_scoreText, &_gameOverText, &_hightScoreLabel, &_loseScoreLabel})
-        *h = map.Remap(*h);
-    _giftProgressViewModel = map.Remap(_giftProgressViewModel);
-    _levelTranslate = map.Remap(_levelTranslate);
-}
-
 void Game_Panel_End::Construct(IGiftScreen& giftScreen, UIManager& uiManager, Links_Game_UI& links) {
     _giftScreen = &giftScreen;
     _uiManager = &uiManager;

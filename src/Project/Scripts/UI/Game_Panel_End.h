@@ -26,7 +26,6 @@ class Model_Gift_Progress_View;
 class Game_Panel_End : public Engine::Clonable<Game_Panel_End>, public Engine::IInjectable {
 public:
     Game_Panel_End() = default;
-    Game_Panel_End(const Game_Panel_End& other);
 
     void Construct(IGiftScreen& giftScreen, UIManager& uiManager, Links_Game_UI& links);
     void InjectDependencies(Engine::DiContainer& container) override;
@@ -47,7 +46,6 @@ public:
 
 protected:
     void Update() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     void HideTexts();
@@ -59,6 +57,9 @@ private:
     bool _needShowGift = false;
     Game::GameMode _currentGameMode = Game::GameMode::Normal;
     bool _isEnabled = false;
+
+    VORN_SCENE_FIELDS(_winAnimationSpeed, _winAnimation, _giftProgressViewModel, _winBackground, _loseBackground,
+                      _completeLevelText, _scoreText, _gameOverText, _hightScoreLabel, _loseScoreLabel, _levelTranslate)
 };
 
 }  // namespace Vorn::UI

@@ -10,11 +10,6 @@
 
 namespace Vorn::UI {
 
-GiftScreen::GiftScreen(const GiftScreen& other)
-    : Clonable(other), IGiftScreen(other), IInjectable(other), _giftSprite(other._giftSprite) {}
-
-void GiftScreen::OnCloned(const Engine::CloneMap& map) { _giftSprite = map.Remap(_giftSprite); }
-
 void GiftScreen::Construct(UIManager& uiManager, Controllers::Controller_Items& itemsController,
                            Advertising::Controller_Advertising& advertisingController) {
     _uiManager = &uiManager;

@@ -28,7 +28,6 @@ class UIManager;
 class GiftScreen : public Engine::Clonable<GiftScreen>, public IGiftScreen, public Engine::IInjectable {
 public:
     GiftScreen() = default;
-    GiftScreen(const GiftScreen& other);
 
     void Construct(UIManager& uiManager, Controllers::Controller_Items& itemsController,
                    Advertising::Controller_Advertising& advertisingController);
@@ -43,15 +42,14 @@ public:
 
     Engine::Handle<Engine::Image> _giftSprite;
 
-protected:
-    void OnCloned(const Engine::CloneMap& map) override;
-
 private:
     UIManager* _uiManager = nullptr;
     Controllers::Controller_Items* _itemsController = nullptr;
     Advertising::Controller_Advertising* _advertisingController = nullptr;
     std::shared_ptr<Items::Item> _currentGiftItem;
     bool _haveNewGift = false;
+
+    VORN_SCENE_FIELDS(_giftSprite)
 };
 
 }  // namespace Vorn::UI

@@ -14,7 +14,6 @@ namespace Vorn::UI {
 class GlowEffect : public Engine::Clonable<GlowEffect> {
 public:
     GlowEffect() = default;
-    GlowEffect(const GlowEffect& other) = default;
 
     float rotateSpeed = 5.0f;
     float scaleSpeed = 0.2f;
@@ -33,6 +32,8 @@ private:
     Engine::Vector2 startSize{};
     Engine::Vector2 targetSize{};
     Engine::Handle<Engine::Image> _image;
+
+    VORN_SCENE_FIELDS(rotateSpeed, scaleSpeed, getS, reSize, epsilon)
 };
 
 }  // namespace Vorn::UI

@@ -6,23 +6,9 @@
 
 namespace Vorn::UI {
 
-Handler_Main_Menu_Animation::Handler_Main_Menu_Animation(const Handler_Main_Menu_Animation& other)
-    : Clonable(other),
-      _settingsRect(other._settingsRect),
-      _buttonsRect(other._buttonsRect),
-      _logoRect(other._logoRect),
-      _bottomPanelRect(other._bottomPanelRect),
-      _bestScore(other._bestScore),
-      _bestScoreWithLeaderboard(other._bestScoreWithLeaderboard),
-      _fameButton(other._fameButton) {}
-
 std::array<Engine::Handle<Engine::RectTransform>*, 7> Handler_Main_Menu_Animation::Rects() {
     return {&_settingsRect, &_buttonsRect, &_logoRect, &_bottomPanelRect, &_bestScore, &_bestScoreWithLeaderboard,
             &_fameButton};
-}
-
-void Handler_Main_Menu_Animation::OnCloned(const Engine::CloneMap& map) {
-    for (auto* h : Rects()) *h = map.Remap(*h);
 }
 
 void Handler_Main_Menu_Animation::Awake() {

@@ -20,7 +20,6 @@ public:
     static constexpr float _disableMenuAnimationLenght = 0.7f;
 
     Handler_Main_Menu_Animation() = default;
-    Handler_Main_Menu_Animation(const Handler_Main_Menu_Animation& other);
 
     void DisableMainMenu();
     void EnableMainMenu();
@@ -32,13 +31,15 @@ public:
 
 protected:
     void Awake() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     std::array<Engine::Handle<Engine::RectTransform>*, 7> Rects();
 
     std::array<float, 7> _startHeights{};
     Engine::Event<> _onMenuEnabled;
+
+    VORN_SCENE_FIELDS(_settingsRect, _buttonsRect, _logoRect, _bottomPanelRect, _bestScore, _bestScoreWithLeaderboard,
+                      _fameButton)
 };
 
 }  // namespace Vorn::UI

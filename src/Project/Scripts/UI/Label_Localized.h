@@ -13,11 +13,12 @@ namespace Vorn::UI {
 class Label_Localized : public Engine::Clonable<Label_Localized>, public Engine::ILocalizationTarget {
 public:
     Label_Localized() = default;
-    Label_Localized(const Label_Localized& other) : Clonable(other), ILocalizationTarget(other) {}
 
     void SetLocalizedText(const std::string& text) override {
         if (auto* label = GetComponent<Engine::RichText>()) label->SetText(text);
     }
+
+    VORN_SCENE_FIELDS()
 };
 
 }  // namespace Vorn::UI

@@ -5,13 +5,6 @@
 
 namespace Vorn::UI {
 
-void LevelProgressSlider::OnCloned(const Engine::CloneMap& map) {
-    Slider = map.Remap(Slider);
-    _passImage = map.Remap(_passImage);
-    _normalImage = map.Remap(_normalImage);
-    _handle = map.Remap(_handle);
-}
-
 void LevelProgressSlider::SetPoint(bool isPass) {
     if (auto* pass = _passImage.Get()) pass->SetActive(isPass);
     if (auto* normal = _normalImage.Get()) normal->SetActive(!isPass);

@@ -16,7 +16,6 @@ namespace Vorn::UI {
 class LevelProgressSlider : public Engine::Clonable<LevelProgressSlider> {
 public:
     LevelProgressSlider() = default;
-    LevelProgressSlider(const LevelProgressSlider& other) = default;
 
     void SetPoint(bool isPass);
     /// Re-parents both point images, keeping their world places.
@@ -29,8 +28,7 @@ public:
     Engine::Handle<Engine::SceneObject> _normalImage;
     Engine::Handle<Engine::SceneObject> _handle;
 
-protected:
-    void OnCloned(const Engine::CloneMap& map) override;
+    VORN_SCENE_FIELDS(Slider, _passImage, _normalImage, _handle)
 };
 
 }  // namespace Vorn::UI

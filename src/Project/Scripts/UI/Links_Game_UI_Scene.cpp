@@ -14,6 +14,7 @@
 #include "Project/Scripts/StagesColors/Controller_Stages_Colors.h"
 #include "Project/Scripts/Tutorial/Checker_Tutorial_Mission.h"
 #include "Project/Scripts/UI/IController_Rate_Us.h"
+#include "Project/Scripts/UI/Panel_Settings.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/DiContainer.h"
@@ -38,7 +39,10 @@ T* Bound(Engine::DiContainer& c) {
 
 const Links_Game_UI_Scene::Collaborators& Links_Game_UI_Scene::Links() {
     if (_links) return *_links;
-    Collaborators& links = _links.emplace();
+    // Assigned, not emplaced: clang cannot tell the nested struct default-constructible from inside
+    // the class that holds it.
+    _links = Collaborators{};
+    Collaborators& links = *_links;
     links.player = Bound<Controllers::Controller_Player>(_container);
     links.camera = Bound<Controllers::Controller_Camera>(_container);
     links.score = Bound<Game::Controller_Score>(_container);
@@ -146,6 +150,10 @@ void Links_Game_UI_Scene::RateUs_TryIncrementSession() {
 }
 void Links_Game_UI_Scene::RateUs_OnGameOver(bool isWin) {
     if (auto* r = Links().rateUs) r->OnGameOver(isWin);
+}
+
+void Links_Game_UI_Scene::Settings_Show() {
+    if (auto* settings = Found(Panel_Settings::Instance(), "is in the scene")) settings->Show(true);
 }
 
 void Links_Game_UI_Scene::Share() {

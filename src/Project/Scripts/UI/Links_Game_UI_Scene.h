@@ -37,9 +37,8 @@ class IController_Rate_Us;
 /// Links_Game_UI over the game scene's own objects. They are looked up once, on the first call
 /// (the run's objects and the screens are injected into each other, so nothing is taken at
 /// construction); each one missing then is a logged error naming it, and its calls do nothing.
-/// What the scene does not hold yet (league screens, settings panel) behaves as it
-/// does when it has nothing to show: the league screens run both
-/// of their actions at once, in order.
+/// What the scene does not hold yet (league screens) behaves as it does when it has nothing to
+/// show: the league screens run both of their actions at once, in order.
 class Links_Game_UI_Scene : public Links_Game_UI {
 public:
     using Dependencies = Engine::Dependencies<Engine::DiContainer&>;
@@ -71,7 +70,7 @@ public:
     void LeaderboardUI_SetBackMainAction(std::function<void()> onBackMain) override;
     void LeaderboardUI_TryShowLeaderboardScreens(std::function<void()> onCloudsOut) override;
     void LeaderboardUI_ShowMainScreen() override {}
-    void Settings_Show() override {}
+    void Settings_Show() override;
     void Share() override;
     void RateUs_TryIncrementSession() override;
     void RateUs_OnGameOver(bool isWin) override;

@@ -19,6 +19,7 @@
 #include "Project/Scripts/UI/Links_Game_UI.h"
 #include "Project/Scripts/UI/Over_Panel_Game.h"
 #include "Project/Scripts/UI/Panel_Premium.h"
+#include "Project/Scripts/UI/Panel_Settings.h"
 #include "Project/Scripts/UI/SkinPanel.h"
 #include "Project/Scripts/UI/Text_Challenge_Position.h"
 #include "engine/core/Prefs.h"
@@ -32,42 +33,6 @@
 #include "engine/ui/Slider.h"
 
 namespace Vorn::UI {
-
-MainMenu::MainMenu(const MainMenu& other)
-    : Clonable(other),
-      IMainMenu(other),
-      IInjectable(other),
-      _selfCanvasGroup(other._selfCanvasGroup),
-      _content(other._content),
-      _giftSlider(other._giftSlider),
-      _clearLevelIcons(other._clearLevelIcons),
-      _localizationParamsManager(other._localizationParamsManager),
-      _localizeLabel(other._localizeLabel),
-      _ghostNameParamsManager(other._ghostNameParamsManager),
-      _characterImg(other._characterImg),
-      _mountImg(other._mountImg),
-      _leaderboardButton(other._leaderboardButton),
-      _buttomButton(other._buttomButton),
-      _startBtnDisAble(other._startBtnDisAble),
-      _pop(other._pop),
-      _mainMenuUI(other._mainMenuUI),
-      _maskCanvasGroups(other._maskCanvasGroups),
-      _mainCanvasGroups(other._mainCanvasGroups) {}
-
-void MainMenu::OnCloned(const Engine::CloneMap& map) {
-    _selfCanvasGroup = map.Remap(_selfCanvasGroup);
-    _maskCanvasGroups = map.Remap(_maskCanvasGroups);
-    _giftSlider = map.Remap(_giftSlider);
-    _localizationParamsManager = map.Remap(_localizationParamsManager);
-    _ghostNameParamsManager = map.Remap(_ghostNameParamsManager);
-    _localizeLabel = map.Remap(_localizeLabel);
-    _characterImg = map.Remap(_characterImg);
-    _mountImg = map.Remap(_mountImg);
-    for (auto* h : {&_content, &_leaderboardButton, &_buttomButton, &_startBtnDisAble, &_pop}) *h = map.Remap(*h);
-    for (auto& h : _clearLevelIcons) h = map.Remap(h);
-    for (auto& h : _mainMenuUI) h = map.Remap(h);
-    for (auto& h : _mainCanvasGroups) h = map.Remap(h);
-}
 
 void MainMenu::Construct(Links_Game_UI& links, Controllers::IController_Game& gameController,
                          Controllers::Controller_Gift& giftController, IGiftScreen& giftScreen,
@@ -131,13 +96,23 @@ void MainMenu::Disable() {
 
 void MainMenu::EnablePanel() {
     Enable(true);
+    ListenToLanguage(true);
     if (auto t = std::exchange(_tweener, nullptr)) t->Kill();
     _tweener = Fade_Panel::In(GetSceneObject(), _selfCanvasGroup.Get(), kFadeSeconds);
 }
 
 void MainMenu::DisablePanel() {
+    ListenToLanguage(false);
     if (auto t = std::exchange(_tweener, nullptr)) t->Kill();
     _tweener = Fade_Panel::Out(GetSceneObject(), _selfCanvasGroup.Get(), kFadeSeconds);
+}
+
+void MainMenu::ListenToLanguage(bool isListening) {
+    auto* settings = Panel_Settings::Instance();
+    if (!settings) return;
+    const auto handler = Engine::Delegate<void()>::Bind(this, &MainMenu::SetChapterAndGhostName);
+    settings->ChangeLanguageEvent().Remove(handler);  // never twice
+    if (isListening) settings->ChangeLanguageEvent().Add(handler);
 }
 
 void MainMenu::UpdatePurchasedInfo() { _premiumPanel->UpdateSeasonsStatsTexts(); }

@@ -49,7 +49,6 @@ public:
     static constexpr float kFadeSeconds = 0.5f;
 
     MainMenu() = default;
-    MainMenu(const MainMenu& other);
 
     void Construct(Links_Game_UI& links, Controllers::IController_Game& gameController,
                    Controllers::Controller_Gift& giftController, IGiftScreen& giftScreen,
@@ -106,13 +105,14 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     /// The prop picker for a start of `mode`; without a picker template the run starts without props.
     void OpenPicker(Game::GameMode mode, std::function<void()> closeAction);
     void OnStartClick(const std::vector<Data::CurrencyType>& props);
     void StartUnderCover(std::vector<Data::CurrencyType> props);
+    /// SetChapterAndGhostName on each language the settings panel picks, while the menu is shown.
+    void ListenToLanguage(bool isListening);
 
     Links_Game_UI* _links = nullptr;
     Controllers::IController_Game* _gameController = nullptr;
@@ -131,6 +131,10 @@ private:
     Game::GameMode _modeToStart = Game::GameMode::Normal;
     bool isClick = false;
     std::function<void()> UnlockAnim;
+
+    VORN_SCENE_FIELDS(_selfCanvasGroup, _content, _giftSlider, _clearLevelIcons, _localizationParamsManager,
+                      _localizeLabel, _ghostNameParamsManager, _characterImg, _mountImg, _leaderboardButton,
+                      _buttomButton, _startBtnDisAble, _pop, _mainMenuUI, _maskCanvasGroups, _mainCanvasGroups)
 };
 
 }  // namespace Vorn::UI

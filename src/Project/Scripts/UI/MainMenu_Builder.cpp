@@ -56,7 +56,9 @@ MainMenu_Builder::Screen MainMenu_Builder::Build(Engine::SceneObject& canvas) {
     auto& league = W::OnClick(W::Button("League", content, {-200, 420}, {90, 60}, ""), &menu,
                               &MainMenu::OpenArcadeLeaderboardHandler);
     menu._leaderboardButton = &league.GetSceneObject();
-    W::OnClick(W::Button("Settings", content, {200, 420}, {90, 60}, ""), &menu, &MainMenu::OnClickSettings);
+    auto& settings =
+        W::OnClick(W::Button("Settings", content, {200, 420}, {90, 60}, ""), &menu, &MainMenu::OnClickSettings);
+    W::Term("Label", settings.GetSceneObject(), {0, 0}, {86, 56}, 19, "SETTINGS");
     W::OnClick(W::Button("Premium", content, {180, 120}, {150, 60}, "premium"), &menu, &MainMenu::OnPremiumButtonClick);
     W::OnClick(W::Button("Share", content, {-180, 120}, {150, 60}, "share"), &menu, &MainMenu::OnButton_ShareClick);
     menu._characterImg = &W::Icon("Balloon", content, {-40, 120}, {60, 60}, Color::White());

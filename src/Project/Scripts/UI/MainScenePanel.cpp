@@ -9,22 +9,6 @@
 
 namespace Vorn::UI {
 
-MainScenePanel::MainScenePanel(const MainScenePanel& other)
-    : Clonable(other),
-      IMainScenePanel(other),
-      IInjectable(other),
-      _panelBg(other._panelBg),
-      _shopButton(other._shopButton),
-      _mainMenuButton(other._mainMenuButton),
-      _skinButton(other._skinButton) {}
-
-void MainScenePanel::OnCloned(const Engine::CloneMap& map) {
-    _panelBg = map.Remap(_panelBg);
-    _shopButton = map.Remap(_shopButton);
-    _mainMenuButton = map.Remap(_mainMenuButton);
-    _skinButton = map.Remap(_skinButton);
-}
-
 void MainScenePanel::Construct(Engine::Named<IMainMenuPanel, "SkinPanel"> skinPanel,
                                Engine::Named<IMainMenuPanel, "ShopPanel"> shopPanel, IMainMenu& mainMenu) {
     _skinPanel = &static_cast<IMainMenuPanel&>(skinPanel);

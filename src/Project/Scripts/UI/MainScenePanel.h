@@ -25,7 +25,6 @@ public:
     static constexpr float kSlideSeconds = 0.5f;
 
     MainScenePanel() = default;
-    MainScenePanel(const MainScenePanel& other);
 
     void Construct(Engine::Named<IMainMenuPanel, "SkinPanel"> skinPanel,
                    Engine::Named<IMainMenuPanel, "ShopPanel"> shopPanel, IMainMenu& mainMenu);
@@ -49,7 +48,6 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     void OnTab(MainMenuNavigate navigate);
@@ -61,6 +59,8 @@ private:
     IMainMenuPanel* _currentPanel = nullptr;
     MainMenuNavigate _lastNavigate = MainMenuNavigate::None;
     Engine::SequencePtr _sequence;
+
+    VORN_SCENE_FIELDS(_panelBg, _shopButton, _mainMenuButton, _skinButton)
 };
 
 }  // namespace Vorn::UI

@@ -23,22 +23,6 @@
 
 namespace Vorn::UI {
 
-Manager_Continue::Manager_Continue(const Manager_Continue& other)
-    : Clonable(other),
-      IManager_Continue(other),
-      IInjectable(other),
-      chapterParamsManager(other.chapterParamsManager),
-      payText(other.payText),
-      _payButton(other._payButton),
-      _adButton(other._adButton) {}
-
-void Manager_Continue::OnCloned(const Engine::CloneMap& map) {
-    chapterParamsManager = map.Remap(chapterParamsManager);
-    payText = map.Remap(payText);
-    _payButton = map.Remap(_payButton);
-    _adButton = map.Remap(_adButton);
-}
-
 void Manager_Continue::Construct(Controllers::IController_Game& gameController, Links_Game_UI& links,
                                  Advertising::Controller_Advertising& advertisingController, UIManager& uiManager,
                                  IPanel_Arcade_Game& panelArcadeGame, Controllers::IController_Level& controllerLevel) {

@@ -40,7 +40,6 @@ public:
     static constexpr const char* LoseCostKey = "lose_cost";
 
     Manager_Continue() = default;
-    Manager_Continue(const Manager_Continue& other);
 
     void Construct(Controllers::IController_Game& gameController, Links_Game_UI& links,
                    Advertising::Controller_Advertising& advertisingController, UIManager& uiManager,
@@ -75,9 +74,6 @@ public:
     Engine::Handle<Engine::SceneObject> _payButton;
     Engine::Handle<Engine::SceneObject> _adButton;
 
-protected:
-    void OnCloned(const Engine::CloneMap& map) override;
-
 private:
     static inline bool _continueUsed = false;
     static inline bool _payUsed = false;
@@ -92,6 +88,8 @@ private:
     int _continueCount = 0;
     std::function<void()> _onDecline;
     bool _variantSelected = false;
+
+    VORN_SCENE_FIELDS(chapterParamsManager, payText, _payButton, _adButton)
 };
 
 }  // namespace Vorn::UI

@@ -7,18 +7,6 @@
 
 namespace Vorn::UI::Challenge {
 
-Mission_Marker::Mission_Marker(const Mission_Marker& other)
-    : Clonable(other),
-      _labelLevel(other._labelLevel),
-      _enabled(other._enabled),
-      _locked(other._locked),
-      _completed(other._completed) {}
-
-void Mission_Marker::OnCloned(const Engine::CloneMap& map) {
-    _labelLevel = map.Remap(_labelLevel);
-    for (auto* h : {&_enabled, &_locked, &_completed}) *h = map.Remap(*h);
-}
-
 void Mission_Marker::Awake() { _rectTransform = GetComponent<Engine::RectTransform>(); }
 
 void Mission_Marker::DisableAllPresets() {

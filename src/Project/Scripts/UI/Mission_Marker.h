@@ -20,7 +20,6 @@ public:
     enum class Mission_MarkerStatus : std::int32_t { Enabled = 0, Locked = 1, Completed = 2 };
 
     Mission_Marker() = default;
-    Mission_Marker(const Mission_Marker& other);
 
     void ConfigureMarker(std::int32_t levelNumber, Mission_MarkerStatus status);
     void DisableAllPresets();
@@ -38,11 +37,12 @@ public:
 
 protected:
     void Awake() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     Engine::Handle<Engine::RectTransform> _rectTransform;
     Mission_MarkerStatus _status = Mission_MarkerStatus::Locked;
+
+    VORN_SCENE_FIELDS(_labelLevel, _enabled, _locked, _completed)
 };
 
 }  // namespace Vorn::UI::Challenge

@@ -11,26 +11,6 @@
 
 namespace Vorn::UI::EndPanel {
 
-Model_Gift_Progress_View::Model_Gift_Progress_View(const Model_Gift_Progress_View& other)
-    : Clonable(other),
-      _progressFillImage(other._progressFillImage),
-      _giftProgressText(other._giftProgressText),
-      _giftLabel(other._giftLabel),
-      _giftIcon(other._giftIcon),
-      _giftObject(other._giftObject),
-      _giftBackgroundAnimation(other._giftBackgroundAnimation),
-      _closedGiftLabel(other._closedGiftLabel),
-      _openedGiftLabel(other._openedGiftLabel),
-      _giftIconRotateValue(other._giftIconRotateValue) {}
-
-void Model_Gift_Progress_View::OnCloned(const Engine::CloneMap& map) {
-    _progressFillImage = map.Remap(_progressFillImage);
-    _giftProgressText = map.Remap(_giftProgressText);
-    for (auto* h :
-         {&_giftLabel, &_giftIcon, &_giftObject, &_giftBackgroundAnimation, &_closedGiftLabel, &_openedGiftLabel})
-        *h = map.Remap(*h);
-}
-
 std::string Model_Gift_Progress_View::PercentText(float fill) {
     return std::to_string(static_cast<int>(std::nearbyint(fill * 100.0))) + "%";  // the default rounding is to even
 }

@@ -26,7 +26,6 @@ public:
     static constexpr float GiftIconRotateDuration = 0.3f;
 
     Model_Gift_Progress_View() = default;
-    Model_Gift_Progress_View(const Model_Gift_Progress_View& other);
 
     void FillGiftSlider(float giftFill);
     /// The fill as a whole percentage, halves to even, with "%".
@@ -43,7 +42,6 @@ protected:
     void OnEnable() override { _isEnabled = true; }
     void OnDisable() override;
     void Update() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     void LoopGift();
@@ -52,6 +50,9 @@ private:
     Engine::SequencePtr _loop;
     bool _isEnabled = false;
     bool _looping = false;
+
+    VORN_SCENE_FIELDS(_progressFillImage, _giftProgressText, _giftLabel, _giftIcon, _giftObject,
+                      _giftBackgroundAnimation, _closedGiftLabel, _openedGiftLabel, _giftIconRotateValue)
 };
 
 }  // namespace Vorn::UI::EndPanel

@@ -8,20 +8,6 @@
 
 namespace Vorn::UI::Items {
 
-Model_Skin_Item_View::Model_Skin_Item_View(const Model_Skin_Item_View& other)
-    : Clonable(other),
-      _background(other._background),
-      _icon(other._icon),
-      _lockIcon(other._lockIcon),
-      _selectedLight(other._selectedLight) {}
-
-void Model_Skin_Item_View::OnCloned(const Engine::CloneMap& map) {
-    _background = map.Remap(_background);
-    _icon = map.Remap(_icon);
-    _lockIcon = map.Remap(_lockIcon);
-    _selectedLight = map.Remap(_selectedLight);
-}
-
 void Model_Skin_Item_View::Awake() {
     _button = GetComponent<Engine::Button>();
     if (auto* button = _button.Get())

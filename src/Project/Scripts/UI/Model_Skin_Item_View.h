@@ -33,7 +33,6 @@ public:
     static constexpr const char* kUnselectedColor = "#343b68";
 
     Model_Skin_Item_View() = default;
-    Model_Skin_Item_View(const Model_Skin_Item_View& other);
 
     /// Shows `skinItem`, activates the cell and makes `onSkinClicked` its only click callback.
     void Init(std::shared_ptr<Vorn::Items::Skins::SkinItem> skinItem, bool isLocked, SkinClicked onSkinClicked);
@@ -50,12 +49,13 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     std::shared_ptr<Vorn::Items::Skins::SkinItem> _skinItem;
     SkinClicked _onSkinClicked;
     Engine::Handle<Engine::Button> _button;
+
+    VORN_SCENE_FIELDS(_background, _icon, _lockIcon, _selectedLight)
 };
 
 }  // namespace Vorn::UI::Items

@@ -7,13 +7,6 @@
 
 namespace Vorn::UI {
 
-Navigate_Button::Navigate_Button(const Navigate_Button& other)
-    : Clonable(other),
-      m_icon(other.m_icon),
-      m_SelectedColor(other.m_SelectedColor),
-      m_UnSelectedColor(other.m_UnSelectedColor),
-      m_AnimationTime(other.m_AnimationTime) {}
-
 void Navigate_Button::Awake() {
     if (auto* icon = m_icon.Get()) {
         if (auto* rect = icon->GetRectTransform()) _originIconPos = rect->AnchoredPosition();

@@ -19,7 +19,6 @@ namespace Vorn::UI {
 class Navigate_Button : public Engine::Clonable<Navigate_Button> {
 public:
     Navigate_Button() = default;
-    Navigate_Button(const Navigate_Button& other);
 
     void Setup(bool isSelected, bool isComplete);
 
@@ -32,12 +31,13 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
-    void OnCloned(const Engine::CloneMap& map) override { m_icon = map.Remap(m_icon); }
 
 private:
     Engine::SequencePtr _sequence;
     Engine::Vector2 _originIconPos{};
     Engine::Vector3 _originIconScale{1, 1, 1};
+
+    VORN_SCENE_FIELDS(m_icon, m_SelectedColor, m_UnSelectedColor, m_AnimationTime)
 };
 
 }  // namespace Vorn::UI

@@ -10,18 +10,6 @@
 
 namespace Vorn::UI {
 
-Over_Panel_Game::Over_Panel_Game(const Over_Panel_Game& other)
-    : Clonable(other),
-      IInjectable(other),
-      _bestScoreText(other._bestScoreText),
-      _attemptText(other._attemptText),
-      _levelsText(other._levelsText),
-      _currentScore(other._currentScore) {}
-
-void Over_Panel_Game::OnCloned(const Engine::CloneMap& map) {
-    for (auto* h : {&_bestScoreText, &_attemptText, &_levelsText, &_currentScore}) *h = map.Remap(*h);
-}
-
 void Over_Panel_Game::Construct(IPanel_Arcade_Game& arcadeGamePanel, Links_Game_UI& links) {
     _arcadeGamePanel = &arcadeGamePanel;
     _links = &links;

@@ -19,7 +19,6 @@ class Links_Game_UI;
 class Over_Panel_Game : public Engine::Clonable<Over_Panel_Game>, public Engine::IInjectable {
 public:
     Over_Panel_Game() = default;
-    Over_Panel_Game(const Over_Panel_Game& other);
 
     void Construct(IPanel_Arcade_Game& arcadeGamePanel, Links_Game_UI& links);
     void InjectDependencies(Engine::DiContainer& container) override;
@@ -29,12 +28,11 @@ public:
     // scene values
     Engine::Handle<Engine::RichText> _bestScoreText, _attemptText, _levelsText, _currentScore;
 
-protected:
-    void OnCloned(const Engine::CloneMap& map) override;
-
 private:
     IPanel_Arcade_Game* _arcadeGamePanel = nullptr;
     Links_Game_UI* _links = nullptr;
+
+    VORN_SCENE_FIELDS(_bestScoreText, _attemptText, _levelsText, _currentScore)
 };
 
 }  // namespace Vorn::UI

@@ -11,6 +11,7 @@
 #include "Project/Scripts/UI/Text_Challenge_Position.h"
 #include "Project/Scripts/UI/UIManager.h"
 #include "Project/Scripts/Utils/Utility_String.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Tasks.h"
@@ -22,29 +23,6 @@
 #include "engine/ui/Slider.h"
 
 namespace Vorn::UI {
-
-Panel_Arcade_Game::Panel_Arcade_Game(const Panel_Arcade_Game& other)
-    : Clonable(other),
-      IPanel_Arcade_Game(other),
-      IInjectable(other),
-      _scoreText(other._scoreText),
-      _levelText(other._levelText),
-      _chapterText(other._chapterText),
-      _reviveText(other._reviveText),
-      _homeButton(other._homeButton),
-      _rocketSlider(other._rocketSlider),
-      _rocketCharge(other._rocketCharge),
-      _levelProgress(other._levelProgress),
-      _ProgressContent(other._ProgressContent),
-      _pointContent(other._pointContent),
-      _gameContent(other._gameContent) {}
-
-void Panel_Arcade_Game::OnCloned(const Engine::CloneMap& map) {
-    for (auto* h : {&_scoreText, &_levelText, &_chapterText, &_reviveText}) *h = map.Remap(*h);
-    for (auto* h : {&_homeButton, &_rocketCharge, &_ProgressContent, &_pointContent, &_gameContent}) *h = map.Remap(*h);
-    _rocketSlider = map.Remap(_rocketSlider);
-    _levelProgress = map.Remap(_levelProgress);
-}
 
 void Panel_Arcade_Game::Construct(UIManager& uiManager, Controllers::IController_Game& gameController,
                                   Controllers::IController_Level& levelController, Links_Game_UI& links) {
@@ -161,7 +139,7 @@ void Panel_Arcade_Game::InitGameContent() {
 
 void Panel_Arcade_Game::OnLevelRunning() {
     SetMaxLevelProgress(Level());
-    SetLevel(Level() + 1);
+    SetLevel(Engine::Numbers::SaturatingAdd(Level(), 1));
 }
 
 void Panel_Arcade_Game::SetMaxLevelProgress(int level) {

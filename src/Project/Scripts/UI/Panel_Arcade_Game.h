@@ -39,7 +39,6 @@ public:
     static constexpr int kChargePoints = 20;
 
     Panel_Arcade_Game() = default;
-    Panel_Arcade_Game(const Panel_Arcade_Game& other);
 
     void Construct(UIManager& uiManager, Controllers::IController_Game& gameController,
                    Controllers::IController_Level& levelController, Links_Game_UI& links);
@@ -74,7 +73,6 @@ public:
 protected:
     void Update() override;
     void OnDestroy() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     void OnLevelRunning();
@@ -93,6 +91,9 @@ private:
     bool startCharge = false;
     int _level = -1;
     int chargeStartScore = 0;
+
+    VORN_SCENE_FIELDS(_scoreText, _levelText, _chapterText, _reviveText, _homeButton, _rocketSlider, _rocketCharge,
+                      _levelProgress, _ProgressContent, _pointContent, _gameContent)
 };
 
 }  // namespace Vorn::UI

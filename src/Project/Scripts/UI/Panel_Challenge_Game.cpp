@@ -1,6 +1,7 @@
 #include "Project/Scripts/UI/Panel_Challenge_Game.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "Project/Scripts/Configs/Config_Level.h"
@@ -14,22 +15,6 @@
 #include "engine/ui/RichText.h"
 
 namespace Vorn::UI {
-
-Panel_Challenge_Game::Panel_Challenge_Game(const Panel_Challenge_Game& other)
-    : Clonable(other),
-      IPanel_Challenge_Game(other),
-      IInjectable(other),
-      _progressFill(other._progressFill),
-      _currentLevelText(other._currentLevelText),
-      _nextLevelText(other._nextLevelText),
-      _homeButton(other._homeButton) {}
-
-void Panel_Challenge_Game::OnCloned(const Engine::CloneMap& map) {
-    _progressFill = map.Remap(_progressFill);
-    for (auto& h : _currentLevelText) h = map.Remap(h);
-    for (auto& h : _nextLevelText) h = map.Remap(h);
-    _homeButton = map.Remap(_homeButton);
-}
 
 void Panel_Challenge_Game::Construct(UIManager& uiManager, Controllers::IController_Level& levelController,
                                      Configs::IProvider_Level_Configs& levelConfigsProvider) {
@@ -54,9 +39,9 @@ void Panel_Challenge_Game::Enable() {
     GetSceneObject().SetActive(true);
     const int level = Data::Manager_Save_Load::getCurrentChallenge_Level();
     for (auto& h : _currentLevelText)
-        if (auto* t = h.Get()) t->SetText(std::to_string(level + 1));
+        if (auto* t = h.Get()) t->SetText(std::to_string(std::int64_t{level} + 1));
     for (auto& h : _nextLevelText)
-        if (auto* t = h.Get()) t->SetText(std::to_string(level + 2));
+        if (auto* t = h.Get()) t->SetText(std::to_string(std::int64_t{level} + 2));
     if (auto* fill = _progressFill.Get()) fill->SetFillAmount(0.0f);
     _currentStageIndex = 0;
     _currentStageProgress = 0.0f;

@@ -34,7 +34,6 @@ class Panel_Challenge_Game : public Engine::Clonable<Panel_Challenge_Game>,
                              public Engine::IInjectable {
 public:
     Panel_Challenge_Game() = default;
-    Panel_Challenge_Game(const Panel_Challenge_Game& other);
 
     void Construct(UIManager& uiManager, Controllers::IController_Level& levelController,
                    Configs::IProvider_Level_Configs& levelConfigsProvider);
@@ -56,7 +55,6 @@ public:
 
 protected:
     void Update() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     UIManager* _uiManager = nullptr;
@@ -66,6 +64,8 @@ private:
     int _currentStageIndex = 0;
     float _currentStageProgress = 0.0f;
     float _progressLevel = 0.0f;
+
+    VORN_SCENE_FIELDS(_progressFill, _currentLevelText, _nextLevelText, _homeButton)
 };
 
 }  // namespace Vorn::UI

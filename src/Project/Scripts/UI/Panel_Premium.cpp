@@ -15,26 +15,6 @@
 
 namespace Vorn::UI {
 
-Panel_Premium::Panel_Premium(const Panel_Premium& other)
-    : Clonable(other),
-      IInjectable(other),
-      closeButton(other.closeButton),
-      privacyButton(other.privacyButton),
-      termsButton(other.termsButton),
-      privacyUrl(other.privacyUrl),
-      termsUrl(other.termsUrl),
-      _seasonBest(other._seasonBest),
-      _seasonAttempt(other._seasonAttempt),
-      _spaceBest(other._spaceBest),
-      _spaceAttempt(other._spaceAttempt) {}
-
-void Panel_Premium::OnCloned(const Engine::CloneMap& map) {
-    closeButton = map.Remap(closeButton);
-    privacyButton = map.Remap(privacyButton);
-    termsButton = map.Remap(termsButton);
-    for (auto* h : {&_seasonBest, &_seasonAttempt, &_spaceBest, &_spaceAttempt}) *h = map.Remap(*h);
-}
-
 void Panel_Premium::Construct(Controllers::IController_Game& gameController, IMainMenu& mainMenu,
                               IMainScenePanel& mainScenePanel,
                               Advertising::Up_Check_Connection_Pop& checkConnectionPopUp) {

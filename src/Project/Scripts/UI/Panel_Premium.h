@@ -34,7 +34,6 @@ public:
     static constexpr const char* kWindowId = "premium";
 
     Panel_Premium() = default;
-    Panel_Premium(const Panel_Premium& other);
 
     void Construct(Controllers::IController_Game& gameController, IMainMenu& mainMenu, IMainScenePanel& mainScenePanel,
                    Advertising::Up_Check_Connection_Pop& checkConnectionPopUp);
@@ -61,7 +60,6 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     /// What a mode's start leaves behind it: the panel and the tab bar's background go.
@@ -71,6 +69,9 @@ private:
     IMainMenu* _mainMenu = nullptr;
     IMainScenePanel* _mainScenePanel = nullptr;
     Advertising::Up_Check_Connection_Pop* _checkConnectionPopUp = nullptr;
+
+    VORN_SCENE_FIELDS(closeButton, privacyButton, termsButton, privacyUrl, termsUrl, _seasonBest, _seasonAttempt,
+                      _spaceBest, _spaceAttempt)
 };
 
 }  // namespace Vorn::UI

@@ -21,21 +21,6 @@ int Stock(Data::CurrencyType type) {
 }
 }  // namespace
 
-PropItem::PropItem(const PropItem& other)
-    : Clonable(other),
-      _button(other._button),
-      iconBg(other.iconBg),
-      amount(other.amount),
-      selected(other.selected),
-      CurrencyType(other.CurrencyType) {}
-
-void PropItem::OnCloned(const Engine::CloneMap& map) {
-    _button = map.Remap(_button);
-    iconBg = map.Remap(iconBg);
-    amount = map.Remap(amount);
-    selected = map.Remap(selected);
-}
-
 void PropItem::Awake() {
     if (auto* button = _button.Get())
         button->OnClick().AddListener(Engine::Delegate<void()>::Bind(this, &PropItem::OnClick));

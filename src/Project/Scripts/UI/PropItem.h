@@ -27,7 +27,6 @@ public:
     static constexpr const char* kUnchosenColor = "#767999";
 
     PropItem() = default;
-    PropItem(const PropItem& other);
 
     void Init(Controllers::Controller_Popup& popupController, std::function<void()> clickCallBack);
     /// The toggle's click listener.
@@ -47,13 +46,14 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     void Show(int stock);
 
     Controllers::Controller_Popup* _popupController = nullptr;
     std::function<void()> _clickCallBack;
+
+    VORN_SCENE_FIELDS(_button, iconBg, amount, selected, CurrencyType)
 };
 
 }  // namespace Vorn::UI

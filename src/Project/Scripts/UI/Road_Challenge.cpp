@@ -10,13 +10,6 @@ namespace Vorn::UI::Challenge {
 
 using Status = Mission_Marker::Mission_MarkerStatus;
 
-Road_Challenge::Road_Challenge(const Road_Challenge& other)
-    : Clonable(other), IInjectable(other), _markers(other._markers) {}
-
-void Road_Challenge::OnCloned(const Engine::CloneMap& map) {
-    for (auto& h : _markers) h = map.Remap(h);
-}
-
 void Road_Challenge::Construct(Configs::IProvider_Level_Configs& levelConfigsProvider) {
     _levelConfigsProvider = &levelConfigsProvider;
 }

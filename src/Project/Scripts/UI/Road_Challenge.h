@@ -25,7 +25,6 @@ class Mission_Marker;
 class Road_Challenge : public Engine::Clonable<Road_Challenge>, public Engine::IInjectable {
 public:
     Road_Challenge() = default;
-    Road_Challenge(const Road_Challenge& other);
 
     void Construct(Configs::IProvider_Level_Configs& levelConfigsProvider);
     void InjectDependencies(Engine::DiContainer& container) override;
@@ -51,11 +50,12 @@ public:
 
 protected:
     void Awake() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     Engine::Handle<Engine::RectTransform> _rectTransform;
     Configs::IProvider_Level_Configs* _levelConfigsProvider = nullptr;
+
+    VORN_SCENE_FIELDS(_markers)
 };
 
 }  // namespace Vorn::UI::Challenge

@@ -17,7 +17,6 @@ namespace Vorn::UI {
 class SafeArea : public Engine::Clonable<SafeArea> {
 public:
     SafeArea() = default;
-    SafeArea(const SafeArea&) : Clonable() {}
 
     Engine::Vector2 AnchorMin() const;
     Engine::Vector2 AnchorMax() const;
@@ -36,6 +35,8 @@ private:
     int _lastScreenWidth = 0;
     int _lastScreenHeight = 0;
     Engine::Event<> _onAreaChanged;
+
+    VORN_SCENE_FIELDS()
 };
 
 }  // namespace Vorn::UI

@@ -26,6 +26,8 @@
 #include "Project/Scripts/UI/Panel_Arcade_Game_Builder.h"
 #include "Project/Scripts/UI/Panel_Premium.h"
 #include "Project/Scripts/UI/Panel_Premium_Builder.h"
+#include "Project/Scripts/UI/Panel_Rate_Us_Builder.h"
+#include "Project/Scripts/UI/Panel_Settings_Builder.h"
 #include "Project/Scripts/UI/RewardPopup_Builder.h"
 #include "Project/Scripts/UI/ShopPanel.h"
 #include "Project/Scripts/UI/ShopPanel_Builder.h"
@@ -78,6 +80,8 @@ Screens_Game_UI::Built Screens_Game_UI::Build() {
     built.endGame = &Game::Manager_End_Game_Builder::Build(canvas);
     built.giftScreen = &GiftScreen_Builder::Build(canvas);
     built.uiManager = &UIManager_Builder::Build(canvas);
+    built.settingsPanel = &Panel_Settings_Builder::Build(canvas);
+    built.rateUsPanel = &Panel_Rate_Us_Builder::Build(canvas);
 
     // the popups' layer, above every screen
     built.showParent = &Widgets_Game_UI::Full("Popups", canvas).GetTransform();

@@ -30,6 +30,8 @@ class Manager_Continue;
 class Over_Panel_Game;
 class Panel_Arcade_Game;
 class Panel_Premium;
+class Panel_Rate_Us;
+class Panel_Settings;
 class SkinPanel;
 class UIManager;
 namespace Shop {
@@ -62,6 +64,10 @@ public:
         SkinPanel* skinPanel = nullptr;
         Panel_Premium* premiumPanel = nullptr;
         Challenge_Screen* challengeScreen = nullptr;
+        /// Over the menu, below the popups (its toast shows over it).
+        Panel_Settings* settingsPanel = nullptr;
+        /// The rating prompt; the game's installer binds it from the scene.
+        Panel_Rate_Us* rateUsPanel = nullptr;
         /// The no-connection banner, above the popups; the game's installer binds it from the scene.
         Advertising::Up_Check_Connection_Pop* connectionBanner = nullptr;
     };

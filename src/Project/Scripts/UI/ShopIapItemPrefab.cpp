@@ -7,11 +7,6 @@
 
 namespace Vorn::UI {
 
-void ShopIapItemPrefab::OnCloned(const Engine::CloneMap& map) {
-    Shop_Tile::OnCloned(map);
-    iapText = map.Remap(iapText);
-}
-
 void ShopIapItemPrefab::OnEnable() {
     auto* purchaser = IAP::Purchaser::Instance();
     if (!purchaser) return;

@@ -13,7 +13,6 @@ namespace Vorn::UI {
 class ShopIapItemPrefab : public Engine::Clonable<ShopIapItemPrefab, Shop_Tile> {
 public:
     ShopIapItemPrefab() = default;
-    ShopIapItemPrefab(const ShopIapItemPrefab& other) : Clonable(other), iapText(other.iapText) {}
 
     void OnClick() override;
     void IapSuccess(const std::string& productId);
@@ -27,13 +26,14 @@ protected:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     /// The reward popup when `productId` is this tile's entry.
     void Answer(const std::string& productId, const char* titleTerm, const char* textTerm);
 
     Engine::Subscription _success, _fail;
+
+    VORN_SCENE_FIELDS(iapText)
 };
 
 }  // namespace Vorn::UI

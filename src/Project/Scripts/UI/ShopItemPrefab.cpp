@@ -7,11 +7,6 @@
 
 namespace Vorn::UI {
 
-void ShopItemPrefab::OnCloned(const Engine::CloneMap& map) {
-    Shop_Tile::OnCloned(map);
-    costText = map.Remap(costText);
-}
-
 void ShopItemPrefab::Start() {
     const Configs::shopItem* item = _shopItemConfig ? _shopItemConfig->GetShopItem(shopId) : nullptr;
     if (!item) return;

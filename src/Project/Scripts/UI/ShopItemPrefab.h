@@ -9,7 +9,6 @@ namespace Vorn::UI {
 class ShopItemPrefab : public Engine::Clonable<ShopItemPrefab, Shop_Tile> {
 public:
     ShopItemPrefab() = default;
-    ShopItemPrefab(const ShopItemPrefab& other) : Clonable(other), costText(other.costText) {}
 
     void OnClick() override;
 
@@ -18,7 +17,8 @@ public:
 
 protected:
     void Start() override;
-    void OnCloned(const Engine::CloneMap& map) override;
+
+    VORN_SCENE_FIELDS(costText)
 };
 
 }  // namespace Vorn::UI

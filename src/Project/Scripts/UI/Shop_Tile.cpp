@@ -10,18 +10,6 @@
 
 namespace Vorn::UI {
 
-Shop_Tile::Shop_Tile(const Shop_Tile& other)
-    : Component(other),
-      IInjectable(other),
-      shopId(other.shopId),
-      shopImage(other.shopImage),
-      amountText(other.amountText) {}
-
-void Shop_Tile::OnCloned(const Engine::CloneMap& map) {
-    shopImage = map.Remap(shopImage);
-    amountText = map.Remap(amountText);
-}
-
 void Shop_Tile::Construct(Configs::IProvider_Shop& shopItemConfig, Controllers::Controller_Popup& controllerPopup) {
     _shopItemConfig = &shopItemConfig;
     _controllerPopup = &controllerPopup;

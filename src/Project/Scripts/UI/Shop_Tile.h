@@ -42,11 +42,9 @@ public:
 
 protected:
     Shop_Tile() = default;
-    Shop_Tile(const Shop_Tile& other);
 
     void Awake() override;
     void OnDestroy() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
     /// The entry's icon and its first reward's amount (decimal, no grouping).
     void ShowEntry(const Engine::SpritePtr& icon, const std::vector<Configs::Reward>& rewards);
@@ -56,6 +54,8 @@ protected:
 
 private:
     Engine::Handle<Engine::Button> _button;
+
+    VORN_SCENE_FIELDS(shopId, shopImage, amountText)
 };
 
 }  // namespace Vorn::UI

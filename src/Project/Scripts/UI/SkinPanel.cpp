@@ -28,41 +28,6 @@ using Vorn::Items::Skins::ISkinItemForReward;
 using Vorn::Items::Skins::SkinItem;
 using Vorn::Items::Skins::SkinType;
 
-SkinPanel::SkinPanel(const SkinPanel& other)
-    : Clonable(other),
-      IMainMenuPanel(other),
-      IInjectable(other),
-      _selfCanvasGroup(other._selfCanvasGroup),
-      _content(other._content),
-      _itemHolderRenderer(other._itemHolderRenderer),
-      _itemViewPrefab(other._itemViewPrefab),
-      _watchAdButton(other._watchAdButton),
-      _watchAdButtonText(other._watchAdButtonText),
-      _labelObj(other._labelObj),
-      _labelText(other._labelText),
-      _labelLocalize(other._labelLocalize),
-      _selectButton(other._selectButton),
-      _selectButtonLocalize(other._selectButtonLocalize),
-      _unSelectButton(other._unSelectButton),
-      _balloonsSelected(other._balloonsSelected),
-      _protectorsSelected(other._protectorsSelected),
-      _balloonsUnSelected(other._balloonsUnSelected),
-      _protectorsUnSelected(other._protectorsUnSelected) {}
-
-void SkinPanel::OnCloned(const Engine::CloneMap& map) {
-    _selfCanvasGroup = map.Remap(_selfCanvasGroup);
-    _itemHolderRenderer = map.Remap(_itemHolderRenderer);
-    _itemViewPrefab = map.Remap(_itemViewPrefab);
-    _watchAdButton = map.Remap(_watchAdButton);
-    _watchAdButtonText = map.Remap(_watchAdButtonText);
-    _labelText = map.Remap(_labelText);
-    _labelLocalize = map.Remap(_labelLocalize);
-    _selectButtonLocalize = map.Remap(_selectButtonLocalize);
-    for (auto* h : {&_content, &_labelObj, &_selectButton, &_unSelectButton, &_balloonsSelected, &_protectorsSelected,
-                    &_balloonsUnSelected, &_protectorsUnSelected})
-        *h = map.Remap(*h);
-}
-
 void SkinPanel::Construct(Controllers::Controller_Skins& skinsController, Vorn::Items::IProvider_Items& itemsProvider,
                           Advertising::Controller_Advertising& advertisingController) {
     _skinsController = &skinsController;

@@ -53,7 +53,6 @@ public:
     static constexpr float kBobSeconds = 1.25f;
 
     SkinPanel() = default;
-    SkinPanel(const SkinPanel& other);
 
     void Construct(Controllers::Controller_Skins& skinsController, Vorn::Items::IProvider_Items& itemsProvider,
                    Advertising::Controller_Advertising& advertisingController);
@@ -105,7 +104,6 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     bool IsOwned(const Vorn::Items::Skins::SkinItem& skin) const;
@@ -126,6 +124,11 @@ private:
     Engine::Vector2 originPos;
     /// A watch-ad click waits for its video; further clicks are ignored until it ends.
     bool _isAdRunning = false;
+
+    VORN_SCENE_FIELDS(_selfCanvasGroup, _content, _itemHolderRenderer, _itemViewPrefab, _watchAdButton,
+                      _watchAdButtonText, _labelObj, _labelText, _labelLocalize, _selectButton, _selectButtonLocalize,
+                      _unSelectButton, _balloonsSelected, _protectorsSelected, _balloonsUnSelected,
+                      _protectorsUnSelected)
 };
 
 }  // namespace Vorn::UI

@@ -19,13 +19,6 @@ enum class GradientType : int { Linear = 0, Radial = 1 };
 class SpriteGradientOptimized : public Engine::Clonable<SpriteGradientOptimized> {
 public:
     SpriteGradientOptimized() = default;
-    SpriteGradientOptimized(const SpriteGradientOptimized& other)
-        : Clonable(other),
-          startColor(other.startColor),
-          endColor(other.endColor),
-          gradientScale(other.gradientScale),
-          gradientType(other.gradientType),
-          direction(other.direction) {}
 
     /// Stores both colours and writes every gradient value.
     void Refresh(Engine::Color start, Engine::Color end);
@@ -44,6 +37,8 @@ protected:
 private:
     Engine::Handle<Engine::SpriteRenderer> spriteRenderer;
     Engine::MaterialPtr propBlock;
+
+    VORN_SCENE_FIELDS(startColor, endColor, gradientScale, gradientType, direction)
 };
 
 }  // namespace Vorn::UI

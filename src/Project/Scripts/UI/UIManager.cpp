@@ -27,10 +27,6 @@
 
 namespace Vorn::UI {
 
-UIManager::UIManager(const UIManager& other) : Clonable(other), IInjectable(other), _flash(other._flash) {}
-
-void UIManager::OnCloned(const Engine::CloneMap& map) { _flash = map.Remap(_flash); }
-
 void UIManager::OnDestroy() {
     if (auto t = std::exchange(_flashTween, nullptr)) t->Kill();
 }

@@ -48,7 +48,6 @@ public:
     static constexpr Engine::Color kMenuBackgroundColor{0.3529412f, 0.7529412f, 0.87058824f, 1.0f};
 
     UIManager() = default;
-    UIManager(const UIManager& other);
 
     void Construct(Configs::IProvider_Level_Configs& levelConfigsProvider, IManager_Continue& continueManager,
                    IPanel_Arcade_Game& arcadeGamePanel, IMainMenu& mainMenu, IMainScenePanel& mainScenePanel,
@@ -101,7 +100,6 @@ public:
 
 protected:
     void OnDestroy() override;
-    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     void OnDecline(bool isWin, const std::string& levelName);
@@ -119,6 +117,8 @@ private:
     Links_Game_UI* _links = nullptr;
     Controllers::Controller_Popup* _popupController = nullptr;
     Engine::TweenPtr _flashTween;
+
+    VORN_SCENE_FIELDS(_flash)
 };
 
 }  // namespace Vorn::UI

@@ -7,19 +7,6 @@
 
 namespace Vorn::UI {
 
-VM_Main_Menu_Category_Button::VM_Main_Menu_Category_Button(const VM_Main_Menu_Category_Button& other)
-    : Clonable(other),
-      _labelText(other._labelText),
-      _icon(other._icon),
-      _bgEnabled(other._bgEnabled),
-      _disabledColor(other._disabledColor) {}
-
-void VM_Main_Menu_Category_Button::OnCloned(const Engine::CloneMap& map) {
-    _labelText = map.Remap(_labelText);
-    _icon = map.Remap(_icon);
-    _bgEnabled = map.Remap(_bgEnabled);
-}
-
 void VM_Main_Menu_Category_Button::EnableCategory() {
     for (Engine::Graphic* g :
          {static_cast<Engine::Graphic*>(_labelText.Get()), static_cast<Engine::Graphic*>(_icon.Get()),

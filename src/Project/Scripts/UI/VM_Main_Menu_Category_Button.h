@@ -18,7 +18,6 @@ public:
     static constexpr float AnimationLength = 0.4f;
 
     VM_Main_Menu_Category_Button() = default;
-    VM_Main_Menu_Category_Button(const VM_Main_Menu_Category_Button& other);
 
     void EnableCategory();
     void DisableCategory();
@@ -28,8 +27,7 @@ public:
     Engine::Handle<Engine::Image> _icon, _bgEnabled;
     Engine::Color _disabledColor{0.40784f, 0.8549f, 0.96078f, 1.0f};
 
-protected:
-    void OnCloned(const Engine::CloneMap& map) override;
+    VORN_SCENE_FIELDS(_labelText, _icon, _bgEnabled, _disabledColor)
 };
 
 }  // namespace Vorn::UI

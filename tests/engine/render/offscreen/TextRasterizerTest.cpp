@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/RasterImage.h"
 #include "engine/render/TextRasterizer.h"
@@ -80,6 +82,36 @@ TEST_F(TextRasterizerTest, BrokenUtf8AndMissingGlyphsStillDraw) {
         EXPECT_TRUE(Draw(s, style).Any()) << s;
     }
     EXPECT_FALSE(Draw("", style).Any());
+}
+
+/// The drawn pixels of one text, for comparing two drawings.
+std::vector<Rgba8> Pixels(TextRasterizer& text, const std::string& s) {
+    RasterImage img(120, 80);
+    img.Clear({0, 0, 0, 255});
+    TextStyle style;
+    style.pixelSize = 40;
+    text.Draw(img, s, 10, 10, 110, 70, style, {255, 255, 255, 255});
+    std::vector<Rgba8> out;
+    for (int y = 0; y < img.Height(); ++y)
+        for (int x = 0; x < img.Width(); ++x) out.push_back(img.At(x, y));
+    return out;
+}
+
+bool Same(const std::vector<Rgba8>& a, const std::vector<Rgba8>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](Rgba8 p, Rgba8 q) { return p.r == q.r && p.g == q.g && p.b == q.b; });
+}
+
+TEST_F(TextRasterizerTest, ChineseTextDrawsItsOwnGlyphsNotMissingGlyphBoxes) {
+    ASSERT_TRUE(text.IsReady());
+    // Boxes of missing glyphs all look alike; real glyphs of different characters do not.
+    for (const auto& [a, b] : {std::pair{"已", "复"}, std::pair{"简", "体"}, std::pair{"设", "置"}})
+        EXPECT_FALSE(Same(Pixels(text, a), Pixels(text, b)))
+            << a << " and " << b << " need the CJK font fonts-wqy-microhei";
+    // Latin letters keep the regular face: the fallback face draws them differently.
+    TextRasterizer withoutFallback(TextRasterizer::kRegularFontPath, TextRasterizer::kBoldFontPath, "");
+    EXPECT_TRUE(Same(Pixels(text, "Settings"), Pixels(withoutFallback, "Settings")));
+    EXPECT_TRUE(Same(Pixels(withoutFallback, "已"), Pixels(withoutFallback, "复"))) << "without it: two boxes";
 }
 
 }  // namespace

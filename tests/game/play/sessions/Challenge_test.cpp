@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Project/Scripts/Configs/IProvider_Level_Configs.h"
+#include "Project/Scripts/Configs/IProvider_Npc.h"
 #include "Project/Scripts/Controllers/IController_Level.h"
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "Project/Scripts/Data/Manager_Save_Load.h"
@@ -78,6 +80,40 @@ TEST(Challenge, TheRewardPanelsVideoDoublesTheShownRewardAndCloseGoesBackToTheMe
     ASSERT_TRUE(s.WaitForScreen("menu", 5.0)) << s.Summary();
     EXPECT_TRUE(s.Shows("Chapter 1-2"));
     EXPECT_FALSE(s.Service<Vorn::Controllers::IController_Level>().IsRunning());
+}
+
+TEST(Challenge, ClearingAChaptersLastLevelUnlocksTheNextChapterAndNamesANewOpponent) {
+    PlayedSession s(Immortal());
+    ASSERT_TRUE(s.Launch());
+    const auto& chapters = s.Service<Vorn::Configs::IProvider_Level_Configs>().GetChallengeConfig_AllChapter();
+    ASSERT_GE(chapters.size(), 2u);
+    const int last = static_cast<int>(chapters[0].Levels.size()) - 1;
+    Manager_Save_Load::SetCurrentChallenge_Level(last);  // the first chapter's last level is next
+    ASSERT_TRUE(s.Restart());
+    ASSERT_TRUE(s.Shows("Against Mia"));
+
+    ASSERT_TRUE(s.Tap("Challenges"));
+    PlayTheChallengeLevel(s);
+    ASSERT_TRUE(s.WaitForScreen("reward panel", 150.0)) << s.Summary();
+    EXPECT_TRUE(s.Shows("Level 1-" + std::to_string(last + 1) + " complete!"));
+    EXPECT_EQ(Manager_Save_Load::getCurrentChallenge_Chapter(), 1);
+    EXPECT_EQ(Manager_Save_Load::getCurrentChallenge_Level(), 0);
+    const int opponent = Manager_Save_Load::getCurrentChallenge_Npc();
+    EXPECT_NE(opponent, 0) << "a cleared chapter draws an opponent not met yet";
+
+    ASSERT_TRUE(s.Tap("Next"));
+    // A cleared chapter brings a gift: its offer comes up over the unlock screen.
+    ASSERT_EQ(s.Screen(), "gift");
+    ASSERT_TRUE(s.Tap("No, thanks"));
+    ASSERT_TRUE(s.WaitForScreen("chapter unlock", 5.0)) << s.Summary();
+    EXPECT_TRUE(s.Shows("New chapter unlocked!"));
+    s.RunSeconds(2.5);  // the cover fades in
+    ASSERT_TRUE(s.Tap("Next"));
+    ASSERT_TRUE(s.WaitForScreen("menu", 5.0)) << s.Summary();
+    const auto* npc = s.Service<Vorn::Configs::IProvider_Npc>().GetNpcObject(opponent);
+    ASSERT_NE(npc, nullptr);
+    EXPECT_TRUE(s.Shows("Against " + npc->Name)) << "the menu names the new opponent";
+    EXPECT_TRUE(s.Shows("Chapter 2-1"));
 }
 
 }  // namespace
