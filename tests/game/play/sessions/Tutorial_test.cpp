@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "Project/Scripts/Data/Manager_Save.h"
@@ -39,7 +40,9 @@ void PlayRunBackToMenu(PlayedSession& s, GameMode mode) {
         ASSERT_TRUE(s.Tap("Premium"));
         ASSERT_TRUE(s.Tap(mode == GameMode::Season ? "Season" : "Space"));
     }
-    if (s.Screen() == "prop picker") ASSERT_TRUE(s.Tap("Start"));
+    if (s.Screen() == "prop picker") {
+        ASSERT_TRUE(s.Tap("Start"));
+    }
     ASSERT_EQ(s.Screen(), "level ready");
     ASSERT_TRUE(s.Tap("Start"));
     ASSERT_TRUE(s.WaitForScreen("continue offer", 120.0)) << s.Summary();
@@ -60,6 +63,8 @@ struct TriggerCase {
     bool starts;
 };
 
+void PrintTo(const TriggerCase& c, std::ostream* out) { *out << c.name; }
+
 class TutorialTrigger_Session : public ::testing::TestWithParam<TriggerCase> {};
 
 TEST_P(TutorialTrigger_Session, OnTheReturnToTheMenuTheTutorialStartsOnlyWhenItsSettingsSaySo) {
@@ -73,7 +78,9 @@ TEST_P(TutorialTrigger_Session, OnTheReturnToTheMenuTheTutorialStartsOnlyWhenIts
     });
     ASSERT_TRUE(s.Launch());
     PlayRunBackToMenu(s, c.mode);
-    if (c.isWin) EXPECT_EQ(s.Record().WinsInEndlessMode, s.SavedRecord().WinsInEndlessMode) << "saved";
+    if (c.isWin) {
+        EXPECT_EQ(s.Record().WinsInEndlessMode, s.SavedRecord().WinsInEndlessMode) << "saved";
+    }
     EXPECT_EQ(s.Screen(), c.starts ? "tutorial" : "menu") << s.Summary();
     EXPECT_EQ(StepStarted(s), c.starts);
     EXPECT_EQ(s.Log().Count(Engine::LogLevel::Error), 0);
@@ -121,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GameMode::Normal, false, true},
         TriggerCase{"GamesTheSecond", Settings("true", "2", "3"),
                     [](Vorn::Data::UserData& d) { d.ArcadePlayedCount = 1; }, GameMode::Normal, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(TutorialSession, TheHighlightedChallengesButtonOpensTheChallengeStartAndTheTutorialIsDoneForGood) {
     // The shipped settings: the tutorial follows the first endless-mode game.
