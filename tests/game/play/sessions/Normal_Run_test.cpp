@@ -4,7 +4,6 @@
 
 #include "Project/Scripts/Data/Manager_Save_Load.h"
 #include "Project/Scripts/Game/Controller_Score.h"
-#include "Project/Scripts/Tutorial/Configs/TutorialTrigger.h"
 #include "Project/Scripts/Utils/Utility_String.h"
 #include "tests/game/play/PlayedSession.h"
 
@@ -14,11 +13,7 @@ using Vorn::Data::Manager_Save_Load;
 
 TEST(NormalRun, ADeathDeclinedThenTheSecondRunShowsItsScore) {
     PlayedSession s;
-    s.Prepare([&s] {
-        Manager_Save_Load::setBest(100000);  // a death, not a new best
-        // The Challenge tutorial was seen in an earlier session; it would cover the menu.
-        s.Record().SetTutorialToCompleted(Vorn::Tutorial::Configs::TutorialTrigger::StartChallenge);
-    });
+    s.Prepare([] { Manager_Save_Load::setBest(100000); });  // a death, not a new best
     ASSERT_TRUE(s.Launch());
     ASSERT_TRUE(s.StartNormalRun());
     // Nobody guards the balloon: the first obstacle ends the run.

@@ -4,7 +4,6 @@
 
 #include "Project/Scripts/Controllers/IController_Game.h"
 #include "Project/Scripts/Data/Manager_Save_Load.h"
-#include "Project/Scripts/Tutorial/Configs/TutorialTrigger.h"
 #include "tests/game/play/PlayedSession.h"
 
 namespace {
@@ -30,11 +29,7 @@ void PlayFromPremium(PlayedSession& s, const char* mode) {
 
 TEST(PremiumSession, SeasonAndSpaceRunsStartFromThePremiumPanelWhichThenShowsTheirBestsAndAttempts) {
     PlayedSession s;
-    s.Prepare([&s] {
-        Manager_Save_Load::setSpaceBest(1000000);  // a Space run will not beat it
-        // The Challenge tutorial was seen in an earlier session; it would cover the menu.
-        s.Record().SetTutorialToCompleted(Vorn::Tutorial::Configs::TutorialTrigger::StartChallenge);
-    });
+    s.Prepare([] { Manager_Save_Load::setSpaceBest(1000000); });  // a Space run will not beat it
     ASSERT_TRUE(s.Launch());
     ASSERT_TRUE(s.Tap("Premium"));
     EXPECT_EQ(s.TextAt("Panel_Premium/SeasonCard/Best"), "0");

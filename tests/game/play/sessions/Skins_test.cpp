@@ -5,7 +5,6 @@
 #include "Project/Scripts/Controllers/Controller_Player.h"
 #include "Project/Scripts/Controllers/Controller_Skins.h"
 #include "Project/Scripts/Data/Manager_Save_Load.h"
-#include "Project/Scripts/Tutorial/Configs/TutorialTrigger.h"
 #include "engine/core/Prefs.h"
 #include "engine/media/SpriteRenderer.h"
 #include "tests/game/play/PlayedSession.h"
@@ -62,11 +61,9 @@ TEST(SkinsSession, AVideoForALockedBalloonCountsItDown) {
 TEST(SkinsSession, ASkinUnlockedAtTheEndOfARunIsToldToTheEventLog) {
     PlayedSession s;
     // Ten attempts: the attempts balloon of threshold 10 opens when the next lost run is left.
-    s.Prepare([&s] {
+    s.Prepare([] {
         Engine::Prefs::SetInt("attempt", 10);
         Vorn::Data::Manager_Save_Load::setBest(100000);
-        // The Challenge tutorial was seen in an earlier session; it would cover the menu.
-        s.Record().SetTutorialToCompleted(Vorn::Tutorial::Configs::TutorialTrigger::StartChallenge);
     });
     ASSERT_TRUE(s.Launch());
     ASSERT_TRUE(s.StartNormalRun());

@@ -71,6 +71,7 @@ TEST_P(TutorialTrigger_Session, OnTheReturnToTheMenuTheTutorialStartsOnlyWhenIts
     const TriggerCase& c = GetParam();
     PlayedSession::Options options;
     options.settings = c.settings;
+    options.challengeTutorialSeen = false;
     PlayedSession s(options);
     s.Prepare([&] {
         if (!c.isWin) UnbeatableBest(c.mode);
@@ -132,7 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TutorialSession, TheHighlightedChallengesButtonOpensTheChallengeStartAndTheTutorialIsDoneForGood) {
     // The shipped settings: the tutorial follows the first endless-mode game.
-    PlayedSession s;
+    PlayedSession::Options options;
+    options.challengeTutorialSeen = false;
+    PlayedSession s(options);
     s.Prepare([] { UnbeatableBest(GameMode::Normal); });
     ASSERT_TRUE(s.Launch());
     PlayRunBackToMenu(s, GameMode::Normal);
