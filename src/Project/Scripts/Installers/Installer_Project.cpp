@@ -4,6 +4,7 @@
 #include "Project/Scripts/Tutorial/Configs/Config_Tutorial.h"
 #include "Project/Scripts/Tutorial/Controller_Tutorial.h"
 #include "engine/core/Log.h"
+#include "Project/Scripts/Leaderboards/Provider_Virtual_Players_Profiles.h"
 #include "engine/di/DiContainer.h"
 
 namespace Vorn::Installers {
@@ -28,6 +29,12 @@ void Installer_Project::InstallBindings() {
             .AsSingle()
             .NonLazy();
     Container().Bind<Utils::Runner_Coroutine>().FromNewComponentOnNewGameObject().AsSingle().NonLazy();
+    // Reads the bots' names as it is made, before the league that takes them is built.
+    Container()
+        .Bind<Leaderboards::Provider_Virtual_Players_Profiles>()
+        .FromNewComponentOnNewGameObject()
+        .AsSingle()
+        .NonLazy();
 }
 
 }  // namespace Vorn::Installers

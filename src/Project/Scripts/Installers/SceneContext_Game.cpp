@@ -4,6 +4,7 @@
 #include "Project/Scripts/Tutorial/Controller_Tutorial_Builder.h"
 #include "Project/Scripts/Tutorial/ViewModels/Model_Hand_Tutorial_View_Builder.h"
 #include "Project/Scripts/Tutorial/ViewModels/Model_Slow_Fade_Screen_View_Builder.h"
+#include "Project/Scripts/UI/Leaderboard/Screens_Leaderboard_UI.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
 
@@ -16,7 +17,9 @@ SceneContext_Game& SceneContext_Game::Create() {
     context._context = &context.GetSceneObject().AddComponent<Engine::SceneContext>();
     Game::Scene_Run::Build();
     UI::Screens_Game_UI::RegisterPopups(context._popupConfig);
-    context.Compose(UI::Screens_Game_UI::Build());
+    const auto screens = UI::Screens_Game_UI::Build();
+    UI::Leaderboard::Screens_Leaderboard_UI::Build(*screens.canvas, screens.showParent);
+    context.Compose(screens);
     return context;
 }
 
