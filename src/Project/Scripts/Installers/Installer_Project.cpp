@@ -1,10 +1,10 @@
 #include "Project/Scripts/Installers/Installer_Project.h"
 
+#include "Project/Scripts/Leaderboards/Provider_Virtual_Players_Profiles.h"
 #include "Project/Scripts/Tutorial/Checker_Tutorial_Mission.h"
 #include "Project/Scripts/Tutorial/Configs/Config_Tutorial.h"
 #include "Project/Scripts/Tutorial/Controller_Tutorial.h"
 #include "engine/core/Log.h"
-#include "Project/Scripts/Leaderboards/Provider_Virtual_Players_Profiles.h"
 #include "engine/di/DiContainer.h"
 
 namespace Vorn::Installers {
