@@ -88,6 +88,7 @@ void ForgetTheLastProcess() {
     VESTRA::Core::Log::Instance().SetLogLevel(VESTRA::Core::LogLevel::Error);
     VESTRA::Data::Settings::ResetForTests();
     VESTRA::Internal::Config_VESTRA_Game::Instance().CachedGDPRResponse_Consent.reset();
+    VESTRA::Internal::Config_VESTRA_Game::Instance().GameConfigInitialized = false;
     VESTRA::Internal::GDPR::Instance().Result_Session_Consent.reset();
     VESTRA::Core::VESTRAAds::Instance().ResetForTests();
     VESTRA::Core::VESTRA::IsIgnoreTemporary = false;
