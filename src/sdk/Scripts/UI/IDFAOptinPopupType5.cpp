@@ -1,0 +1,67 @@
+#include "sdk/Scripts/UI/IDFAOptinPopupType5.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/outside/UrlOpener.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "sdk/Scripts/Data/Settings.h"
+
+namespace VESTRA::UI::IDFAOptin {
+
+void IDFAOptinPopupType5::SetToggleAppearance() {
+    if (PrivacyToggle)
+        PrivacyToggle->SetColor(_toggleState ? Engine::Color{0.2f, 0.7f, 0.35f, 1} : Engine::Color{1, 1, 1, 1});
+}
+
+void IDFAOptinPopupType5::Refresh() {
+    _toggleState = false;
+    SetToggleAppearance();
+    _moreInfoTransitioned = false;
+    if (OptionButton) OptionButton->SetInteractable(false);
+    Show(Separator, true);
+    Show(MoreInfoButton, false);
+    Show(ToggleRow, true);
+    SetTexts();
+    if (Has(Extras::MoreInfoTransition)) Show(MoreInfoButton, true);
+    else if (OptionButton) OptionButton->SetInteractable(_toggleState);
+}
+
+void IDFAOptinPopupType5::SetTexts() {
+    if (!Config()) return;
+    const OptinText* text = Text(-1);
+    if (!text) return;
+    SetTranslated(TitleText, text->title());
+    SetTranslated(DescText, text->desc());
+    SetCaption(OptionYes, 1);
+}
+
+void IDFAOptinPopupType5::OnToggle() {
+    _toggleState = !_toggleState;
+    SetToggleAppearance();
+    if (OptionButton) OptionButton->SetInteractable(_toggleState);
+}
+
+void IDFAOptinPopupType5::OnMoreInfoClicked() {
+    _moreInfoTransitioned = true;
+    const DataExtra* extra = Controller() ? Controller()->GetExtraData(Extras::MoreInfoTransition) : nullptr;
+    if (!extra) return;
+    if (OptionYes) OptionYes->SetText("Back");
+    if (DescText) DescText->SetText(extra->text());
+    if (OptionButton) OptionButton->SetInteractable(true);
+    Show(ToggleRow, false);
+    Show(Separator, false);
+    Show(MoreInfoButton, false);
+}
+
+void IDFAOptinPopupType5::OnClickYes() {
+    if (_moreInfoTransitioned) return Refresh();
+    if (Controller()) Controller()->OnClickedYes(false);
+}
+
+void IDFAOptinPopupType5::OnClickLink() {
+    const std::string& host = Data::Settings::Instance().PrivacyHost;
+    if (!host.empty()) Outside::UrlOpener::OpenUrl("https://" + host + "/privacy");
+}
+
+}  // namespace VESTRA::UI::IDFAOptin

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "sdk/Scripts/UI/Popup_IDFA_Optin.h"
+
+namespace VESTRA::UI::IDFAOptin {
+
+/// Popup type 9: the accept button works only once the privacy toggle is on.
+class IDFAOptinPopupType5 : public Engine::Clonable<IDFAOptinPopupType5, Popup_IDFA_Optin> {
+public:
+    Engine::Handle<Engine::RichText> TitleText, DescText, OptionYes;
+    Engine::Handle<Engine::Button> OptionButton;
+    /// The toggle's mark: shown while the toggle is on.
+    Engine::Handle<Engine::Image> PrivacyToggle;
+    Engine::Handle<Engine::RectTransform> MoreInfoButton, ToggleRow, Separator;
+
+    void Refresh() override;
+    void OnClickYes();
+    void OnToggle();
+    void OnMoreInfoClicked();
+    void OnClickLink();
+    void SetTexts();
+    bool ToggleState() const { return _toggleState; }
+
+private:
+    void SetToggleAppearance();
+
+    bool _moreInfoTransitioned = false;
+    bool _toggleState = false;
+
+    VORN_SCENE_FIELDS(TitleText, DescText, OptionYes, OptionButton, PrivacyToggle, MoreInfoButton, ToggleRow, Separator)
+};
+
+}  // namespace VESTRA::UI::IDFAOptin
