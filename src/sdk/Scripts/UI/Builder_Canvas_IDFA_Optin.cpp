@@ -211,7 +211,12 @@ void BuildType2(SceneObject& root, UI_IDFA_Optin& ui) {
     v.WinkEmoji = &Picture("WinkEmoji", *card, {0, 320}, {110, 110}, Color{1, 1, 1, 1}, "Optin_EmojiWink");
     auto x = FilledButton("XButton", *card, {200, 270}, {48, 48}, "X", kClear, kInk);
     v.XButton = &x.button;
-    v.Overlay = &view;
+    // The dim behind the card is its own object, so that the view can show without it.
+    auto& overlay = Full("Overlay", view);
+    overlay.AddComponent<Engine::Image>().SetColor(kDim);
+    overlay.GetTransform().SetSiblingIndex(0);
+    view.GetComponent<Engine::Image>()->SetColor(kClear);
+    v.Overlay = &overlay;
     v.ConfettiParticle = &Particles("ConfettiParticle", view);
     v.EmojiParticle = &Particles("EmojiParticle", view);
     v.Bind(yes.button, &IDFAOptinPopupType2::OnOptionYes);

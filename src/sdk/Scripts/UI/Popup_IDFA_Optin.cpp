@@ -15,7 +15,8 @@ void Timer_X_Button::Reset(const UI_IDFA_Optin& controller, Engine::SceneObject*
     _xButtonTimer = 0;
     _xButtonTimerRunOut = false;
     const auto* extra = controller.GetExtraData(Extras::XButton);
-    _xButtonWaitSeconds = extra ? extra->after_seconds() : 3;
+    // An extra without a delay of its own waits the usual 3 s.
+    _xButtonWaitSeconds = extra && extra->after_seconds() > 0 ? extra->after_seconds() : 3;
     _hasXButton = extra != nullptr;
 }
 
