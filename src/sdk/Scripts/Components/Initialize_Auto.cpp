@@ -5,6 +5,7 @@
 #include "engine/outside/DebugConsole.h"
 #include "sdk/Scripts/Core/VESTRA.h"
 #include "sdk/Scripts/UI/Builder_Canvas_IDFA_Optin.h"
+#include "sdk/Scripts/UI/GDPRCanvas_Builder.h"
 #include "sdk/Scripts/UI/GDPRUI.h"
 #include "sdk/Scripts/UI/UI_IDFA_Optin.h"
 
@@ -13,8 +14,7 @@ namespace VESTRA::Components {
 void Initialize_Auto::RegisterTemplates() {
     Engine::Templates::Register(Core::VESTRA::TemplateName,
                                 [](Engine::SceneObject& root) { root.AddComponent<Core::VESTRA>(); });
-    Engine::Templates::Register(UI::GDPRUI::TemplateName,
-                                [](Engine::SceneObject& root) { root.AddComponent<UI::GDPRUI>(); });
+    Engine::Templates::Register(UI::GDPRUI::TemplateName, &UI::GDPRCanvas_Builder::Build);
     Engine::Templates::Register(UI::IDFAOptin::UI_IDFA_Optin::TemplateName,
                                 &UI::IDFAOptin::Builder_Canvas_IDFA_Optin::Build);
 }

@@ -26,6 +26,7 @@
 #include "sdk/Scripts/UI/IDFAOptinPopupType7.h"
 #include "sdk/Scripts/UI/IDFAOptinPopupType8.h"
 #include "sdk/Scripts/UI/IDFAOptinPopupType9.h"
+#include "sdk/Scripts/UI/Widgets_VESTRA_UI.h"
 
 namespace VESTRA::UI::IDFAOptin {
 
@@ -36,28 +37,18 @@ using Engine::SceneObject;
 using Engine::Vector2;
 using Align = Engine::RichText::Alignment;
 
-constexpr Color kDim{0, 0, 0, 0.6f};
-constexpr Color kCard{0.97f, 0.97f, 0.98f, 1};
-constexpr Color kInk{0.12f, 0.13f, 0.18f, 1};
+using W = Widgets_VESTRA_UI;
+constexpr Color kDim = W::kDim;
+constexpr Color kCard = W::kCard;
+constexpr Color kInk = W::kInk;
 constexpr Color kBlue{48 / 255.0f, 123 / 255.0f, 246 / 255.0f, 1};
 constexpr Color kClear{0, 0, 0, 0};
 
 SceneObject& Node(const std::string& name, SceneObject& parent, Vector2 position, Vector2 size) {
-    auto& object = SceneObject::Create(name, &parent.GetTransform());
-    auto& rect = object.AddComponent<Engine::RectTransform>();
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return object;
+    return W::Node(name, parent, position, size);
 }
 
-SceneObject& Full(const std::string& name, SceneObject& parent) {
-    auto& object = SceneObject::Create(name, &parent.GetTransform());
-    auto& rect = object.AddComponent<Engine::RectTransform>();
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({1, 1});
-    rect.SetSizeDelta({0, 0});
-    return object;
-}
+SceneObject& Full(const std::string& name, SceneObject& parent) { return W::Full(name, parent); }
 
 Engine::Image& Picture(const std::string& name, SceneObject& parent, Vector2 position, Vector2 size, Color color,
                        const char* sprite = nullptr) {
@@ -70,13 +61,7 @@ Engine::Image& Picture(const std::string& name, SceneObject& parent, Vector2 pos
 
 Engine::RichText& Label(const std::string& name, SceneObject& parent, Vector2 position, Vector2 size, float fontSize,
                         const std::string& text, Color color = kInk) {
-    auto& label = Node(name, parent, position, size).AddComponent<Engine::RichText>();
-    label.SetFontSize(fontSize);
-    label.SetAlignment(Align::Center);
-    label.SetColor(color);
-    label.SetRaycastTarget(false);
-    label.SetText(text);
-    return label;
+    return W::Label(name, parent, position, size, fontSize, text, color);
 }
 
 /// A caption that is its own button: hiding the caption hides the button.
@@ -96,13 +81,8 @@ Caption CaptionButton(const std::string& name, SceneObject& parent, Vector2 posi
 /// A filled button with its caption in a child "Label".
 Caption FilledButton(const std::string& name, SceneObject& parent, Vector2 position, Vector2 size,
                      const std::string& text, Color fill = kBlue, Color textColor = Color{1, 1, 1, 1}) {
-    auto& object = Node(name, parent, position, size);
-    auto& image = object.AddComponent<Engine::Image>();
-    image.SetColor(fill);
-    auto& button = object.AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&image);
-    auto& label = Label("Label", object, {0, 0}, size, 24, text, textColor);
-    return {label, button};
+    auto& button = W::Button(name, parent, position, size, text, fill, textColor);
+    return {W::LabelOf(button), button};
 }
 
 /// A hidden view over a dimmed game, with its canvas group; `card` is its middle panel.
@@ -251,19 +231,18 @@ void BuildType5(SceneObject& root, UI_IDFA_Optin& ui) {
     auto& v = View<IDFAOptinPopupType5>(root, "Type5", {460, 620}, card);
     v.TitleText = &Label("Title", *card, {0, 230}, {420, 70}, 28, "");
     v.DescText = &Label("Desc", *card, {0, 110}, {420, 160}, 20, "");
-    auto& row = Node("ToggleRow", *card, {0, -40}, {420, 70});
-    auto toggle = FilledButton("Toggle", row, {-180, 0}, {44, 44}, "", Color{0.45f, 0.49f, 0.6f, 1});
-    v.PrivacyToggle = &Picture("Mark", toggle.button.GetSceneObject(), {0, 0}, {36, 36}, Color{1, 1, 1, 1});
-    auto link = CaptionButton("PrivacyLink", row, {30, 0}, {340, 60}, "I agree to the Privacy Policy", kBlue, 20);
-    v.ToggleRow = row.GetComponent<Engine::RectTransform>();
-    v.Separator = Picture("Separator", *card, {0, -100}, {420, 2}, Color{0, 0, 0, 0.3f}).GetRectTransform();
+    auto row = W::Toggle("ToggleRow", *card, {0, -20}, {420, 70}, "I have read the Privacy Policy");
+    v.PrivacyToggle = &row.toggle;
+    auto& link = W::LinkButton("PrivacyLink", *card, {0, -75}, {240, 34}, "Privacy Policy");
+    v.ToggleRow = row.row.GetComponent<Engine::RectTransform>();
+    v.Separator = Picture("Separator", *card, {0, -105}, {420, 2}, Color{0, 0, 0, 0.3f}).GetRectTransform();
     auto more = CaptionButton("MoreInfoButton", *card, {0, -150}, {360, 50}, "More info", kBlue, 20);
     v.MoreInfoButton = more.text.GetRectTransform();
     auto yes = FilledButton("OptionButton", *card, {0, -240}, {360, 72}, "Continue");
     v.OptionYes = &yes.text;
     v.OptionButton = &yes.button;
-    v.Bind(toggle.button, &IDFAOptinPopupType5::OnToggle);
-    v.Bind(link.button, &IDFAOptinPopupType5::OnClickLink);
+    v.Bind(row.row, &IDFAOptinPopupType5::OnToggle);
+    v.Bind(link, &IDFAOptinPopupType5::OnClickLink);
     v.Bind(more.button, &IDFAOptinPopupType5::OnMoreInfoClicked);
     v.Bind(yes.button, &IDFAOptinPopupType5::OnClickYes);
     ui.Type5 = &v;

@@ -1,11 +1,10 @@
 #include "sdk/Scripts/UI/IDFAOptinPopupType5.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/outside/UrlOpener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "sdk/Scripts/Data/Settings.h"
+#include "sdk/Scripts/Internal/Utils/Links_Privacy.h"
 
 namespace VESTRA::UI::IDFAOptin {
 
@@ -15,8 +14,10 @@ void IDFAOptinPopupType5::SetToggleAppearance() {
 }
 
 void IDFAOptinPopupType5::Refresh() {
-    _toggleState = false;
-    SetToggleAppearance();
+    if (PrivacyToggle) {
+        PrivacyToggle->State = false;
+        PrivacyToggle->SetAppearance();
+    }
     _moreInfoTransitioned = false;
     if (OptionButton) OptionButton->SetInteractable(false);
     Show(Separator, true);
@@ -37,9 +38,10 @@ void IDFAOptinPopupType5::SetTexts() {
 }
 
 void IDFAOptinPopupType5::OnToggle() {
-    _toggleState = !_toggleState;
-    SetToggleAppearance();
-    if (OptionButton) OptionButton->SetInteractable(_toggleState);
+    if (!PrivacyToggle) return;
+    PrivacyToggle->Toggle();
+    PrivacyToggle->SetAppearance();
+    if (OptionButton) OptionButton->SetInteractable(PrivacyToggle->State);
 }
 
 void IDFAOptinPopupType5::OnMoreInfoClicked() {
@@ -60,8 +62,7 @@ void IDFAOptinPopupType5::OnClickYes() {
 }
 
 void IDFAOptinPopupType5::OnClickLink() {
-    const std::string& host = Data::Settings::Instance().PrivacyHost;
-    if (!host.empty()) Outside::UrlOpener::OpenUrl("https://" + host + "/privacy");
+    Internal::Utils::Links_Privacy::Open(Internal::Utils::Links_Privacy::Privacy, "OnClickLink");
 }
 
 }  // namespace VESTRA::UI::IDFAOptin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdk/Scripts/UI/Button_UI_Toggle.h"
 #include "sdk/Scripts/UI/Popup_IDFA_Optin.h"
 
 namespace VESTRA::UI::IDFAOptin {
@@ -9,8 +10,7 @@ class IDFAOptinPopupType5 : public Engine::Clonable<IDFAOptinPopupType5, Popup_I
 public:
     Engine::Handle<Engine::RichText> TitleText, DescText, OptionYes;
     Engine::Handle<Engine::Button> OptionButton;
-    /// The toggle's mark: shown while the toggle is on.
-    Engine::Handle<Engine::Image> PrivacyToggle;
+    Engine::Handle<Button_UI_Toggle> PrivacyToggle;
     Engine::Handle<Engine::RectTransform> MoreInfoButton, ToggleRow, Separator;
 
     void Refresh() override;
@@ -19,13 +19,9 @@ public:
     void OnMoreInfoClicked();
     void OnClickLink();
     void SetTexts();
-    bool ToggleState() const { return _toggleState; }
 
 private:
-    void SetToggleAppearance();
-
     bool _moreInfoTransitioned = false;
-    bool _toggleState = false;
 
     VORN_SCENE_FIELDS(TitleText, DescText, OptionYes, OptionButton, PrivacyToggle, MoreInfoButton, ToggleRow, Separator)
 };
