@@ -8,11 +8,6 @@
 
 namespace VESTRA::UI::IDFAOptin {
 
-void IDFAOptinPopupType5::SetToggleAppearance() {
-    if (PrivacyToggle)
-        PrivacyToggle->SetColor(_toggleState ? Engine::Color{0.2f, 0.7f, 0.35f, 1} : Engine::Color{1, 1, 1, 1});
-}
-
 void IDFAOptinPopupType5::Refresh() {
     if (PrivacyToggle) {
         PrivacyToggle->State = false;
@@ -25,7 +20,7 @@ void IDFAOptinPopupType5::Refresh() {
     Show(ToggleRow, true);
     SetTexts();
     if (Has(Extras::MoreInfoTransition)) Show(MoreInfoButton, true);
-    else if (OptionButton) OptionButton->SetInteractable(_toggleState);
+    else if (OptionButton) OptionButton->SetInteractable(PrivacyToggle && PrivacyToggle->State);
 }
 
 void IDFAOptinPopupType5::SetTexts() {
