@@ -56,16 +56,17 @@ TEST_F(VornConsentTest, TheAnswerOnTheConsentScreenReachesTheBackend) {
         bool adsConsent;
     };
     // Over the menu (the game loads on behind the screen), the two rows the answer needs, then
-    // with the ads row: accepted; without it: the warning, then the last screen.
-    const std::string rows = Tap(9.0, kPrivacyRow) + Tap(9.5, kAgeRow);
+    // with the ads row: accepted; without it: the warning, then the last screen. The game's clock
+    // runs far ahead of the wall clock the backend answers on: the taps leave it seconds to do so.
+    const std::string rows = Tap(24.0, kPrivacyRow) + Tap(24.5, kAgeRow);
     const Case cases[] = {
-        {"with-ads", rows + Tap(10.0, kAdsRow) + Tap(10.5, "Accept"), true},
-        {"without-ads", rows + Tap(10.5, "Accept") + Tap(11.0, "Continue without") + Tap(11.5, "Confirm"), false},
+        {"with-ads", rows + Tap(25.0, kAdsRow) + Tap(25.5, "Accept"), true},
+        {"without-ads", rows + Tap(25.5, "Accept") + Tap(26.0, "Continue without") + Tap(26.5, "Confirm"), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::size_t before = _server.Calls(Server_Game_Config_Test::kGiveConsent).size();
-        const RunResult run = Play(c.name, 14, c.input);
+        const RunResult run = Play(c.name, 29, c.input);
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(run.output.find("the tap is skipped"), std::string::npos) << run.output;
         ASSERT_TRUE(_server.WaitForCalls(before + 1, std::chrono::seconds(2), Server_Game_Config_Test::kGiveConsent))
@@ -79,7 +80,7 @@ TEST_F(VornConsentTest, TheAnswerOnTheConsentScreenReachesTheBackend) {
 
 TEST_F(VornConsentTest, TheAcceptButtonWaitsForThePrivacyAndAgeRows) {
     // Only the privacy row: the start button is not interactable, so the tap on it is skipped.
-    const RunResult run = Play("one-row", 11, Tap(9.0, kPrivacyRow) + Tap(9.5, kAdsRow) + Tap(10.0, "Accept"),
+    const RunResult run = Play("one-row", 26, Tap(24.0, kPrivacyRow) + Tap(24.5, kAdsRow) + Tap(25.0, "Accept"),
                                "--screenshot " + (_dir / "initial.png").string());
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("no button \"Accept\" to tap"), std::string::npos) << run.output;

@@ -6,6 +6,7 @@
 #include "sdk/Scripts/Core/VESTRA.h"
 #include "sdk/Scripts/UI/GDPRCanvas_Builder.h"
 #include "sdk/Scripts/UI/GDPRUI.h"
+#include "sdk/Scripts/UI/Panels_VESTRA_Builder.h"
 
 namespace VESTRA::Components {
 
@@ -13,12 +14,14 @@ void Initialize_Auto::RegisterTemplates() {
     Engine::Templates::Register(Core::VESTRA::TemplateName,
                                 [](Engine::SceneObject& root) { root.AddComponent<Core::VESTRA>(); });
     Engine::Templates::Register(UI::GDPRUI::TemplateName, &UI::GDPRCanvas_Builder::Build);
+    Engine::Templates::Register(UI::Panels_VESTRA_Builder::TemplateName, &UI::Panels_VESTRA_Builder::Build);
 }
 
 void Initialize_Auto::OnLoadBeforeScene() {
     Outside::DebugConsole::Initialize();
     Engine::Templates::Instantiate(Core::VESTRA::TemplateName);
     Engine::Templates::Instantiate(UI::GDPRUI::TemplateName);
+    Engine::Templates::Instantiate(UI::Panels_VESTRA_Builder::TemplateName);
 }
 
 }  // namespace VESTRA::Components
