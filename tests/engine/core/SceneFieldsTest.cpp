@@ -200,16 +200,17 @@ TEST_F(SceneFieldsTest, ACopyOfALiveObjectTakesItsListedFieldsAndEnabledFlag) {
 }
 
 TEST_F(SceneFieldsTest, AReferenceToAComponentLeftOutOfTheCopyIsReportedWithItsField) {
-#ifndef NDEBUG
-    GTEST_SKIP() << "the check asserts in debug builds";
-#endif
     SceneObject& root = SceneObject::Create("Root");
     auto& fixed = root.AddComponent<Fixed>();
     root.AddComponent<Pointing>().fixed = &fixed;
+    // Debug builds stop at the check; release builds log it and go on.
+    EXPECT_DEBUG_DEATH(Instantiate(root), "Pointing.fixed on 'Root\\(Clone\\)' still points into the original");
+#ifdef NDEBUG
     LogCapture log;
     SceneObject* copy = Instantiate(root);
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Pointing.fixed on 'Root(Clone)' still points into the original"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "not clonable and was left out"));
     EXPECT_EQ(copy->GetComponent<Pointing>()->fixed.Get(), &fixed);
+#endif
 }
