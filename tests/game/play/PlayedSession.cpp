@@ -228,6 +228,13 @@ bool PlayedSession::Tap(const std::string& text, double settle) {
     return found;
 }
 
+bool PlayedSession::StartNormalRun() {
+    const bool ran = Tap("Endless") && Screen() == "prop picker" && Tap("Start") && Screen() == "level ready" &&
+                     Tap("Start") && Screen() == "run";
+    EXPECT_TRUE(ran) << "no Normal run started; the screen is \"" << Screen() << "\"";
+    return ran;
+}
+
 void PlayedSession::Drag(Engine::Vector2 from, Engine::Vector2 to, double seconds) {
     std::ostringstream lines;
     constexpr int kSteps = 6;

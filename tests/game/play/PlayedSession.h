@@ -85,6 +85,10 @@ public:
     /// Plays "0 tap TEXT", runs until the tap has been fed, then `settle` more seconds (button and
     /// popup animations end). False when no such button was there: the script skipped the tap.
     bool Tap(const std::string& text, double settle = 0.6);
+    /// From the menu into a running Normal run: "Endless", the prop picker's "Start" (the props it
+    /// preselects), the level-ready popup's "Start". False, with the failure added, when a step
+    /// does not lead where it should.
+    bool StartNormalRun();
     /// A finger pressed at `from`, moved to `to` in `seconds`, then lifted (pixels from the
     /// bottom left); returns when it is lifted.
     void Drag(Engine::Vector2 from, Engine::Vector2 to, double seconds = 0.3);

@@ -45,6 +45,8 @@ protected:
     }
     void TearDown() override {
         Quit();
+        // The tests that follow in this binary start in the system's language again.
+        Engine::Localization::Reset();
         std::error_code ec;
         std::filesystem::remove_all(dataDir, ec);
     }

@@ -31,10 +31,7 @@ TEST(Chapters, WithEveryChapterCompleteTheMenuComesUpAndNormalStarts) {
     }
     s.Tap("Challenges");
     EXPECT_EQ(s.Screen(), "menu") << "with every chapter done the Challenge start does nothing";
-    ASSERT_TRUE(s.Tap("Endless"));
-    ASSERT_TRUE(s.Tap("Start"));
-    ASSERT_TRUE(s.Tap("Start"));
-    EXPECT_EQ(s.Screen(), "run");
+    ASSERT_TRUE(s.StartNormalRun());
     EXPECT_TRUE(s.Service<Vorn::Controllers::IController_Level>().IsStarted());
 }
 

@@ -27,9 +27,7 @@ bool BalloonOnScreen(PlayedSession& s) {
 TEST(Continue, ByVideoAfterANewBestResumesWithTheBalloonInSightAndAlive) {
     PlayedSession s;  // a new record: the best is 0, so the first death beats it
     ASSERT_TRUE(s.Launch());
-    ASSERT_TRUE(s.Tap("Endless"));
-    ASSERT_TRUE(s.Tap("Start"));
-    ASSERT_TRUE(s.Tap("Start"));
+    ASSERT_TRUE(s.StartNormalRun());
     ASSERT_TRUE(s.WaitForScreen("continue offer", 60.0)) << s.Summary();
     EXPECT_GT(Vorn::Data::Manager_Save_Load::getBest(), 0) << "the run beat the best";
 

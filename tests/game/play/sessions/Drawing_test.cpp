@@ -32,9 +32,7 @@ TEST(Drawing, TheBestLineWithItsScoreThenADeathThatBeatsItFliesTheBalloonAway) {
     PlayedSession s;
     s.Prepare([] { Vorn::Data::Manager_Save_Load::setBest(30); });
     ASSERT_TRUE(s.Launch());
-    ASSERT_TRUE(s.Tap("Endless"));
-    ASSERT_TRUE(s.Tap("Start"));
-    ASSERT_TRUE(s.Tap("Start"));
+    ASSERT_TRUE(s.StartNormalRun());
     s.RunSeconds(4.0);  // the camera has climbed to the line
 
     auto& line = s.Service<Vorn::Game::Handler_Best_Line>();

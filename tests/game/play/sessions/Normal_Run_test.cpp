@@ -11,26 +11,17 @@ namespace {
 
 using Vorn::Data::Manager_Save_Load;
 
-/// From the menu through the prop picker and the level-ready popup into a running Normal run.
-void StartNormalRun(PlayedSession& s) {
-    ASSERT_TRUE(s.Tap("Endless"));
-    ASSERT_TRUE(s.Tap("Start"));
-    ASSERT_EQ(s.Screen(), "level ready");
-    ASSERT_TRUE(s.Tap("Start"));
-    ASSERT_EQ(s.Screen(), "run");
-}
-
 TEST(NormalRun, ADeathDeclinedThenTheSecondRunShowsItsScore) {
     PlayedSession s;
     s.Prepare([] { Manager_Save_Load::setBest(100000); });  // a death, not a new best
     ASSERT_TRUE(s.Launch());
-    StartNormalRun(s);
+    ASSERT_TRUE(s.StartNormalRun());
     // Nobody guards the balloon: the first obstacle ends the run.
     ASSERT_TRUE(s.WaitForScreen("continue offer", 60.0)) << s.Summary();
     ASSERT_TRUE(s.Tap("No, thanks"));
     ASSERT_TRUE(s.WaitForScreen("menu", 5.0)) << s.Summary();
 
-    StartNormalRun(s);
+    ASSERT_TRUE(s.StartNormalRun());
     s.RunSeconds(3.0);
     const int score = s.Service<Vorn::Game::Controller_Score>().Score();
     ASSERT_GT(score, 0) << "the camera climbs";

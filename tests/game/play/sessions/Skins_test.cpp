@@ -66,9 +66,7 @@ TEST(SkinsSession, ASkinUnlockedAtTheEndOfARunIsToldToTheEventLog) {
         Vorn::Data::Manager_Save_Load::setBest(100000);
     });
     ASSERT_TRUE(s.Launch());
-    ASSERT_TRUE(s.Tap("Endless"));
-    ASSERT_TRUE(s.Tap("Start"));
-    ASSERT_TRUE(s.Tap("Start"));
+    ASSERT_TRUE(s.StartNormalRun());
     ASSERT_TRUE(s.WaitForScreen("continue offer", 60.0)) << s.Summary();
     s.Log().Clear();
     ASSERT_TRUE(s.Tap("No, thanks"));
