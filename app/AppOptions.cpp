@@ -72,6 +72,11 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, st
             out.frames = n;
         } else if (arg == "--data-dir") {
             if (!value(out.dataDir)) return false;
+            // An empty path would quietly fall back to the player's own save folder.
+            if (out.dataDir.empty()) {
+                error = "--data-dir needs a folder, not an empty text";
+                return false;
+            }
         } else if (arg == "--input") {
             if (!value(out.inputFile)) return false;
         } else if (arg == "--seed") {

@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "AppOptions.h"
 #include "Project/Scripts/Infrastructure/Report_Session.h"
 #include "Scenes.h"
+#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Runtime.h"
@@ -41,8 +43,19 @@ int main(int argc, char** argv) {
         std::fputs(AppOptions::Usage(), stdout);
         return 0;
     }
-    if (!options.inputFile.empty() && !std::ifstream(options.inputFile)) {
-        std::fprintf(stderr, "vorn: cannot read the input script '%s'\n", options.inputFile.c_str());
+    if (!options.inputFile.empty() &&
+        (std::filesystem::is_directory(options.inputFile) || !std::ifstream(options.inputFile))) {
+        std::fprintf(stderr, "vorn: cannot read the input script '%s'%s\n", options.inputFile.c_str(),
+                     std::filesystem::is_directory(options.inputFile) ? ": it is a folder" : "");
+        return 2;
+    }
+    // Claimed before anything else runs: a folder that cannot hold a save, or one another vorn is
+    // playing on, ends the start here.
+    std::string folderError;
+    const auto dataFolder = Engine::DataFolder::Claim(
+        options.dataDir.empty() ? Engine::DataFolder::Default() : std::filesystem::path(options.dataDir), folderError);
+    if (!dataFolder) {
+        std::fprintf(stderr, "vorn: %s\n", folderError.c_str());
         return 2;
     }
     Engine::Log::SetStderrThreshold(options.logLevel);
@@ -54,10 +67,16 @@ int main(int argc, char** argv) {
     }
 
     Engine::RuntimeOptions runtimeOptions;
-    runtimeOptions.dataDirectory = options.dataDir;
+    runtimeOptions.dataDirectory = dataFolder->Path();
     runtimeOptions.seed = options.seed;
     if (window) runtimeOptions.clock = std::make_unique<Engine::RealClock>();
     Engine::Runtime runtime(std::move(runtimeOptions));
+    if (!runtime.Preferences().IsPersistent()) {
+        std::fprintf(stderr,
+                     "vorn: the preferences in the data folder '%s' cannot be opened, so nothing could be saved\n",
+                     dataFolder->Path().c_str());
+        return 2;
+    }
     Engine::SceneRenderer renderer;
 
     std::signal(SIGINT, OnSignal);

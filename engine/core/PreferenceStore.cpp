@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <ctime>
@@ -16,6 +17,8 @@ namespace {
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value TEXT NOT NULL)";
+
+constexpr int kShownProblems = 3;
 
 bool IsCorruption(int code) {
     int primary = code & 0xff;
@@ -87,19 +90,63 @@ void PreferenceStore::Close() {
 bool PreferenceStore::Open() {
     std::string error;
     int code = SQLITE_OK;
-    if (Load(error, code)) return true;
+    if (Load(error, code)) {
+        if (Check(error)) return true;
+        // A damaged index still reads back; every save through it would fail.
+        code = SQLITE_CORRUPT;
+    }
     Close();
     if (!IsCorruption(code)) {
         Log::Error("preferences: cannot open '" + _path.string() + "' (" + error + "); values are kept in memory only");
         _values.clear();
         return false;
     }
-    MoveAside(error);
+    // Whatever could be read goes into the fresh file; the damaged one is kept beside it.
+    std::unordered_map<std::string, Value> carried = std::move(_values);
     _values.clear();
-    if (Load(error, code)) return true;
-    Close();
-    Log::Error("preferences: cannot start a fresh store at '" + _path.string() + "' (" + error +
-               "); values are kept in memory only");
+    MoveAside(error);
+    if (!Load(error, code)) {
+        Close();
+        Log::Error("preferences: cannot start a fresh store at '" + _path.string() + "' (" + error +
+                   "); values are kept in memory only");
+        _values = std::move(carried);
+        return false;
+    }
+    if (carried.empty()) return true;
+    for (auto& [key, value] : carried) {
+        _values[key] = std::move(value);
+        Touch(key);
+    }
+    if (Save())
+        Log::Info("preferences: " + std::to_string(_values.size()) + " values read from the damaged file are in '" +
+                  _path.string() + "' again");
+    return true;
+}
+
+bool PreferenceStore::Check(std::string& problem) {
+    // The full check, not only the quick one: it also finds index entries pointing at the wrong
+    // rows, which break every upsert; on a table this small it costs next to nothing.
+    Statement check(_db, "PRAGMA integrity_check");
+    if (!check.Ok()) {
+        problem = Message(_db, check.Code());
+        return false;
+    }
+    std::string found;
+    int lines = 0, code = SQLITE_OK;
+    while ((code = sqlite3_step(check.Get())) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(check.Get(), 0);
+        std::string line = text ? reinterpret_cast<const char*>(text) : "";
+        if (line == "ok") continue;
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        if (++lines <= kShownProblems) found += (found.empty() ? "" : "; ") + line;
+    }
+    if (code != SQLITE_DONE) {
+        problem = Message(_db, code);
+        return false;
+    }
+    if (lines == 0) return true;
+    if (lines > kShownProblems) found += "; and " + std::to_string(lines - kShownProblems) + " more";
+    problem = "the integrity check found: " + found;
     return false;
 }
 
@@ -109,6 +156,8 @@ bool PreferenceStore::Load(std::string& error, int& code) {
         error = Message(_db, code);
         return false;
     }
+    // Another process holding the file for a moment (a backup, a second reader) is waited for.
+    sqlite3_busy_timeout(_db, kBusyTimeoutMs);
     // WAL keeps every committed save whole across a killed process; NORMAL skips the per-commit fsync.
     for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kCreateTable}) {
         code = sqlite3_exec(_db, sql, nullptr, nullptr, nullptr);

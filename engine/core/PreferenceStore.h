@@ -16,12 +16,16 @@ namespace Engine {
 /// value TEXT NOT NULL), kind "int", "float" or "string"; values as invariant text (floats in the
 /// shortest form that reads back to the same float).
 ///
-/// A file that is not a database (or is corrupt) is renamed aside with a logged error naming both
-/// files, and a fresh store starts; nothing is deleted. Rows that cannot be read are skipped with
-/// an error and left in the file. Main thread only.
+/// A file that is not a database, is corrupt or fails SQLite's integrity check when opened is
+/// renamed aside with a logged error naming both files, and a fresh store starts holding every
+/// value that could still be read from it; nothing is deleted. Rows that cannot be read are
+/// skipped with an error and left in the file. A file locked by another process is waited for up
+/// to kBusyTimeoutMs. Main thread only.
 class PreferenceStore {
 public:
     static constexpr const char* kFileName = "prefs.sqlite";
+    /// How long an open or a save waits for another process's lock before it fails.
+    static constexpr int kBusyTimeoutMs = 2000;
 
     /// Opens or creates the store in `directory` (created when missing) and loads every entry.
     /// When the folder or file cannot be used at all, the store works in memory only (logged).
@@ -65,6 +69,7 @@ private:
 
     bool Open();
     bool Load(std::string& error, int& code);
+    bool Check(std::string& problem);
     void MoveAside(const std::string& reason);
     void Close();
     void Touch(const std::string& key) { _dirty.insert(key); }

@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "engine/core/CancellationToken.h"
+#include "engine/core/DataFolder.h"
 #include "engine/core/HookCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -28,12 +29,6 @@ std::uint64_t gStartCount = 0;
 
 // The accumulator is a float sum; a step that is due "exactly" must not be lost to rounding.
 constexpr double kStepEpsilon = 1e-9;
-
-fs::path DefaultDataDirectory() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "vorn";
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/vorn";
-    return fs::temp_directory_path() / "vorn";
-}
 
 std::string TypeName(const Component& c) {
     const char* mangled = typeid(c).name();
@@ -62,7 +57,7 @@ Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)) {
     gCurrent = this;
     MainThread::MarkCurrent();
     _clock = _options.clock ? std::move(_options.clock) : std::make_unique<VirtualClock>();
-    _dataDirectory = _options.dataDirectory.empty() ? DefaultDataDirectory() : _options.dataDirectory;
+    _dataDirectory = _options.dataDirectory.empty() ? DataFolder::Default() : _options.dataDirectory;
     _assetsDirectory =
         _options.assetsDirectory.empty() ? Resources::DefaultAssetsDirectory() : _options.assetsDirectory;
     Random::InitState(_options.seed.value_or(5489u));

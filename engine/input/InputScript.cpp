@@ -5,8 +5,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 
 namespace Engine {
 
@@ -33,6 +35,54 @@ std::size_t TapLabelStart(const std::string& line) {
     }
     return at;
 }
+
+constexpr std::size_t kLoggedLineLength = 160;
+
+/// The line as it can go into a log: control bytes, backslashes, quotes and bytes that are not
+/// UTF-8 written as escapes, and cut short when long.
+std::string Escaped(std::string_view line) {
+    std::string out;
+    auto hex = [&](unsigned char c) {
+        static constexpr char kDigits[] = "0123456789abcdef";
+        out += "\\x";
+        out += kDigits[c >> 4];
+        out += kDigits[c & 15];
+    };
+    for (std::size_t i = 0; i < line.size() && out.size() < kLoggedLineLength;) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        if (c == '\\' || c == '"') {
+            out += '\\';
+            out += static_cast<char>(c);
+            ++i;
+        } else if (c == '\t') {
+            out += "\\t";
+            ++i;
+        } else if (c < 0x20 || c == 0x7f) {
+            hex(c);
+            ++i;
+        } else if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++i;
+        } else {
+            // A whole UTF-8 sequence is kept; a stray byte is escaped.
+            const std::size_t length = c >= 0xf0 && c < 0xf5 ? 4 : c >= 0xe0 ? 3 : c >= 0xc2 && c < 0xe0 ? 2 : 0;
+            bool whole = length > 0 && i + length <= line.size();
+            for (std::size_t k = 1; whole && k < length; ++k)
+                whole = (static_cast<unsigned char>(line[i + k]) & 0xc0) == 0x80;
+            if (whole) {
+                out.append(line.substr(i, length));
+                i += length;
+            } else {
+                hex(c);
+                ++i;
+            }
+        }
+    }
+    if (out.size() >= kLoggedLineLength) out += "...";
+    return out;
+}
+
+bool OnScreen(double x, double y) { return x >= 0.0 && x <= Screen::Width() && y >= 0.0 && y <= Screen::Height(); }
 
 }  // namespace
 
@@ -67,14 +117,20 @@ std::vector<ScriptedPointerEvent> InputScript::Parse(std::string_view text) {
             ok = false;
         }
         ok = ok && (fields >> x >> y) && !(fields >> rest);
+        // A point off the screen (1e39 among them) would only reach the game as an odd number.
+        const bool offScreen = ok && !OnScreen(x, y);
+        ok = ok && !offScreen;
         PointerPhase p{};
         if (phase == "down") p = PointerPhase::Down;
         else if (phase == "move") p = PointerPhase::Move;
         else if (phase == "up") p = PointerPhase::Up;
         else ok = false;
         if (!ok) {
-            Log::Error("Input script line " + std::to_string(number) +
-                       " skipped: expected \"time down|move|up x y\" or \"time tap label\", got \"" + original + "\"");
+            Log::Error("Input script line " + std::to_string(number) + " skipped: " +
+                       (offScreen ? "the point is off the " + std::to_string(Screen::Width()) + " x " +
+                                        std::to_string(Screen::Height()) + " screen"
+                                  : std::string("expected \"time down|move|up x y\" or \"time tap label\"")) +
+                       ", got \"" + Escaped(original) + "\"");
             continue;
         }
         events.push_back({time, {p, {static_cast<float>(x), static_cast<float>(y)}}, {}});
@@ -84,6 +140,11 @@ std::vector<ScriptedPointerEvent> InputScript::Parse(std::string_view text) {
 }
 
 std::vector<ScriptedPointerEvent> InputScript::Load(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        Log::Error("Input script " + file.string() + " is a folder, not a script");
+        return {};
+    }
     std::ifstream in(file);
     if (!in) {
         Log::Error("Input script " + file.string() + " cannot be read");

@@ -18,15 +18,16 @@ struct ScriptedPointerEvent {
 };
 
 /// Scripted pointer input, one event per line: time in seconds, then either `down`/`move`/`up`
-/// with x, y in screen pixels (origin at the bottom left), separated by spaces or commas, or `tap`
-/// and the rest of the line: the label of the button to tap (see Input::PlayScript). Blank lines
-/// and lines starting with # are skipped. Lines that do not parse are logged with their number and
-/// skipped.
+/// with x, y in screen pixels (origin at the bottom left, on the screen as Screen gives it when
+/// the script is read), separated by spaces or commas, or `tap` and the rest of the line: the
+/// label of the button to tap (see Input::PlayScript). Blank lines and lines starting with # are
+/// skipped. Lines that do not parse, or point off the screen, are logged (escaped) with their
+/// number and skipped.
 class InputScript {
 public:
     /// Events sorted by time (lines of equal time keep their order).
     static std::vector<ScriptedPointerEvent> Parse(std::string_view text);
-    /// Logs an error and returns nothing when the file cannot be read.
+    /// Logs an error and returns nothing when the file is a folder or cannot be read.
     static std::vector<ScriptedPointerEvent> Load(const std::filesystem::path& file);
 };
 

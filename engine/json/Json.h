@@ -16,8 +16,10 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Numbers.h"
 #include "engine/json/JsonField.h"
 
 namespace Engine {
@@ -27,10 +29,17 @@ using JsonValue = nlohmann::ordered_json;
 
 enum class JsonFormatting { None, Indented };
 
-/// A malformed text, a value of the wrong kind or a missing required key.
+/// A malformed text, a value of the wrong kind or a missing required key. Every failure of the
+/// JSON library (a number too large to hold among them) reaches callers as one of these.
 class JsonError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit JsonError(const std::string& message, std::string path = {})
+        : std::runtime_error(message), _path(std::move(path)) {}
+    /// Where in the text it failed, as keys and indexes ("data[3].StageCount"); empty when not known.
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
 };
 
 struct JsonReadOptions {
@@ -48,7 +57,11 @@ struct JsonReadOptions {
 class Json {
 public:
     // text
-    /// Throws JsonError with the parser's message for text that is not JSON.
+    /// Deepest nesting of arrays and objects Parse accepts.
+    static constexpr int kMaxDepth = 512;
+
+    /// Throws JsonError with the parser's message and the path it stopped at for text that is not
+    /// JSON or holds a number no double can hold, and for text nested deeper than kMaxDepth.
     static JsonValue Parse(std::string_view text);
     /// Compact ({"a":1}) or indented by two spaces; invalid UTF-8 is replaced, never thrown.
     static std::string Dump(const JsonValue& value, JsonFormatting formatting = JsonFormatting::None);
@@ -252,10 +265,11 @@ private:
             // Whole numbers written with a fraction part (3.0) are accepted, as writers of
             // other languages produce them.
             if (in.is_number_float()) {
-                double d = in.get<double>();
-                if (std::trunc(d) == d && d >= static_cast<double>(std::numeric_limits<I>::lowest()) &&
-                    d <= static_cast<double>(std::numeric_limits<I>::max()))
-                    return static_cast<I>(d);
+                const double d = in.get<double>();
+                if (std::trunc(d) == d) {
+                    if (auto whole = Numbers::TryTruncate<I>(d)) return *whole;
+                    throw JsonError("Value " + in.dump() + " is out of range at '" + path + "'");
+                }
             }
             Mismatch(in, "an integer", path);
         }

@@ -17,6 +17,10 @@ struct PhysicsSettings2D {
     static constexpr float kFriction = 0.4f;
     /// Moves of a transform smaller than this (units, degrees) are not pushed to its body.
     static constexpr float kSyncTolerance = 1e-5f;
+    /// Farthest from the origin a body, a shape's point or a shape's size may reach. Poses and
+    /// shapes beyond it, or not finite, are refused with a logged error before they reach the
+    /// simulation (whose float arithmetic breaks down there).
+    static constexpr float kMaxCoordinate = 1.0e7f;
 };
 
 }  // namespace Engine

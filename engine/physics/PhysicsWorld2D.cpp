@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <unordered_map>
 
 #include "engine/core/HookCall.h"
@@ -28,6 +30,54 @@ b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 
 Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
+
+// Problems reported once per object until they are gone.
+enum Problem : int { kPose, kShape, kJoint };
+
+bool IsUsable(float v) { return std::isfinite(v) && std::abs(v) <= PhysicsSettings2D::kMaxCoordinate; }
+bool IsUsable(b2Vec2 v) { return IsUsable(v.x) && IsUsable(v.y); }
+bool IsUsablePose(const Vector3& p, float degrees) { return IsUsable(p.x) && IsUsable(p.y) && std::isfinite(degrees); }
+
+std::string Text(float v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(v));
+    return buffer;
+}
+std::string PoseText(const Vector3& p, float degrees) {
+    return "(" + Text(p.x) + ", " + Text(p.y) + ") turned " + Text(degrees);
+}
+
+// Box2D welds points closer than half the linear slop and asserts when fewer than three remain,
+// when the hull collapses or when the area is about zero: tell those outlines beforehand.
+bool IsBuildablePolygon(const b2Vec2* points, int count) {
+    std::vector<b2Vec2> unique;
+    constexpr float kWeld = 0.5f * b2_linearSlop;
+    for (int i = 0; i < count; ++i) {
+        if (!IsUsable(points[i])) return false;
+        bool seen = false;
+        for (const b2Vec2& u : unique) seen = seen || b2DistanceSquared(points[i], u) < kWeld * kWeld;
+        if (!seen) unique.push_back(points[i]);
+    }
+    if (unique.size() < 3) return false;
+    // The hull's doubled area, from a fan over the welded points in hull order.
+    std::sort(unique.begin(), unique.end(), [](b2Vec2 a, b2Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::vector<b2Vec2> hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t start = hull.size();
+        for (const b2Vec2& p : unique) {
+            while (hull.size() >= start + 2 &&
+                   b2Cross(hull[hull.size() - 1] - hull[hull.size() - 2], p - hull[hull.size() - 2]) <= 0.0f)
+                hull.pop_back();
+            hull.push_back(p);
+        }
+        hull.pop_back();
+        std::reverse(unique.begin(), unique.end());
+    }
+    if (hull.size() < 3) return false;
+    float doubled = 0.0f;
+    for (std::size_t i = 1; i + 1 < hull.size(); ++i) doubled += b2Cross(hull[i] - hull[0], hull[i + 1] - hull[0]);
+    return doubled > 2.0f * b2_linearSlop * b2_linearSlop;
+}
 
 bool Near(Vector2 a, Vector2 b) {
     return std::abs(a.x - b.x) <= PhysicsSettings2D::kSyncTolerance &&
@@ -224,6 +274,27 @@ void PhysicsWorld2D::RemoveFrom(std::vector<T*>& list, T& item) {
     item._registryIndex = -1;
 }
 
+void PhysicsWorld2D::Refuse(const Object& object, int problem, const std::string& message) {
+    if (_refused.insert({object.InstanceId(), problem}).second) Log::Error("physics: " + message);
+}
+
+void PhysicsWorld2D::Accept(const Object& object, int problem) {
+    if (!_refused.empty()) _refused.erase({object.InstanceId(), problem});
+}
+
+bool PhysicsWorld2D::CheckPose(const Component& part, const char* what, const Vector3& position, float degrees,
+                               const char* outcome) {
+    const SceneObject& object = part.GetSceneObject();
+    if (!IsUsablePose(position, degrees)) {
+        Refuse(object, kPose,
+               std::string("the ") + what + " of '" + object.Name() + "' cannot stand at " +
+                   PoseText(position, degrees) + outcome);
+        return false;
+    }
+    Accept(object, kPose);
+    return true;
+}
+
 // ---- registration ----
 
 void PhysicsWorld2D::Add(Rigidbody2D& body) {
@@ -273,14 +344,19 @@ void PhysicsWorld2D::Remove(Joint2D& joint) {
 
 void PhysicsWorld2D::CreateBody(Rigidbody2D& rb) {
     Transform& t = rb.GetTransform();
-    const Vector3 p = t.Position();
+    Vector3 p = t.Position();
+    float angle = t.WorldRotationZ();
+    if (!CheckPose(rb, "body", p, angle, "; it starts at the origin")) {
+        p = {};
+        angle = 0.0f;
+    }
     b2BodyDef def;
     def.position = {p.x, p.y};
-    def.angle = t.WorldRotationZ() / kDegrees;
+    def.angle = angle / kDegrees;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
     rb._body = _world->CreateBody(&def);
     rb._syncedPosition = rb._previousPosition = {p.x, p.y};
-    rb._syncedAngle = rb._previousAngle = t.WorldRotationZ();
+    rb._syncedAngle = rb._previousAngle = angle;
     rb.ApplySettings();
     // Colliders that stood alone (or waited) below this body now belong to it.
     for (Collider2D* c : _colliders)
@@ -311,6 +387,12 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& c) {
     Transform& t = c.GetTransform();
     if (!body) {
         const Vector3 p = t.Position();
+        if (!CheckPose(c, "collider", p, t.WorldRotationZ(), "; it is left out")) {
+            // Tried again when the transform moves somewhere the simulation can hold.
+            c._builtScale = {t.LossyScale().x, t.LossyScale().y};
+            c._isDirty = true;
+            return;
+        }
         b2BodyDef def;
         def.type = b2_staticBody;
         def.position = {p.x, p.y};
@@ -324,9 +406,19 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& c) {
     const Vector3 scale = t.LossyScale();
     c._builtScale = {scale.x, scale.y};
 
+    // Shapes sit in the frame the body will have this step: a transform moved since the last
+    // sync is pushed to the body right after the build.
+    b2Transform frame = body->GetTransform();
+    if (rb) {
+        const Vector3 at = rb->GetTransform().Position();
+        const float angle = rb->GetTransform().WorldRotationZ();
+        if (IsUsablePose(at, angle) && (!Near({at.x, at.y}, rb->_syncedPosition) ||
+                                        std::abs(angle - rb->_syncedAngle) > PhysicsSettings2D::kSyncTolerance))
+            frame = b2Transform({at.x, at.y}, b2Rot(angle / kDegrees));
+    }
     auto local = [&](Vector2 p) {
         const Vector3 world = t.TransformPoint({p.x + c._offset.x, p.y + c._offset.y, 0.0f});
-        return body->GetLocalPoint({world.x, world.y});
+        return b2MulT(frame, b2Vec2{world.x, world.y});
     };
     b2FixtureDef def;
     def.density = 1.0f;  // mass comes from Rigidbody2D; density only spreads it over the shapes
@@ -337,19 +429,33 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& c) {
         def.shape = &shape;
         c._fixtures.push_back(body->CreateFixture(&def));
     };
+    bool refused = false;
+    auto refuse = [&](const std::string& what) {
+        refused = true;
+        Refuse(c.GetSceneObject(), kShape,
+               "a shape of the collider of '" + c.GetSceneObject().Name() + "' is " + what + " (scale " +
+                   Text(scale.x) + " x " + Text(scale.y) + "); it is left out");
+    };
 
     Collider2D::ShapeSink sink;
     c.BuildShapes(sink);
+
     for (const auto& shape : sink.shapes) {
         using Kind = Collider2D::ShapeSink::Shape::Kind;
         if (shape.kind == Kind::Circle) {
             b2CircleShape circle;
             circle.m_p = local(shape.points[0]);
             circle.m_radius = shape.radius * std::max(std::abs(scale.x), std::abs(scale.y));
-            if (circle.m_radius > 0.0f) add(circle);
+            if (!IsUsable(circle.m_p) || !IsUsable(circle.m_radius))
+                refuse("a circle of radius " + Text(circle.m_radius));
+            else if (circle.m_radius > 0.0f) add(circle);
         } else if (shape.kind == Kind::Edge) {
             for (std::size_t i = 0; i + 1 < shape.points.size(); ++i) {
                 const b2Vec2 a = local(shape.points[i]), b = local(shape.points[i + 1]);
+                if (!IsUsable(a) || !IsUsable(b)) {
+                    refuse("an edge reaching (" + Text(b.x) + ", " + Text(b.y) + ")");
+                    break;
+                }
                 if (b2DistanceSquared(a, b) <= b2_linearSlop * b2_linearSlop) continue;
                 b2EdgeShape edge;
                 edge.SetTwoSided(a, b);
@@ -358,10 +464,15 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& c) {
         } else {
             std::vector<b2Vec2> outline;
             for (Vector2 p : shape.points) outline.push_back(local(p));
+            if (!std::all_of(outline.begin(), outline.end(), [](b2Vec2 p) { return IsUsable(p); })) {
+                refuse("a polygon with a point the simulation cannot hold");
+                continue;
+            }
             if (SignedArea(outline) < 0.0f) std::reverse(outline.begin(), outline.end());
             auto addPolygon = [&](const b2Vec2* points, int count) {
                 std::vector<b2Vec2> pts(points, points + count);
                 if (std::abs(SignedArea(pts)) <= b2_linearSlop * b2_linearSlop) return;  // degenerate
+                if (!IsBuildablePolygon(points, count)) return;                          // slivers that weld to a line
                 b2PolygonShape polygon;
                 polygon.Set(points, count);
                 add(polygon);
@@ -373,8 +484,10 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& c) {
             }
         }
     }
+    if (!refused) Accept(c.GetSceneObject(), kShape);
     if (rb) rb->ApplyMass();
-    c._isDirty = false;
+    // A refused shape is tried again each step: the transform it came from may be mended.
+    c._isDirty = refused;
 }
 
 void PhysicsWorld2D::DropJoint(Joint2D& joint) {
@@ -392,6 +505,16 @@ void PhysicsWorld2D::BuildJoint(Joint2D& joint) {
     if (!own || !own->_body) return;  // waits for its body
     Rigidbody2D* other = joint.ConnectedBody();
     if (other && !other->_body) return;
+    if (other == own || !IsUsable(ToB2(joint._anchor)) || !IsUsable(ToB2(joint._connectedAnchor))) {
+        Refuse(joint.GetSceneObject(), kJoint,
+               "a joint of '" + joint.GetSceneObject().Name() + "' " +
+                   (other == own ? std::string("is connected to its own body")
+                                 : "has an anchor the simulation cannot hold") +
+                   "; it is not built");
+        joint._isDirty = false;  // until it is changed
+        return;
+    }
+    Accept(joint.GetSceneObject(), kJoint);
     b2Body& a = *own->_body;
     b2Body& b = other ? *other->_body : Ground();
     const b2Vec2 anchorWorld = a.GetWorldPoint(ToB2(joint._anchor));
@@ -428,6 +551,7 @@ void PhysicsWorld2D::SyncTransforms() {
         const float angle = t.WorldRotationZ();
         if (!Near({p.x, p.y}, rb->_syncedPosition) ||
             std::abs(angle - rb->_syncedAngle) > PhysicsSettings2D::kSyncTolerance) {
+            if (!CheckPose(*rb, "body", p, angle, "; it stays where it was")) continue;
             rb->_body->SetTransform({p.x, p.y}, angle / kDegrees);
             rb->_body->SetAwake(true);
             rb->_syncedPosition = rb->_previousPosition = {p.x, p.y};
@@ -446,6 +570,7 @@ void PhysicsWorld2D::SyncTransforms() {
         const float angle = t.WorldRotationZ();
         if (!Near({p.x, p.y}, c->_ownSyncedPosition) ||
             std::abs(angle - c->_ownSyncedAngle) > PhysicsSettings2D::kSyncTolerance) {
+            if (!CheckPose(*c, "collider", p, angle, "; it stays where it was")) continue;
             c->_ownBody->SetTransform({p.x, p.y}, angle / kDegrees);
             c->_ownSyncedPosition = {p.x, p.y};
             c->_ownSyncedAngle = angle;

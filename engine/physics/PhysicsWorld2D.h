@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
 #include "engine/physics/Physics2D.h"
 
 class b2World;
@@ -13,7 +18,9 @@ class b2Body;
 namespace Engine {
 
 class Collider2D;
+class Component;
 class Joint2D;
+class Object;
 class Rigidbody2D;
 
 /// The simulation behind the physics components of one runtime (physics area only; game code
@@ -66,6 +73,12 @@ private:
     void ApplyInterpolation();
     void DeliverContacts();
     b2Body& Ground();
+    /// Logs the refusal once per object and problem until Accept clears it.
+    void Refuse(const Object& object, int problem, const std::string& message);
+    void Accept(const Object& object, int problem);
+    /// False (refused, logged once) when the pose is one the simulation cannot hold.
+    bool CheckPose(const Component& part, const char* what, const Vector3& position, float degrees,
+                   const char* outcome);
 
     template <class T>
     static void AddTo(std::vector<T*>& list, T& item);
@@ -80,6 +93,7 @@ private:
     std::vector<Collider2D*> _colliders;  // enabled colliders
     std::vector<Joint2D*> _joints;        // enabled joints
     bool _hasPending = true;
+    std::set<std::pair<std::uint64_t, int>> _refused;  // (instance id, problem) already reported
     Subscription _stepHook;
     Subscription _interpolationHook;
 };

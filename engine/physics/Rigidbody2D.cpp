@@ -3,7 +3,11 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/PhysicsSettings2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
@@ -12,6 +16,17 @@ namespace Engine {
 
 namespace {
 constexpr float kDegrees = 57.29578f;
+
+// Values the simulation cannot hold are refused where they come in, with the object named.
+bool Accepts(const Rigidbody2D& body, const char* what, std::initializer_list<float> values) {
+    for (float v : values)
+        if (!std::isfinite(v)) {
+            Log::Error(std::string("physics: the body of '") + body.GetSceneObject().Name() + "' refused the " + what +
+                       " " + std::to_string(v));
+            return false;
+        }
+    return true;
+}
 
 b2BodyType ToB2(RigidbodyType2D type) {
     switch (type) {
@@ -82,6 +97,9 @@ void Rigidbody2D::ApplyMass() {
         data.I = 0.0f;  // no area: the body does not turn by contacts
     }
     data.mass = _mass;
+    // Box2D asserts a positive inertia about the centre, computed as below; shapes far off the
+    // body's origin can round it to zero or less, and such a body does not turn by contacts.
+    if (!std::isfinite(data.I) || !(data.I - data.mass * b2Dot(data.center, data.center) > 0.0f)) data.I = 0.0f;
     _body->SetMassData(&data);
 }
 
@@ -100,6 +118,7 @@ Vector2 Rigidbody2D::Velocity() const {
 }
 
 void Rigidbody2D::SetVelocity(Vector2 velocity) {
+    if (!Accepts(*this, "velocity", {velocity.x, velocity.y})) return;
     _velocity = velocity;
     if (_body) _body->SetLinearVelocity({velocity.x, velocity.y});
 }
@@ -107,6 +126,7 @@ void Rigidbody2D::SetVelocity(Vector2 velocity) {
 float Rigidbody2D::AngularVelocity() const { return _body ? _body->GetAngularVelocity() * kDegrees : _angularVelocity; }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    if (!Accepts(*this, "angular velocity", {degreesPerSecond})) return;
     _angularVelocity = degreesPerSecond;
     if (_body) _body->SetAngularVelocity(degreesPerSecond / kDegrees);
 }
@@ -120,6 +140,7 @@ Vector2 Rigidbody2D::Position() const {
 float Rigidbody2D::Rotation() const { return _body ? _body->GetAngle() * kDegrees : GetTransform().WorldRotationZ(); }
 
 void Rigidbody2D::AddForce(Vector2 force, bool isImpulse) {
+    if (!Accepts(*this, isImpulse ? "impulse" : "force", {force.x, force.y})) return;
     if (!_body) {
         // Before the body exists an impulse is a change of velocity; a force has no time to act.
         if (isImpulse) _velocity += force / _mass;
@@ -130,11 +151,13 @@ void Rigidbody2D::AddForce(Vector2 force, bool isImpulse) {
 }
 
 void Rigidbody2D::SetMass(float mass) {
+    if (!Accepts(*this, "mass", {mass})) return;
     _mass = std::max(mass, PhysicsSettings2D::kMinimumMass);
     ApplyMass();
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
+    if (!Accepts(*this, "gravity scale", {scale})) return;
     _gravityScale = scale;
     if (_body) {
         _body->SetGravityScale(scale);

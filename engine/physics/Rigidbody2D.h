@@ -45,7 +45,8 @@ public:
     void AddForce(Vector2 force, bool isImpulse = false);
 
     // mass and gravity
-    /// Kilograms; raised to PhysicsSettings2D::kMinimumMass.
+    /// Kilograms; raised to PhysicsSettings2D::kMinimumMass. Like every setter of the body, it
+    /// refuses a value that is not finite with a logged error and keeps the one it had.
     float Mass() const { return _mass; }
     void SetMass(float mass);
     /// Multiplies world gravity for this body (0: floats).

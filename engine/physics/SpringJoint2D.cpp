@@ -3,12 +3,28 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/Joint2DBuild.h"
 
 namespace Engine {
 
+namespace {
+
+bool Accepts(const SpringJoint2D& joint, const char* what, float value) {
+    if (std::isfinite(value)) return true;
+    Log::Error(std::string("physics: the spring of '") + joint.GetSceneObject().Name() + "' refused the " + what + " " +
+               std::to_string(value));
+    return false;
+}
+
+}  // namespace
+
 void SpringJoint2D::SetDistance(float distance) {
+    if (!Accepts(*this, "distance", distance)) return;
     _distance = std::max(distance, 0.005f);
     _autoConfigureDistance = false;
     Changed();
@@ -18,10 +34,12 @@ void SpringJoint2D::SetAutoConfigureDistance(bool value) {
     Changed();
 }
 void SpringJoint2D::SetFrequency(float hertz) {
+    if (!Accepts(*this, "frequency", hertz)) return;
     _frequency = std::max(hertz, 0.0f);
     Changed();
 }
 void SpringJoint2D::SetDampingRatio(float ratio) {
+    if (!Accepts(*this, "damping ratio", ratio)) return;
     _dampingRatio = std::clamp(ratio, 0.0f, 1.0f);
     Changed();
 }

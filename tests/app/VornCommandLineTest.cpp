@@ -1,17 +1,48 @@
 #include <gtest/gtest.h>
 
-#include "RunVorn.h"
-
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "PrefsFile.h"
+#include "RunVorn.h"
 #include "engine/json/Json.h"
+
+namespace {
+
+/// A temporary folder of its own, removed at the end.
+struct TempFolder {
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vorn-app-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::filesystem::path path;
+};
+
+/// True while some process holds the folder's lock.
+bool IsLocked(const std::filesystem::path& folder) {
+    const int fd = open((folder / "vorn.lock").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool locked = flock(fd, LOCK_EX | LOCK_NB) != 0;
+    close(fd);
+    return locked;
+}
+
+}  // namespace
 
 TEST(VornCommandLineTest, HeadlessRunQuitsCleanlyAfterTheGivenGameTime) {
     auto dir = std::filesystem::temp_directory_path() / ("vorn-app-" + std::to_string(getpid()));
@@ -60,6 +91,70 @@ TEST(VornCommandLineTest, ATesterTapsThroughToARunByTheButtonsLabels) {
     EXPECT_NE(run.output.find("no button \"Shop\" to tap"), std::string::npos)
         << "the tab bar is hidden during a run: " << run.output;
     std::filesystem::remove_all(dir);
+}
+
+TEST(VornCommandLineTest, AnUnusableDataFolderEndsTheStartWithExitTwo) {
+    TempFolder temp;
+    const auto file = temp.path / "a-file";
+    std::ofstream(file) << "not a folder";
+    const auto prefsIsFolder = temp.path / "prefs-is-a-folder";
+    std::filesystem::create_directories(prefsIsFolder / "prefs.sqlite");
+    struct Case {
+        std::string args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--data-dir ''", "--data-dir needs a folder"},
+        {"--data-dir " + file.string(), "the data folder '" + file.string() + "' cannot be used"},
+        {"--data-dir " + (file / "below").string(), "the data folder '" + (file / "below").string() + "'"},
+        {"--data-dir " + prefsIsFolder.string(),
+         "the preferences in the data folder '" + prefsIsFolder.string() + "' cannot be opened"},
+        {"--input " + temp.path.string() + " --data-dir " + (temp.path / "d").string(), "it is a folder"},
+    };
+    for (const Case& c : cases) {
+        RunResult run = RunVorn("--headless --frames 1 " + c.args);
+        EXPECT_EQ(run.status, 2) << c.args << " printed: " << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << " printed: " << run.output;
+        EXPECT_EQ(run.output.find("frames,"), std::string::npos) << c.args << ": the game ran";
+    }
+}
+
+TEST(VornCommandLineTest, ASecondVornOnTheSameDataFolderExitsAndTheFirstPlaysOn) {
+    TempFolder temp;
+    const auto folder = temp.path / "data";
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        unsetenv("DISPLAY");
+        execl(VORN_EXECUTABLE, VORN_EXECUTABLE, "--headless", "--seconds", "100000", "--data-dir", folder.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!IsLocked(folder) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(IsLocked(folder)) << "the first vorn never claimed its folder";
+    // Let the first one open its preferences, so that they are there to be left alone.
+    while (!std::filesystem::exists(folder / "prefs.sqlite") && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+
+    RunResult second = RunVorn("--headless --frames 1 --data-dir " + folder.string());
+    EXPECT_EQ(second.status, 2) << second.output;
+    EXPECT_NE(second.output.find("the data folder '" + folder.string() + "' is in use by another vorn"),
+              std::string::npos)
+        << second.output;
+    EXPECT_EQ(second.output.find("frames,"), std::string::npos) << "the second one ran";
+
+    kill(first, SIGTERM);
+    int status = 0;
+    waitpid(first, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first one was disturbed: " << status;
+    EXPECT_FALSE(IsLocked(folder));
+    RunResult after = RunVorn("--headless --frames 1 --data-dir " + folder.string());
+    EXPECT_EQ(after.status, 0) << "the folder is free again: " << after.output;
 }
 
 // An older version's save file in the data folder is read at the game scene's start, lands in the

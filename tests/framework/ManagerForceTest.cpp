@@ -139,3 +139,16 @@ TEST_F(ManagerForceTest, AFailingActionFailsItsRunButDoesNotBlockTheQueue) {
     EXPECT_TRUE(next.IsCompleted());
     EXPECT_EQ(started, (std::vector<std::string>{"after"}));
 }
+
+TEST_F(ManagerForceTest, ReplacingTheManagerDuringAWaitEndsTheRunWithoutTouchingIt) {
+    auto replaced = std::make_unique<Manager_Force>(std::make_shared<Manager_Signal>());
+    replaced->Add(Entry("waits", 1, ForceTrigger::MainHub, -1));
+    auto run = replaced->Update(ForceTrigger::MainHub);
+    Frames(2);
+    ASSERT_FALSE(run.IsCompleted());
+    replaced.reset();  // as Manager_Holder::Add does with the one it replaces
+    Frames(2);
+    EXPECT_TRUE(run.IsCanceled()) << "the run ends with its manager, not after the time-out";
+    Runtime().RunFor(Manager_Force::kTimeoutSeconds + 1.0);
+    EXPECT_EQ(started, (std::vector<std::string>{"waits"}));
+}

@@ -12,6 +12,8 @@
 #include "Plugins/KQ/Runtime/Manager_Pool.h"
 #include "Plugins/KQ/Runtime/Manager_Signal.h"
 #include "Project/Scripts/GameCore/Tags/Manager_Smart_Tag.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -132,6 +134,20 @@ TEST_F(ManagerHolderTest, PoolParksAndReusesObjects) {
     EXPECT_EQ(a->GetTransform().Position(), Engine::Vector3(999, 999, 0));
     EXPECT_EQ(pool.Pop("bullet"), a) << "the parked one comes back, still inactive";
     EXPECT_FALSE(a->ActiveSelf());
+}
+
+TEST_F(ManagerHolderTest, APoolWhoseTemplateIsDestroyedCopiesNothing) {
+    Manager_Pool pool;
+    pool.Init();
+    auto* prototype = &Engine::SceneObject::Create("Bullet");
+    Engine::SceneObject* a = pool.Pop("bullet", prototype);
+    ASSERT_NE(a, nullptr);
+    Engine::DestroyImmediate(prototype);
+    Engine::LogCapture log;
+    EXPECT_EQ(pool.Pop("bullet"), nullptr);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "\"bullet\" was destroyed"));
+    EXPECT_TRUE(pool.Push("bullet", a));
+    EXPECT_EQ(pool.Pop("bullet"), a) << "parked objects still come back";
 }
 
 TEST_F(ManagerHolderTest, ButtonRegistryKeepsTheFirstCallerCallback) {

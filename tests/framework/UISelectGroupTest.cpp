@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FrameworkFixture.h"
+#include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 
@@ -181,4 +182,15 @@ TEST_F(UISelectGroupTest, InactiveTabsAreSkipped) {
     group->Press(0);
     EXPECT_EQ(tabs[2]->State(), SelectItemState::None);
     EXPECT_EQ(tabs[1]->State(), SelectItemState::Unselected);
+}
+
+TEST_F(UISelectGroupTest, TabsOutlivingTheirGroupPressNothing) {
+    AddAll();
+    Click(1);
+    ASSERT_EQ(clicked, (std::vector<int>{1}));
+    Engine::DestroyImmediate(group);
+    group = nullptr;
+    Click(0);
+    Click(2);
+    EXPECT_EQ(clicked, (std::vector<int>{1})) << "the buttons' callbacks found the group gone";
 }

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <random>
 #include <sstream>
@@ -183,6 +184,121 @@ TEST_F(PreferenceStoreTest, UnreadableRowsAreSkippedAndKept) {
     PreferenceStore store(Folder());
     EXPECT_EQ(store.GetInt("bad"), 7);
     EXPECT_EQ(store.GetInt("good"), 5);
+}
+
+// The primary-key index of a saved file is damaged on disk; the table itself still reads.
+TEST_F(PreferenceStoreTest, DamagedIndexIsMovedAsideAndItsValuesGoIntoAFreshFile) {
+    struct Case {
+        const char* damage;
+        std::function<void(std::string& page, std::size_t cells)> apply;
+    };
+    // An index leaf page: type byte, ..., cell count at 3-4, cell pointers from 8; each cell is a
+    // record of (key, rowid) whose last byte is the rowid.
+    auto cellAt = [](const std::string& page, std::size_t i) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(page[8 + 2 * i]) << 8 |
+                                        static_cast<unsigned char>(page[9 + 2 * i]));
+    };
+    const Case cases[] = {
+        {"entries point at other rows",
+         [&](std::string& page, std::size_t cells) {
+             for (std::size_t i = 0; i < cells; ++i) {
+                 const std::size_t cell = cellAt(page, i);
+                 const std::size_t size = static_cast<unsigned char>(page[cell]);
+                 page[cell + size] = static_cast<char>((page[cell + size] + 50) & 0x7f);
+             }
+         }},
+        {"the page lost its cells", [](std::string& page, std::size_t) { page[3] = page[4] = 0; }},
+        {"the page is of the wrong kind", [](std::string& page, std::size_t) { page[0] = 0x0d; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        fs::remove_all(Folder());
+        {
+            PreferenceStore store(Folder());
+            for (int i = 0; i < 30; ++i) store.SetInt("key" + std::to_string(i), i);
+            store.SetString("name", "kept");
+            ASSERT_TRUE(store.Save());
+        }
+        const fs::path file = Folder() / "prefs.sqlite";
+        int root = 0, pageSize = 0;
+        {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+            sqlite3_stmt* stmt = nullptr;
+            sqlite3_prepare_v2(db,
+                               "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master "
+                               "WHERE type = 'index'",
+                               -1, &stmt, nullptr);
+            ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+            root = sqlite3_column_int(stmt, 0);
+            pageSize = sqlite3_column_int(stmt, 1);
+            sqlite3_finalize(stmt);
+            sqlite3_close(db);
+        }
+        std::string bytes = ReadAll(file);
+        const std::size_t at = static_cast<std::size_t>(pageSize) * static_cast<std::size_t>(root - 1);
+        std::string page = bytes.substr(at, static_cast<std::size_t>(pageSize));
+        ASSERT_EQ(page[0], 0x0a) << "the index fits one leaf page";
+        c.apply(page, static_cast<std::size_t>(static_cast<unsigned char>(page[3]) << 8 |
+                                               static_cast<unsigned char>(page[4])));
+        bytes.replace(at, page.size(), page);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+        {
+            LogCapture log;
+            PreferenceStore store(Folder());
+            ASSERT_TRUE(store.IsPersistent());
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "is corrupt"));
+            EXPECT_EQ(store.GetInt("key29"), 29);
+            EXPECT_EQ(store.GetString("name"), "kept");
+            store.SetInt("key3", 333);
+            EXPECT_TRUE(store.Save()) << "saves work again";
+        }
+        int aside = 0;
+        for (auto& e : fs::directory_iterator(Folder()))
+            aside += e.path().filename().string().rfind("prefs.sqlite.corrupt-", 0) == 0;
+        EXPECT_GE(aside, 1) << "the damaged file is kept";
+
+        LogCapture log;
+        PreferenceStore reopened(Folder());
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << "the fresh file passes the check";
+        EXPECT_EQ(reopened.GetInt("key3"), 333);
+        EXPECT_EQ(reopened.GetInt("key17"), 17) << "the carried values were written";
+        EXPECT_EQ(reopened.GetString("name"), "kept");
+    }
+}
+
+// Another connection holds the write lock for a moment; a save waits for it instead of failing.
+TEST_F(PreferenceStoreTest, SaveWaitsForAnotherWriterUpToTheBusyTimeout) {
+    PreferenceStore store(Folder());
+    store.SetInt("a", 1);
+    ASSERT_TRUE(store.Save());
+    struct Case {
+        const char* what;
+        int holdMs;
+        bool saves;
+    };
+    for (const Case& c : {Case{"held briefly", 300, true},
+                          Case{"held past the timeout", PreferenceStore::kBusyTimeoutMs + 1500, false}}) {
+        SCOPED_TRACE(c.what);
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open((Folder() / "prefs.sqlite").c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        std::thread release([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(c.holdMs));
+            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        });
+        LogCapture log;
+        store.SetInt("a", 2);
+        EXPECT_EQ(store.Save(), c.saves);
+        EXPECT_EQ(store.HasPendingChanges(), !c.saves);
+        if (!c.saves) {
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "save failed"));
+        }
+        release.join();
+        sqlite3_close(other);
+        EXPECT_TRUE(store.Save()) << "once the lock is gone";
+    }
 }
 
 // A child process saves a growing counter in a loop and is killed at random moments; every time,

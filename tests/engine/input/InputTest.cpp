@@ -92,6 +92,47 @@ TEST_F(InputTest, FedEventsTakeEffectAtTheNextInputPhase) {
     EXPECT_FALSE(Input::IsPointerDown());
 }
 
+TEST_F(InputTest, LinesOffTheScreenOrMalformedAreSkippedAndLoggedEscaped) {
+    Screen::Reset();  // 540 x 960
+    struct Case {
+        std::string line;
+        bool played;
+        std::string logged;  // a part of the error, when refused
+    };
+    const Case cases[] = {
+        {"0 down 540 960", true, ""},
+        {"0 down 0 0", true, ""},
+        {"0 down 1e39 5", false, "off the 540 x 960 screen"},
+        {"0 move 541 5", false, "off the 540 x 960 screen"},
+        {"0 up 5 -0.5", false, "off the 540 x 960 screen"},
+        {"0 down 5 1e308", false, "off the 540 x 960 screen"},
+        {"0 sideways \x1b[31m red \x07", false, "\"0 sideways \\x1b[31m red \\x07\""},
+        {"0 down \"5\" \\ 6\r", false, "\"0 down \\\"5\\\" \\\\ 6\\x0d\""},
+        {"0 down 5 \xff\xfe 6 \xe7\x82\xb9", false, "\\xff\\xfe 6 \xe7\x82\xb9\""},
+        {"0 down " + std::string(500, '9'), false, "..."},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        const auto events = InputScript::Parse(c.line);
+        EXPECT_EQ(events.size(), c.played ? 1u : 0u) << c.line;
+        if (c.played) continue;
+        ASSERT_EQ(log.Count(LogLevel::Error), 1) << c.line;
+        const std::string message = log.Lines().back().message;
+        EXPECT_NE(message.find(c.logged), std::string::npos) << message;
+        for (char ch : message) EXPECT_FALSE(static_cast<unsigned char>(ch) < 0x20) << "a raw control byte";
+        EXPECT_LT(message.size(), 300u);
+    }
+    Screen::SetSize(1000, 500);
+    EXPECT_EQ(InputScript::Parse("0 down 900 400").size(), 1u) << "the screen as it is when read";
+    Screen::Reset();
+}
+
+TEST_F(InputTest, AFolderIsNoScript) {
+    LogCapture log;
+    EXPECT_TRUE(InputScript::Load(dataDir).empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "is a folder"));
+}
+
 TEST_F(InputTest, TapLinesNameTheirTargetAsWritten) {
     struct Case {
         const char* line;

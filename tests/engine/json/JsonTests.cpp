@@ -157,9 +157,16 @@ TEST(Json, ErrorsThrowOrAreReportedPerMember) {
         const char* mentions;
     };
     const Case cases[] = {
-        {R"({"amount_session":"many"})", "amount_session"},    {R"({"amount_session":3.5})", "amount_session"},
-        {R"({"Milestones":[1,"x"]})", "Milestones[1]"},        {R"({"geo":{"city":5}})", "geo.city"},
-        {R"({"amount_session":99999999999})", "out of range"}, {"{not json", "parse"},
+        {R"({"amount_session":"many"})", "amount_session"},
+        {R"({"amount_session":3.5})", "amount_session"},
+        {R"({"Milestones":[1,"x"]})", "Milestones[1]"},
+        {R"({"geo":{"city":5}})", "geo.city"},
+        {R"({"amount_session":99999999999})", "out of range"},
+        {"{not json", "parse"},
+        // numbers JSON can write but no double holds, or no int: the engine's error, not the library's
+        {R"({"amount_session":1e400})", "1e400' at 'amount_session'"},
+        {R"({"amount_session":9223372036854775808.0})", "out of range"},
+        {R"({"amount_session":-1.9e76})", "out of range"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -180,6 +187,33 @@ TEST(Json, OtherMembersAreStillReadAfterAFailingOne) {
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_EQ(r.UserId, "fresh");
     EXPECT_EQ(r.AmountSession, 5);
+}
+
+TEST(Json, ParseErrorsNameThePathTheyStoppedAt) {
+    struct Case {
+        std::string text;
+        std::string path;
+        const char* says;
+    };
+    const Case cases[] = {
+        {R"({"data":[{"a":1},{"Id":"x","StageCount":1e400}]})", "data[1].StageCount", "number overflow"},
+        {R"({"data":[1,2,-1e999]})", "data[2]", "number overflow"},
+        {R"({"a":{"b":[true, nul]}})", "a.b[1]", "parse error"},
+        {std::string(600, '[') + std::string(600, ']'), "", "deeper than 512 levels"},
+        {"[" + std::string(100, '"') + "]", "[1]", "parse error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 60));
+        try {
+            Json::Parse(c.text);
+            ADD_FAILURE() << "no error";
+        } catch (const JsonError& e) {
+            EXPECT_EQ(e.Path(), c.path);
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_NO_THROW(Json::Parse(std::string(500, '[') + std::string(500, ']'))) << "deep, but not too deep";
+    EXPECT_NO_THROW(Json::Parse(R"(["[[[[", "\"{{{"])")) << "brackets in strings do not count";
 }
 
 TEST(Json, RawValuesPassThroughAndWholeFloatsReadAsIntegers) {

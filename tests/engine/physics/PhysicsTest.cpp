@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -379,6 +383,116 @@ TEST_F(PhysicsTest, InterpolatedPoseIsInPlaceBeforeUpdate) {
     EXPECT_FLOAT_EQ(reader.inLate.back(), -4.0f);
     Frames(3);
     EXPECT_LT(Pos(o).x, -3.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, ShapesRebuiltInTheFrameTheirObjectMovesStayOnIt) {
+    SceneObject& ball = Ball("Enemy", {0, 10});
+    ball.GetComponent<Rigidbody2D>()->SetGravityScale(0.0f);
+    Frames(2);
+    ball.GetTransform().SetPosition({5.0f, 10.0f, 0.0f});
+    ball.GetTransform().SetLocalScale({2.0f, 2.0f, 1.0f});
+    Frames(1);
+    auto& circle = *ball.GetComponent<CircleCollider2D>();
+    EXPECT_TRUE(circle.OverlapPoint({5.9f, 10.0f})) << "the new radius around the new place";
+    EXPECT_FALSE(circle.OverlapPoint({0.0f, 10.0f})) << "nothing left where it was";
+}
+
+// Values no simulation can hold: each one is refused where it would reach the physics library,
+// with an error naming the object, and the frame goes on; once mended, the body simulates again.
+TEST_F(PhysicsTest, ValuesThePhysicsCannotHoldAreRefusedWithAnError) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        std::function<void(SceneObject&)> arrange;
+        bool landsOnceMended = true;
+    };
+    const Case cases[] = {
+        {"hinge on its own body",
+         [](SceneObject& o) { o.AddComponent<HingeJoint2D>().SetConnectedBody(o.GetComponent<Rigidbody2D>()); }},
+        {"spring on its own body",
+         [](SceneObject& o) { o.AddComponent<SpringJoint2D>().SetConnectedBody(o.GetComponent<Rigidbody2D>()); }},
+        {"infinite scale",
+         [&](SceneObject& o) {
+             o.GetTransform().SetLocalScale({inf, inf, 1.0f});
+         }},
+        {"huge scale",
+         [](SceneObject& o) {
+             o.GetTransform().SetLocalScale({1e24f, 1e24f, 1.0f});
+         }},
+        {"huge flat scale",
+         [](SceneObject& o) {
+             o.GetTransform().SetLocalScale({1e24f, 1e-3f, 1.0f});
+         }},
+        {"infinite position",
+         [&](SceneObject& o) {
+             o.GetTransform().SetPosition({inf, 0.0f, 0.0f});
+         }},
+        {"not-a-number position",
+         [&](SceneObject& o) {
+             o.GetTransform().SetPosition({0.0f, nan, 0.0f});
+         }},
+        {"far position",
+         [](SceneObject& o) {
+             o.GetTransform().SetPosition({1e30f, 0.0f, 0.0f});
+         }},
+        {"not-a-number rotation",
+         [&](SceneObject& o) {
+             o.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, nan});
+         }},
+        {"infinite radius", [&](SceneObject& o) { o.GetComponent<CircleCollider2D>()->SetRadius(inf); }, false},
+        {"infinite box",
+         [&](SceneObject& o) {
+             o.AddComponent<BoxCollider2D>().SetSize({inf, 1.0f});
+         }},
+        {"not-a-number polygon",
+         [&](SceneObject& o) {
+             o.AddComponent<PolygonCollider2D>().SetPoints({{0.0f, 0.0f}, {1.0f, nan}, {0.0f, 1.0f}});
+         }},
+        {"sliver polygon",
+         [&](SceneObject& o) {
+             o.AddComponent<PolygonCollider2D>().SetPoints({{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.001f}});
+         }},
+        {"not-a-number mass", [&](SceneObject& o) { o.GetComponent<Rigidbody2D>()->SetMass(nan); }},
+        {"infinite mass", [&](SceneObject& o) { o.GetComponent<Rigidbody2D>()->SetMass(inf); }},
+        {"infinite velocity",
+         [&](SceneObject& o) {
+             o.GetComponent<Rigidbody2D>()->SetVelocity({inf, 0.0f});
+         }},
+        {"not-a-number spin", [&](SceneObject& o) { o.GetComponent<Rigidbody2D>()->SetAngularVelocity(nan); }},
+        {"not-a-number gravity", [&](SceneObject& o) { o.GetComponent<Rigidbody2D>()->SetGravityScale(nan); }},
+        {"infinite force",
+         [&](SceneObject& o) {
+             o.GetComponent<Rigidbody2D>()->AddForce({0.0f, -inf}, true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        SceneObject& ground = Box("Wall", {0, 0}, {10, 1});
+        SceneObject& ball = Ball("Enemy", {0, 3});
+        ball.SetName(std::string("odd ") + c.what);
+        c.arrange(ball);
+        Frames(30);
+        if (std::string(c.what) != "sliver polygon") {
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "'odd " + std::string(c.what) + "'"));
+        }
+        ball.GetTransform().SetPosition({0.0f, 3.0f, 0.0f});
+        ball.GetTransform().SetLocalEulerAngles({});
+        ball.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        ball.GetComponent<Rigidbody2D>()->SetVelocity({});
+        Frames(100);
+        if (c.landsOnceMended) {
+            EXPECT_NEAR(Pos(ball).y, 1.0f, 0.1f);
+        }
+        Destroy(&ball);
+        Destroy(&ground);
+        Frames(1);
+    }
 }
 
 }  // namespace

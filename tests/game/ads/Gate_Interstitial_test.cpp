@@ -112,11 +112,12 @@ public:
         VESTRAAds::Instance().Init(VESTRAAds::MediationMode::MoPub);
         Advance(1.0);  // ready after 0.2 s, both loads 0.5 s later
     }
-    /// Offers the placement; returns how often onComplete ran before the call returned.
+    /// Offers the placement; returns how often onComplete ran before the call returned. The
+    /// callback may also run later, so it only counts into the fixture.
     int Offer(const std::string& placement = "LevelWin") {
-        int calls = 0;
-        VESTRAAds::Instance().TryShowInterstitial(placement, [&calls, this] { ++calls, ++completions; });
-        return calls;
+        const int before = completions;
+        VESTRAAds::Instance().TryShowInterstitial(placement, [this] { ++completions; });
+        return completions - before;
     }
     bool Showing() const { return Outside::Journal::Count("AdMediation", "ShowInterstitial") > shownBefore; }
     std::size_t shownBefore = 0;

@@ -400,6 +400,31 @@ TEST_F(ObstaclesTest, StageFileErrorsNameTheFileObjectAndField) {
          "Start\",\"velocity\":1}]}]}",
          {"object \"a\"", "\"velocity\""}},
         {"not json", {"f.json", "not JSON"}},
+        // numbers the physics cannot hold, and references that loop
+        {"{\"id\":\"s\",\"height\":5,\"objects\":[{\"name\":\"a\",\"scale\":[1e39,1]}]}",
+         {"object \"a\"", "\"scale\"", "out of range"}},
+        {"{\"id\":\"s\",\"height\":5,\"objects\":[{\"name\":\"a\",\"scale\":[1e24,1e24],\"shape\":{\"type\":"
+         "\"circle\"}}]}",
+         {"object \"a\"", "\"scale\"", "out of range"}},
+        {"{\"id\":\"s\",\"height\":5,\"objects\":[{\"name\":\"a\",\"shape\":{\"type\":\"circle\",\"radius\":0}}]}",
+         {"object \"a\" shape", "\"radius\"", "out of range"}},
+        {"{\"id\":\"s\",\"height\":5,\"objects\":[{\"name\":\"a\",\"position\":[0,-2e9]}]}",
+         {"object \"a\"", "\"position\""}},
+        {"{\"id\":\"s\",\"height\":5,\"objects\":[{\"name\":\"a\",\"body\":{\"mass\":0}}]}",
+         {"object \"a\" body", "\"mass\""}},
+        {"{\"id\":\"s\",\"height\":1e300}", {"f.json", "\"height\"", "out of range"}},
+        {"{\"id\":\"s\",\"height\":5,\"objects\":[{\"name\":\"a\",\"body\":{},\"joints\":[{\"type\":\"hinge\","
+         "\"connected\":\"a\"}]}]}",
+         {"object \"a\" joint", "\"connected\"", "own object"}},
+        {"{\"id\":\"s\",\"height\":5,\"objects\":[{\"name\":\"a\",\"components\":[{\"type\":\"Repeater\","
+         "\"template\":\"a\"}]}]}",
+         {"object \"a\" component", "\"template\"", "holds the repeater"}},
+        {"{\"id\":\"s\",\"height\":5,\"objects\":[{\"name\":\"a\",\"children\":[{\"name\":\"b\",\"components\":[{"
+         "\"type\":\"Repeater\",\"template\":\"a\"}]}]}]}",
+         {"object \"a/b\" component", "holds the repeater"}},
+        {"{\"id\":\"s\",\"height\":5,\"objects\":[{\"name\":\"a\",\"components\":[{\"type\":\"Repeater\","
+         "\"template\":\"a\",\"count\":1e9}]}]}",
+         {"object \"a\" component", "\"count\""}},
     };
     for (const auto& c : cases) {
         Engine::LogCapture quiet;

@@ -136,6 +136,23 @@ TEST_F(ParserTest, BrokenTablesNameTheTableRowAndField) {
         {true,
          "{\"data\":[{\"Id\":\"x\",\"Stages\":\"a\",\"ProbabilityCoefficient\":\"1,2,3\"}]}",
          {"\"ProbabilityCoefficient\"", "holds 3", "34"}},
+        // numbers JSON or the field cannot hold
+        {false,
+         "{\"data\":[" + LevelRow("ok", "no") + ",{\"Id\":\"l\",\"Repeated\":\"no\",\"StageCount\":1e400}]}",
+         {"level_x row 1 field \"StageCount\"", "1e400"}},
+        {false,
+         "{\"data\":[{\"Id\":\"l\",\"Repeated\":\"no\",\"StageMin\":9223372036854775808.0}]}",
+         {"level_x row 0", "\"StageMin\"", "out of range"}},
+        {false,
+         "{\"data\":[{\"Id\":\"l\",\"Repeated\":\"no\",\"StageMax\":-1.9e76}]}",
+         {"level_x row 0", "\"StageMax\"", "out of range"}},
+        {false,
+         "{\"data\":[{\"Id\":\"l\",\"Repeated\":\"no\",\"StageCount\":4294967296}]}",
+         {"level_x row 0", "\"StageCount\"", "out of range"}},
+        {true,
+         "{\"data\":[{\"Id\":\"x\",\"Stages\":\"a\",\"ProgressStart\":1e39,\"ProbabilityCoefficient\":\"" +
+             Coefficients() + "\"}]}",
+         {"level_x row 0", "\"ProgressStart\"", "out of range"}},
     };
     for (const auto& c : cases) {
         try {

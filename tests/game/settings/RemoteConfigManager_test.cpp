@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -143,7 +146,12 @@ TEST_F(RemoteConfigManagerTest, ABackendValueOutranksTheResource) {
 
 TEST(RemoteDefaultsResource, HoldsEveryKeyTheGameReads) {
     PKWRemoteConfigManager::Reset();
-    Engine::Runtime runtime;
+    // A data folder of its own: the player's real one is never opened by a test.
+    std::string folder = (std::filesystem::temp_directory_path() / "vorn-defaults-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    Engine::RuntimeOptions options;
+    options.dataDirectory = folder;
+    auto runtime = std::make_unique<Engine::Runtime>(std::move(options));
     bool completed = false;
     PKWRemoteConfigManager::Init([&] { completed = true; });
     ASSERT_TRUE(completed);
@@ -183,6 +191,8 @@ TEST(RemoteDefaultsResource, HoldsEveryKeyTheGameReads) {
     EXPECT_EQ(PKWRemoteConfigManager::GetIntValue("continue_count", -1), 2);
     EXPECT_EQ(PKWRemoteConfigManager::GetStringValue("ab_group", ""), "default");
     PKWRemoteConfigManager::Reset();
+    runtime.reset();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

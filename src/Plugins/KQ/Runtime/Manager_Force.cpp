@@ -10,6 +10,11 @@ namespace KQ {
 
 Manager_Force::Manager_Force(std::shared_ptr<Manager_Signal> signal) : _signal(std::move(signal)) {}
 
+Manager_Force::~Manager_Force() {
+    _lifetime.Cancel();
+    _cancel->Cancel();  // ends the wait of a run in progress
+}
+
 void Manager_Force::Add(std::shared_ptr<ForceInfo> info) {
     if (!info || Contains(info->Id)) return;
     std::lock_guard lock(locked);
@@ -27,11 +32,17 @@ bool Manager_Force::Contains(const std::string& id) const {
 Engine::Task<> Manager_Force::Update(ForceTrigger trigger) {
     if (isStart) co_return;
     isStart = true;
+    // The manager may be replaced, and destroyed, while the run waits: after every wait the run
+    // asks its lifetime first and touches nothing of a manager that is gone.
+    const Engine::CancellationToken lifetime = _lifetime.Token();
     // Cleared however the run ends: a failing action must not leave the queue blocked for ever.
     struct RunGuard {
         bool& flag;
-        ~RunGuard() { flag = false; }
-    } guard{isStart};
+        const Engine::CancellationToken& lifetime;
+        ~RunGuard() {
+            if (!lifetime.IsCancellationRequested()) flag = false;
+        }
+    } guard{isStart, lifetime};
 
     for (std::size_t i = 0; i < _infos.size(); ++i) {
         const std::shared_ptr<ForceInfo> info = _infos[i];
@@ -46,6 +57,7 @@ Engine::Task<> Manager_Force::Update(ForceTrigger trigger) {
         auto finished = [info, deadline] { return info->IsCompleted || Engine::Time::GameTime() + 1e-9 >= deadline; };
         Engine::PollAwaiter wait = Engine::Tasks::WaitUntil(finished, _cancel->Token());
         co_await wait;
+        if (lifetime.IsCancellationRequested()) co_return;
         if (!info->IsCompleted) {
             Engine::Log::Info("[Manager_Force] 超时 " + info->Id);
             _cancel->Cancel();

@@ -22,6 +22,10 @@ public:
     static constexpr double kTimeoutSeconds = 20.0;
 
     explicit Manager_Force(std::shared_ptr<Manager_Signal> signal);
+    /// A run in progress ends (cancelled) without touching the manager again.
+    ~Manager_Force() override;
+    Manager_Force(const Manager_Force&) = delete;
+    Manager_Force& operator=(const Manager_Force&) = delete;
 
     /// Queues the entry unless one with the same id is queued; equal orders keep their adding order.
     void Add(std::shared_ptr<ForceInfo> info);
@@ -41,6 +45,7 @@ private:
     std::vector<std::shared_ptr<ForceInfo>> _infos;
     std::vector<std::shared_ptr<ForceInfo>> _removes;
     std::unique_ptr<Engine::CancellationTokenSource> _cancel = std::make_unique<Engine::CancellationTokenSource>();
+    Engine::CancellationTokenSource _lifetime;  // cancelled when the manager goes
 };
 
 }  // namespace KQ

@@ -26,7 +26,8 @@ void Manager_Holder::Init() {
 
 void Manager_Holder::Add(std::shared_ptr<IManager> manager) {
     if (!manager) return;
-    const std::type_index type(typeid(*manager));
+    const IManager& object = *manager;  // the dynamic type, read from a reference
+    const std::type_index type(typeid(object));
     AddManagerInternal(std::move(manager), type);
 }
 

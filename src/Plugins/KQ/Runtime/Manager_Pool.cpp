@@ -49,8 +49,13 @@ Engine::SceneObject* Manager_Pool::Pop(const std::string& name, const Engine::Sc
         }
     }
     if (!object) {
-        if (!pool._prefab) return nullptr;
-        object = Engine::Runtime::Current().Instantiate(*pool._prefab, parent);
+        const Engine::SceneObject* prefab = pool._prefab.Get();
+        if (!prefab) {
+            if (pool._prefab.IsSet())
+                Engine::Log::Error("[Pool] the template of the pool \"" + name + "\" was destroyed; nothing to copy");
+            return nullptr;
+        }
+        object = Engine::Runtime::Current().Instantiate(*prefab, parent);
         if (!object) return nullptr;
     }
     object->GetTransform().SetParent(parent);

@@ -25,7 +25,7 @@ public:
 
     private:
         friend class Manager_Pool;
-        const Engine::SceneObject* _prefab = nullptr;
+        Engine::Handle<Engine::SceneObject> _prefab;        // may be destroyed before the pool
         std::map<std::uint64_t, DateTime> _timeoutChecker;  // by instance id; read by nothing
         std::vector<Engine::Handle<Engine::SceneObject>> _poolList;
         std::string _name;

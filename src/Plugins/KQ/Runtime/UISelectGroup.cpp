@@ -8,8 +8,12 @@
 namespace KQ {
 
 void UISelectGroup::Bind(UISelectItem& tab, int index) {
-    // A new callback each time, so that bindings made earlier stay.
-    Engine::Delegate<void()> press = [this, index] { Press(index); };
+    // A new callback each time, so that bindings made earlier stay. The button may outlive the
+    // group: the callback holds a handle, not the group itself.
+    const Engine::Handle<UISelectGroup> group = this;
+    Engine::Delegate<void()> press = [group, index] {
+        if (UISelectGroup* alive = group.Get()) alive->Press(index);
+    };
     Expansion::RemoveAndAddListener(tab.GetComponent<Engine::Button>(), press);
 }
 

@@ -12,7 +12,9 @@
 #include "Project/Scripts/Configs/IProvider_Shop.h"
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "Project/Scripts/Data/Manager_Save_Load.h"
+#include "Project/Scripts/UI/Text_Challenge_Position.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Tasks.h"
 #include "engine/core/Time.h"
@@ -58,10 +60,7 @@ void Manager_ThinkingAnalytics::OnAwake() {
 
 Outside::Properties& Manager_ThinkingAnalytics::parameters() { return AnalyticsController::Parameters; }
 
-std::string Manager_ThinkingAnalytics::CurrentLevelText() {
-    return std::to_string(Data::Manager_Save_Load::getCurrentChallenge_Chapter() + 1) + "-" +
-           std::to_string(Data::Manager_Save_Load::getCurrentChallenge_Level() + 1);
-}
+std::string Manager_ThinkingAnalytics::CurrentLevelText() { return UI::ChallengePositionText(); }
 
 std::string Manager_ThinkingAnalytics::RegisterVersionOrCurrent() {
     return Engine::Prefs::GetString(Constants::RegisterVersion, Outside::DeviceFacts::Current().ApplicationVersion);
@@ -104,7 +103,7 @@ Engine::Task<> Manager_ThinkingAnalytics::LogEvent_AppLaunched() {
 
         LogAppEvent_FirstLaunch();
         LogEvent_PlayerInfo();
-        Engine::Prefs::SetInt(Constants::LoginCount, count + 1);
+        Engine::Prefs::SetInt(Constants::LoginCount, Engine::Numbers::SaturatingAdd(count, 1));
     } catch (const std::exception& e) {
         Engine::Log::Exception(std::string("The launch report stopped: ") + e.what());
     }

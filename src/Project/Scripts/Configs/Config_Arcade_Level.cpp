@@ -1,4 +1,6 @@
 #include "Project/Scripts/Configs/Config_Arcade_Level.h"
+
+#include "engine/core/Numbers.h"
 #include "engine/core/SceneObject.h"
 
 namespace Vorn::Configs {
@@ -90,7 +92,10 @@ Config_Arcade_Level Config_Arcade_Level::FromJson(const Engine::JsonValue& value
         return value.contains(key) && value[key].is_string() ? value[key].get<std::string>() : std::string();
     };
     auto integer = [&](const char* key) {
-        return value.contains(key) && value[key].is_number() ? value[key].get<int>() : 0;
+        // A saved number no int can hold reads as a missing one.
+        return value.contains(key) && value[key].is_number()
+                   ? Engine::Numbers::TryTruncate<int>(value[key].get<double>()).value_or(0)
+                   : 0;
     };
     Config_Arcade_Level r(text("Id"), 0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, {},
                           std::nullopt, integer("StageCount"), integer("StageMin"), integer("StageMax"));

@@ -9,6 +9,7 @@
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "Project/Scripts/GameCore/SROptions.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/SceneObject.h"
 #include "extensions/FloatExtensions.h"
 #include "extensions/IListExtensions.h"
@@ -207,7 +208,7 @@ void Controller_Arcade_Levels::OnLevelStartHandler() {
     if (record->SaveProgress) Data::Manager_Save::Instance()->UserData().LastSavedLevelId = record->Id();
     record->Progress += record->ProgressChangeStart;
     if (!Contains(_startedThisGame, record->Id())) {
-        record->LevelStartsCount += 1;
+        Engine::Numbers::Increment(record->LevelStartsCount);
         _startedThisGame.push_back(record->Id());
     }
     _provider.WriteToUserData();
@@ -218,14 +219,14 @@ void Controller_Arcade_Levels::OnLevelFinishHandler(bool isWin) {
     if (isWin) {
         _currentIndex += 1;
         if (_currentIndex >= static_cast<int>(_sequence.size())) _currentIndex = 0;
-        Data::Manager_Save::Instance()->UserData().LevelWinInArcadeCount += 1;
+        Engine::Numbers::Increment(Data::Manager_Save::Instance()->UserData().LevelWinInArcadeCount);
     }
     if (SROptions::ArcadeSimulationEnabled) return;
     auto record = FindSavedRecord("OnLevelFinishHandler");
     if (!record) return;
     record->Progress += isWin ? record->ProgressChangeWin : record->ProgressChangeLose;
     if (isWin && !Contains(_wonThisGame, record->Id())) {
-        record->LevelFinishCount += 1;
+        Engine::Numbers::Increment(record->LevelFinishCount);
         _wonThisGame.push_back(record->Id());
     }
     _provider.WriteToUserData();

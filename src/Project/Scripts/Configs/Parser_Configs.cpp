@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <utility>
 
 #include "Project/Scripts/Configs/Config_Error.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/json/Json.h"
 
@@ -36,15 +42,27 @@ public:
     int Int(const char* key) const {
         if (!Has(key)) return 0;
         const auto& v = _value[key];
-        if (v.is_number_integer()) return v.get<int>();
-        if (v.is_number_float() && v.get<double>() == static_cast<double>(static_cast<int>(v.get<double>())))
-            return static_cast<int>(v.get<double>());
-        Fail(key, "a whole number is required");
+        std::optional<int> whole;
+        if (v.is_number_unsigned()) {
+            if (v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+                whole = static_cast<int>(v.get<std::uint64_t>());
+        } else if (v.is_number_integer()) {
+            if (std::in_range<int>(v.get<std::int64_t>())) whole = static_cast<int>(v.get<std::int64_t>());
+        } else if (v.is_number_float() && std::trunc(v.get<double>()) == v.get<double>()) {
+            whole = Engine::Numbers::TryTruncate<int>(v.get<double>());
+        } else {
+            Fail(key, "a whole number is required");
+        }
+        if (!whole) Fail(key, Engine::Json::Dump(v) + " is out of range for a whole number");
+        return *whole;
     }
     float Float(const char* key) const {
         if (!Has(key)) return 0.0f;
         if (!_value[key].is_number()) Fail(key, "a number is required");
-        return _value[key].get<float>();
+        const double d = _value[key].get<double>();
+        if (!(std::abs(d) <= std::numeric_limits<float>::max()))
+            Fail(key, Engine::Json::Dump(_value[key]) + " is out of range for a number");
+        return static_cast<float>(d);
     }
     bool Bool(const char* key) const {
         if (!Has(key)) return false;
@@ -56,6 +74,16 @@ private:
     const Engine::JsonValue& _value;
     std::string _where;
 };
+
+// The row and field of a parse error's path ("data[3].StageCount"), as the row reader names them.
+std::string PlaceOf(const std::string& path) {
+    const std::string rows = "data[";
+    const std::size_t close = path.find(']');
+    if (path.rfind(rows, 0) != 0 || close == std::string::npos) return "";
+    std::string place = " row " + path.substr(rows.size(), close - rows.size());
+    if (close + 1 < path.size() && path[close + 1] == '.') place += " field \"" + path.substr(close + 2) + "\"";
+    return place;
+}
 
 bool IsYes(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -87,7 +115,7 @@ std::vector<Engine::JsonValue> Parser_Configs::ReadRows(std::string_view json, c
     try {
         root = Engine::Json::Parse(json);
     } catch (const Engine::JsonError& e) {
-        throw Config_Error(table + ": the table is not JSON" +
+        throw Config_Error(table + PlaceOf(e.Path()) + ": the table is not JSON" +
                            (json.empty() ? " (the setting is empty or missing)" : "") + ": " + e.what());
     }
     if (!root.is_object() || !root.contains("data") || !root["data"].is_array())
@@ -129,7 +157,8 @@ std::vector<std::shared_ptr<Config_Arcade_Level>> Parser_Configs::ParseArcadeLev
             // from_chars reads the point as decimal separator whatever the device's language.
             float value = 0.0f;
             auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-            if (piece.empty() || ec != std::errc() || end != piece.data() + piece.size())
+            // from_chars also reads "nan" and "inf", which no curve can use.
+            if (piece.empty() || ec != std::errc() || end != piece.data() + piece.size() || !std::isfinite(value))
                 row.Fail("ProbabilityCoefficient", "\"" + piece + "\" is not a number");
             coefficients.push_back(value);
         }

@@ -154,8 +154,12 @@ std::shared_ptr<Config_Level> Provider_Level_Configs::GetLastNeededLevel(Game::G
     switch (mode) {
         case Game::GameMode::Challenge: {
             if (_chapters.empty()) throw std::out_of_range("the challenge table has no chapters");
-            return GetChallengeConfig_Level(_chapters[static_cast<size_t>(PlayedChapterIndex())],
-                                            Data::Manager_Save_Load::getCurrentChallenge_Level());
+            // A level index the chapter does not hold (a shorter table than the save knew, an edited
+            // save) plays the chapter's nearest level.
+            const Config_Chapter& current = _chapters[static_cast<size_t>(PlayedChapterIndex())];
+            if (current.Levels.empty()) return GetChallengeConfig_Level(current, 0);
+            return GetChallengeConfig_Level(current, std::clamp(Data::Manager_Save_Load::getCurrentChallenge_Level(), 0,
+                                                                static_cast<int>(current.Levels.size()) - 1));
         }
         case Game::GameMode::Season: return GetCurrentLevel(userData.CurrentSeasonLevel, _season, _seasonRepeats);
         case Game::GameMode::Space: return GetCurrentLevel(userData.CurrentSpaceLevel, _space, _spaceRepeats);

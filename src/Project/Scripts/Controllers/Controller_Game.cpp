@@ -1,6 +1,7 @@
 #include "Project/Scripts/Controllers/Controller_Game.h"
 #include "Project/Scripts/Configs/IArcadeController_Level.h"
 #include "Project/Scripts/Controllers/Controller_Cover.h"
+#include "engine/core/Numbers.h"
 #include "engine/physics/CircleCollider2D.h"
 
 #include <algorithm>
@@ -55,7 +56,9 @@ constexpr const char* kNpcsKey = "Npcs";
 
 Data::Manager_Save& Save() { return *Data::Manager_Save::Instance(); }
 
-std::string LevelName(int chapter, int level) { return std::to_string(chapter + 1) + "-" + std::to_string(level + 1); }
+std::string LevelName(int chapter, int level) {
+    return std::to_string(std::int64_t{chapter} + 1) + "-" + std::to_string(std::int64_t{level} + 1);
+}
 
 }  // namespace
 
@@ -308,12 +311,13 @@ Engine::Routine Controller_Game::GameEndRoutine(bool isWin) {
     const int levelCount =
         played < 0 ? 0 : static_cast<int>(_levelConfigs->GetChallengeConfig_Chapter(played).Levels.size());
     const std::string levelName = LevelName(chapter, level);
-    Engine::Prefs::SetInt("game_count_for_interstitial", Engine::Prefs::GetInt("game_count_for_interstitial", 0) + 1);
+    Engine::Prefs::SetInt("game_count_for_interstitial",
+                          Engine::Numbers::SaturatingAdd(Engine::Prefs::GetInt("game_count_for_interstitial", 0), 1));
     OnGameReset(_currentGameMode, isWin);
     _touchController->SetProtectorActive(false);
     if (_currentGameMode == GameMode::Challenge && isWin) {
         if (auto* c = _playerController->coll.Get()) c->SetEnabled(false);
-        if (level + 1 == levelCount) {
+        if (std::int64_t{level} + 1 == levelCount) {
             co_await Engine::WaitForSeconds{kChallengeWinPause};
             co_await Confetti();
         } else {
@@ -361,7 +365,8 @@ void Controller_Game::OnGameReset(GameMode mode, bool isWin) {
     if (auto* analytics = AppEvent::Manager_ThinkingAnalytics::instance())
         analytics->Complete_Level(LevelName(chapter, level), isWin ? "win" : "lose");
     if (isWin) {
-        KQ::Expansion::PrefSet<int>(kLevelCountKey, KQ::Expansion::PrefGet<int>(kLevelCountKey, 0) + 1);
+        KQ::Expansion::PrefSet<int>(kLevelCountKey,
+                                    Engine::Numbers::SaturatingAdd(KQ::Expansion::PrefGet<int>(kLevelCountKey, 0), 1));
         Save().AddCurrency(Data::CurrencyType::Gold, PKWRemoteConfigManager::GetIntValue("win_reward", 0), "Level_Win");
         const int chapterMax = static_cast<int>(_levelConfigs->GetChallengeConfig_AllChapter().size());
         const int played = _levelConfigs->PlayedChapterIndex();

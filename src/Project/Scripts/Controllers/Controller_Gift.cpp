@@ -5,6 +5,7 @@
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "Project/Scripts/Data/Manager_Save_Load.h"
 #include "Project/Scripts/UI/IGiftScreen.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneObject.h"
 
@@ -22,7 +23,8 @@ void Controller_Gift::InitGiftValues() {
     if (_isValuesInit) return;
     auto& userData = Data::Manager_Save::Instance()->UserData();
     if (Engine::Prefs::HasKey(LegacyGiftTimerKey)) {
-        userData.CurrentCountGameToGift = static_cast<int>(Engine::Prefs::GetFloat(LegacyGiftTimerKey));
+        userData.CurrentCountGameToGift =
+            Engine::Numbers::SaturatingTruncate<int>(Engine::Prefs::GetFloat(LegacyGiftTimerKey));
         Engine::Prefs::DeleteKey(LegacyGiftTimerKey);
     }
     _currentEndGameToGift = userData.CurrentCountGameToGift;

@@ -13,6 +13,7 @@
 #include "Project/Scripts/Items/Skins/ProtectorItems/Default_Protector.h"
 #include "Project/Scripts/Items/Skins/ProtectorItems/Premium_Protector.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/SceneObject.h"
 
 namespace Vorn::Controllers {
@@ -142,7 +143,7 @@ void Controller_Skins::TryUnlockSkins() {
 }
 
 void Controller_Skins::OnAdWatchedForSkinUnlock(const SkinItem& skin) {
-    Data::Manager_Save::Instance()->UserData().ItemsForReward[skin.Id()] += 1;
+    Engine::Numbers::Increment(Data::Manager_Save::Instance()->UserData().ItemsForReward[skin.Id()]);
     TryUnlockSkinsForReward();
     TryUnlockSkins();
 }

@@ -1,5 +1,6 @@
 #include "Project/Scripts/Controllers/LevelReadyPopup.h"
 
+#include <cstdint>
 #include <string>
 
 #include "Project/Scripts/Configs/IProvider_Npc.h"
@@ -31,9 +32,11 @@ void LevelReadyPopup::Show(bool /*isAnimation*/) { BasePopup::Show(false); }
 
 void LevelReadyPopup::SetInit(std::function<void()> action) {
     if (auto* p = titleLocalization.Get())
-        p->SetParameterValue("0", std::to_string(Data::Manager_Save_Load::getCurrentChallenge_Chapter() + 1));
+        p->SetParameterValue("0",
+                             std::to_string(std::int64_t{Data::Manager_Save_Load::getCurrentChallenge_Chapter()} + 1));
     if (auto* p = levelLocalization.Get())
-        p->SetParameterValue("0", std::to_string(Data::Manager_Save_Load::getCurrentChallenge_Level() + 1));
+        p->SetParameterValue("0",
+                             std::to_string(std::int64_t{Data::Manager_Save_Load::getCurrentChallenge_Level()} + 1));
     if (auto* p = descLocalization.Get()) {
         const Configs::Npc* npc =
             _providerNpc ? _providerNpc->GetNpcObject(Data::Manager_Save_Load::getCurrentChallenge_Npc()) : nullptr;

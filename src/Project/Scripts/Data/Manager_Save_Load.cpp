@@ -2,6 +2,7 @@
 
 #include "Project/Scripts/GameCore/Manager_GPGS.h"
 
+#include "engine/core/Numbers.h"
 #include "engine/core/Prefs.h"
 #include "engine/outside/DeviceFacts.h"
 
@@ -18,6 +19,8 @@ void SetIntFlushed(const std::string& key, std::int32_t value) {
     Prefs::Save();
 }
 std::string Indexed(const char* key, std::int32_t i) { return key + std::to_string(i); }
+// Saved counters stop at INT_MAX instead of overflowing.
+std::int32_t Next(std::int32_t counter) { return Engine::Numbers::SaturatingAdd(counter, 1); }
 
 constexpr const char* kSeasonAttempt = "SeasonAttempt";
 constexpr const char* kSpaceAttempt = "SpaceAttempt";
@@ -39,7 +42,7 @@ constexpr const char* kSpaceLevel = "spacelevel";
 }  // namespace
 
 std::int32_t Manager_Save_Load::getAttempt() { return GetInt(KEY_ATTEMPT, 1); }
-void Manager_Save_Load::increaseAttempt() { SetInt(KEY_ATTEMPT, getAttempt() + 1); }
+void Manager_Save_Load::increaseAttempt() { SetInt(KEY_ATTEMPT, Next(getAttempt())); }
 
 std::int32_t Manager_Save_Load::getBest() { return GetInt(KEY_BEST, 0); }
 
@@ -59,9 +62,9 @@ void Manager_Save_Load::setBestHeight(float f) { Prefs::SetFloat(KEY_BEST_HEIGHT
 float Manager_Save_Load::getBestHeight() { return Prefs::GetFloat(KEY_BEST_HEIGHT, -1.0f) - 3.0f; }
 
 std::int32_t Manager_Save_Load::getSeasonAttempt() { return GetInt(kSeasonAttempt, 0); }
-void Manager_Save_Load::increaseSeasonAttempt() { SetIntFlushed(kSeasonAttempt, getSeasonAttempt() + 1); }
+void Manager_Save_Load::increaseSeasonAttempt() { SetIntFlushed(kSeasonAttempt, Next(getSeasonAttempt())); }
 std::int32_t Manager_Save_Load::getSpaceAttempt() { return GetInt(kSpaceAttempt, 0); }
-void Manager_Save_Load::increaseSpaceAttempt() { SetIntFlushed(kSpaceAttempt, getSpaceAttempt() + 1); }
+void Manager_Save_Load::increaseSpaceAttempt() { SetIntFlushed(kSpaceAttempt, Next(getSpaceAttempt())); }
 std::int32_t Manager_Save_Load::getSeasonBest() { return GetInt(kSeasonBest, 0); }
 void Manager_Save_Load::setSeasonBest(std::int32_t i) { SetIntFlushed(kSeasonBest, i); }
 std::int32_t Manager_Save_Load::getSpaceBest() { return GetInt(kSpaceBest, 0); }
@@ -76,34 +79,34 @@ void Manager_Save_Load::SetCurrentChallenge_Npc(std::int32_t npc) { SetInt(kNpc,
 
 bool Manager_Save_Load::incCurrentChallenge(std::int32_t ChapterMax, std::int32_t LevelMax) {
     const std::int32_t level = getCurrentChallenge_Level();
-    if (level + 1 < LevelMax) {
-        SetInt(kLevel, level + 1);
+    if (Next(level) < LevelMax) {
+        SetInt(kLevel, Next(level));
     } else {
         SetInt(kLevel, 0);
-        SetInt(kChapter, getCurrentChallenge_Chapter() + 1);
+        SetInt(kChapter, Next(getCurrentChallenge_Chapter()));
     }
     SetInt(kCompleteAllChapter, getCurrentChallenge_Chapter() >= ChapterMax ? 1 : 0);
-    return level + 1 >= LevelMax;
+    return Next(level) >= LevelMax;
 }
 
 void Manager_Save_Load::increasePlayedBallsCount(std::int32_t type) {
     if (!Prefs::HasKey(kPlayedBubble)) SetInt(kPlayedBubble, 1);
     if (type != 0 && !Prefs::HasKey(Indexed(kPlayedBubble, type))) {
         SetInt(Indexed(kPlayedBubble, type), 1);
-        SetInt(kPlayedWithTotal, getPlayedWithBallsCount() + 1);
+        SetInt(kPlayedWithTotal, Next(getPlayedWithBallsCount()));
     }
 }
 std::int32_t Manager_Save_Load::getPlayedWithBallsCount() { return GetInt(kPlayedWithTotal, 1); }
 
 std::int32_t Manager_Save_Load::getRewardedCount() { return GetInt(KEY_REWARDED_IMPRESSION, 0); }
-void Manager_Save_Load::IncreaseRewardedCount() { SetInt(KEY_REWARDED_IMPRESSION, getRewardedCount() + 1); }
+void Manager_Save_Load::IncreaseRewardedCount() { SetInt(KEY_REWARDED_IMPRESSION, Next(getRewardedCount())); }
 
 void Manager_Save_Load::SetIsFirstStart() { SetIntFlushed(KEY_FIRST_START, 0); }
 bool Manager_Save_Load::GetIsFirstStart() { return GetInt(KEY_FIRST_START, 1) == 1; }
 std::int32_t Manager_Save_Load::getChallengeStar(std::int32_t i) { return GetInt(Indexed(KEY_STAR, i), 0); }
-void Manager_Save_Load::increaseClickCount() { SetInt(KEY_CLICK_COUNT, getClickCount() + 1); }
+void Manager_Save_Load::increaseClickCount() { SetInt(KEY_CLICK_COUNT, Next(getClickCount())); }
 std::int32_t Manager_Save_Load::getClickCount() { return GetInt(KEY_CLICK_COUNT, 0); }
-void Manager_Save_Load::increaseAdImpression() { SetInt(KEY_AD_IMPRESSION, getAdImpCount() + 1); }
+void Manager_Save_Load::increaseAdImpression() { SetInt(KEY_AD_IMPRESSION, Next(getAdImpCount())); }
 std::int32_t Manager_Save_Load::getAdImpCount() { return GetInt(KEY_AD_IMPRESSION, 0); }
 std::int32_t Manager_Save_Load::getHeart() { return GetInt(KEY_HEART, 2); }
 void Manager_Save_Load::ConfigSet() { SetInt(KEY_CONFIG_TEST, 1); }
@@ -129,7 +132,7 @@ void Manager_Save_Load::setSeason(const std::string& s) {
     if (Prefs::GetString(KEY_CRNT_SEASON, "NULL") != s) Prefs::SetString(KEY_CRNT_SEASON, s);
 }
 
-void Manager_Save_Load::increaseGlobalSucces() { SetInt(kGlobalSuccess, getGlobalSucces() + 1); }
+void Manager_Save_Load::increaseGlobalSucces() { SetInt(kGlobalSuccess, Next(getGlobalSucces())); }
 std::int32_t Manager_Save_Load::getGlobalSucces() { return GetInt(kGlobalSuccess, 1); }
 
 void Manager_Save_Load::increaseBalloonUsage(std::int32_t i) {
@@ -159,7 +162,7 @@ std::int32_t Manager_Save_Load::getRemainingAdsFoProtector(std::int32_t i) {
 void Manager_Save_Load::decreaseRemainingAdsForProtector(std::int32_t i) {
     SetInt(Indexed(kRemainingAdsProtector, i), getRemainingAdsFoProtector(i) - 1);
 }
-void Manager_Save_Load::increaseSpaceLevel() { SetInt(kSpaceLevel, getSpaceLevel() + 1); }
+void Manager_Save_Load::increaseSpaceLevel() { SetInt(kSpaceLevel, Next(getSpaceLevel())); }
 std::int32_t Manager_Save_Load::getSpaceLevel() { return GetInt(kSpaceLevel, 1); }
 
 }  // namespace Vorn::Data

@@ -1,4 +1,5 @@
 #include "Project/Scripts/Data/UserData.h"
+#include "engine/core/Numbers.h"
 
 #include <chrono>
 #include <cstdio>
@@ -56,10 +57,16 @@ std::vector<std::int32_t> UserData::DefaultCompletedLevelEventsNumbers() {
 }
 
 std::int32_t UserData::LevelCount() const {
-    return ChallengePlayedCount + ArcadePlayedCount + SeasonPlayedCount + SpacePlayedCount;
+    // Saved counters may stand anywhere up to INT_MAX: the sum stops there too.
+    using Engine::Numbers;
+    return Numbers::SaturatingAdd(Numbers::SaturatingAdd(ChallengePlayedCount, ArcadePlayedCount),
+                                  Numbers::SaturatingAdd(SeasonPlayedCount, SpacePlayedCount));
 }
 
-void UserData::AddCurrency(CurrencyType currencyType, std::int32_t value) { CurrencyDictionary[currencyType] += value; }
+void UserData::AddCurrency(CurrencyType currencyType, std::int32_t value) {
+    std::int32_t& amount = CurrencyDictionary[currencyType];
+    amount = Engine::Numbers::SaturatingAdd(amount, value);
+}
 
 std::int32_t UserData::GetCurrency(CurrencyType currencyType) { return CurrencyDictionary[currencyType]; }
 
@@ -74,7 +81,7 @@ std::int32_t UserData::GetPlayedLevelsCount(Game::GameMode mode, bool increaseCo
     if (!counter) {
         throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'mode')");
     }
-    if (increaseCount) ++*counter;
+    if (increaseCount) Engine::Numbers::Increment(*counter);
     return *counter;
 }
 

@@ -3,6 +3,7 @@
 #include "Project/Scripts/Controllers/IController_Game.h"
 
 #include "Project/Scripts/Controllers/IController_Level.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/DiContainer.h"
 #include "engine/input/Camera.h"
@@ -41,7 +42,7 @@ void Controller_Score::OnStageStarted() {
 void Controller_Score::OnStageFinished(bool isWin) {
     // A lost stage keeps its points in the stage score until the game controller decides.
     if (isWin) {
-        _score += _stageScore;
+        _score = Engine::Numbers::SaturatingAdd(_score, _stageScore);
         _stageScore = 0;
     }
     StopRoutine(_scoreRoutine);
@@ -50,7 +51,9 @@ void Controller_Score::OnStageFinished(bool isWin) {
 
 Engine::Routine Controller_Score::ScoreRoutine() {
     while (true) {
-        _stageScore = static_cast<std::int32_t>((CameraHeight() - _startCameraPosition) * ScoreMultiplier);
+        // A camera at a height no score can hold (or NaN) gives the nearest score, never a wild cast.
+        _stageScore = Engine::Numbers::SaturatingTruncate<std::int32_t>(
+            (static_cast<double>(CameraHeight()) - _startCameraPosition) * ScoreMultiplier);
         co_await Engine::NextFrame{};
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Routine.h"
 #include "engine/di/Inject.h"
 
@@ -31,13 +32,13 @@ public:
     void InjectDependencies(Engine::DiContainer& container) override;
 
     /// Completed stages plus the current stage.
-    std::int32_t Score() const { return _stageScore + _score; }
+    std::int32_t Score() const { return Engine::Numbers::SaturatingAdd(_stageScore, _score); }
     /// Sets the completed stages' points.
     void SetScore(std::int32_t value) { _score = value; }
     std::int32_t StageScore() const { return _stageScore; }
 
     void ResetScore() { _stageScore = _score = 0; }
-    void SaveStageScore() { _score += _stageScore; }
+    void SaveStageScore() { _score = Engine::Numbers::SaturatingAdd(_score, _stageScore); }
     void ResetScoreForReward() { _stageScore = 0; }
 
 protected:

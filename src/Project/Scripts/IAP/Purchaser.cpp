@@ -10,6 +10,7 @@
 #include "Project/Scripts/Controllers/Loading.h"
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Prefs.h"
 #include "engine/di/DiContainer.h"
 #include "sdk/Scripts/Internal/Tracker_Conversion_Value.h"
@@ -169,7 +170,8 @@ Outside::PurchaseProcessingResult Purchaser::ProcessPurchase(const Outside::Purc
     save->UserData().Payer = true;
     Engine::Prefs::SetFloat(Constants::TotalRevenue,
                             Engine::Prefs::GetFloat(Constants::TotalRevenue, 0.0f) + entry->LocalPrice);
-    Engine::Prefs::SetInt(Constants::TotalPurchaseTime, Engine::Prefs::GetInt(Constants::TotalPurchaseTime, 0) + 1);
+    Engine::Prefs::SetInt(Constants::TotalPurchaseTime,
+                          Engine::Numbers::SaturatingAdd(Engine::Prefs::GetInt(Constants::TotalPurchaseTime, 0), 1));
     // On disk before the store hears "complete": a kill from here on keeps what was paid for.
     save->SaveUserData();
     Engine::Prefs::Save();

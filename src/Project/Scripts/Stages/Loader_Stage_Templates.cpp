@@ -1,8 +1,10 @@
 #include "Project/Scripts/Stages/Loader_Stage_Templates.h"
 
+#include <cmath>
 #include <exception>
 #include <functional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "Plugins/KQ/Runtime/Expansion_Scene.h"
@@ -44,6 +46,30 @@ using Engine::JsonValue;
 using Engine::SceneObject;
 using Engine::Vector2;
 
+/// The values a number field accepts.
+struct Range {
+    double min, max;
+    bool isOpenBelow = false;  ///< min itself is refused
+
+    std::string Text() const {
+        auto number = [](double d) { return Engine::Json::Dump(JsonValue(d)); };
+        return (isOpenBelow ? "above " + number(min) : "from " + number(min)) + " to " + number(max);
+    }
+};
+
+// Stages are a few units wide and some tens tall; these bounds leave room for any design and
+// keep every body, shape and joint far inside what the physics handles.
+constexpr Range kAnyNumber{-1.0e6, 1.0e6};
+constexpr Range kCoordinate{-1000.0, 1000.0};
+constexpr Range kScale{-1000.0, 1000.0};
+constexpr Range kSize{0.0, 1000.0, true};
+constexpr Range kMass{0.0, 1.0e6, true};
+constexpr Range kNotNegative{0.0, 1.0e6};
+constexpr Range kSpawnCount{0.0, 1000.0};
+constexpr std::size_t kMaxPoints = 64;
+// Every walk over a stage's objects is a recursion; no design needs more levels than these.
+constexpr int kMaxDepth = 32;
+
 /// Reads the keys of one JSON object and rejects the ones nobody asked for.
 class Fields {
 public:
@@ -64,17 +90,9 @@ public:
         _used.insert(key);
         return _value.at(key);
     }
-    float Float(const std::string& key, float fallback) {
+    float Float(const std::string& key, float fallback, Range range = kAnyNumber) {
         if (!Has(key)) return fallback;
-        const JsonValue& v = _value.at(key);
-        if (!v.is_number()) Fail(key, "a number is required");
-        return v.get<float>();
-    }
-    int Int(const std::string& key, int fallback) {
-        if (!Has(key)) return fallback;
-        const JsonValue& v = _value.at(key);
-        if (!v.is_number_integer()) Fail(key, "a whole number is required");
-        return v.get<int>();
+        return Number(_value.at(key), key, range);
     }
     bool Bool(const std::string& key, bool fallback) {
         if (!Has(key)) return fallback;
@@ -92,16 +110,17 @@ public:
         if (!Has(key)) Fail(key, "is required");
         return Text(key, "");
     }
-    Vector2 Vec2(const std::string& key, Vector2 fallback) {
+    Vector2 Vec2(const std::string& key, Vector2 fallback, Range range = kAnyNumber) {
         if (!Has(key)) return fallback;
-        return ToVec2(_value.at(key), key);
+        return ToVec2(_value.at(key), key, range);
     }
     std::vector<Vector2> Points(const std::string& key) {
         if (!Has(key)) Fail(key, "a list of [x, y] points is required");
         const JsonValue& v = _value.at(key);
-        if (!v.is_array()) Fail(key, "a list of [x, y] points is required");
+        if (!v.is_array() || v.size() > kMaxPoints)
+            Fail(key, "a list of at most " + std::to_string(kMaxPoints) + " [x, y] points is required");
         std::vector<Vector2> out;
-        for (const auto& p : v) out.push_back(ToVec2(p, key));
+        for (const auto& p : v) out.push_back(ToVec2(p, key, kCoordinate));
         return out;
     }
     std::vector<std::string> Texts(const std::string& key) {
@@ -122,10 +141,20 @@ public:
     }
 
 private:
-    Vector2 ToVec2(const JsonValue& v, const std::string& key) const {
+    Vector2 ToVec2(const JsonValue& v, const std::string& key, Range range) const {
         if (!v.is_array() || v.size() < 2 || v.size() > 3 || !v[0].is_number() || !v[1].is_number())
             Fail(key, "an [x, y] pair of numbers is required");
-        return {v[0].get<float>(), v[1].get<float>()};
+        return {Number(v[0], key, range), Number(v[1], key, range)};
+    }
+    // Every number is finite and inside its field's range, so that no value of a file can take
+    // the physics outside what it can simulate.
+    float Number(const JsonValue& v, const std::string& key, Range range) const {
+        if (!v.is_number()) Fail(key, "a number is required");
+        const double d = v.get<double>();
+        const bool inside = range.isOpenBelow ? d > range.min : d >= range.min;
+        if (!std::isfinite(d) || !inside || d > range.max)
+            Fail(key, Engine::Json::Dump(v) + " is out of range (" + range.Text() + ")");
+        return static_cast<float>(d);
     }
 
     const JsonValue& _value;
@@ -142,9 +171,9 @@ public:
         Fields f(file, _source);
         const std::string id = f.RequiredText("id");
         const std::string form = f.Text("form", "OldStage");
-        const float height = f.Float("height", 0.0f);
-        if (height <= 0.0f) f.Fail("height", "a positive background scale is required");
-        const float width = f.Float("width", 4.0f);
+        if (!f.Has("height")) f.Fail("height", "a positive background scale is required");
+        const float height = f.Float("height", 0.0f, kSize);
+        const float width = f.Float("width", 4.0f, kSize);
         const std::string background = f.Text("background", "stage_background");
         const bool border = f.Bool("border", true);
         _root = &root;
@@ -186,7 +215,7 @@ public:
         if (f.Has("objects")) {
             const JsonValue& objects = f.Raw("objects");
             if (!objects.is_array()) f.Fail("objects", "a list of objects is required");
-            for (const auto& o : objects) BuildObject(root, o, "");
+            for (const auto& o : objects) BuildObject(root, o, "", 0);
         }
         f.Done();
         for (auto& resolve : _references) resolve();
@@ -206,7 +235,7 @@ private:
         }
     }
 
-    void BuildObject(SceneObject& parent, const JsonValue& value, const std::string& parentPath) {
+    void BuildObject(SceneObject& parent, const JsonValue& value, const std::string& parentPath, int depth) {
         Fields f(value, _source + " object");
         const std::string name = f.RequiredText("name");
         const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
@@ -214,10 +243,10 @@ private:
         g.RequiredText("name");
         SceneObject& obj = SceneObject::Create(name, &parent.GetTransform());
         obj.SetTag(g.Text("tag", "Untagged"));
-        const Vector2 p = g.Vec2("position", {});
+        const Vector2 p = g.Vec2("position", {}, kCoordinate);
         obj.GetTransform().SetLocalPosition({p.x, p.y, 0.0f});
         obj.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, g.Float("rotation", 0.0f)});
-        const Vector2 s = g.Vec2("scale", {1.0f, 1.0f});
+        const Vector2 s = g.Vec2("scale", {1.0f, 1.0f}, kScale);
         obj.GetTransform().SetLocalScale({s.x, s.y, 1.0f});
         const std::string color = g.Text("color", "");
 
@@ -248,7 +277,9 @@ private:
         if (g.Has("children")) {
             const JsonValue& children = g.Raw("children");
             if (!children.is_array()) g.Fail("children", "a list of objects is required");
-            for (const auto& c : children) BuildObject(obj, c, path);
+            if (!children.empty() && depth + 1 >= kMaxDepth)
+                g.Fail("children", "objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
+            for (const auto& c : children) BuildObject(obj, c, path, depth + 1);
         }
         // Deactivated last, so a spawner's hidden template is complete before it is switched off.
         obj.SetActive(g.Bool("active", true));
@@ -263,7 +294,7 @@ private:
         else if (type == "Kinematic") body.SetBodyType(Engine::RigidbodyType2D::Kinematic);
         else if (type == "Static") body.SetBodyType(Engine::RigidbodyType2D::Static);
         else f.Fail("type", "\"Dynamic\", \"Kinematic\" or \"Static\" is required");
-        body.SetMass(f.Float("mass", 1.0f));
+        body.SetMass(f.Float("mass", 1.0f, kMass));
         body.SetGravityScale(f.Float("gravityScale", 0.0f));
         body.SetFreezeRotation(f.Bool("freezeRotation", false));
         f.Done();
@@ -275,11 +306,11 @@ private:
         Engine::Collider2D* collider = nullptr;
         if (type == "box") {
             auto& c = obj.AddComponent<Engine::BoxCollider2D>();
-            c.SetSize(f.Vec2("size", {1.0f, 1.0f}));
+            c.SetSize(f.Vec2("size", {1.0f, 1.0f}, kSize));
             collider = &c;
         } else if (type == "circle") {
             auto& c = obj.AddComponent<Engine::CircleCollider2D>();
-            c.SetRadius(f.Float("radius", 0.5f));
+            c.SetRadius(f.Float("radius", 0.5f, kSize));
             collider = &c;
         } else if (type == "polygon") {
             auto points = f.Points("points");
@@ -296,7 +327,7 @@ private:
         } else {
             f.Fail("type", "\"box\", \"circle\", \"polygon\" or \"edge\" is required");
         }
-        collider->SetOffset(f.Vec2("offset", {}));
+        collider->SetOffset(f.Vec2("offset", {}, kCoordinate));
         collider->SetIsTrigger(trigger);
         f.Done();
     }
@@ -311,31 +342,35 @@ private:
             joint = &obj.AddComponent<Engine::HingeJoint2D>();
         } else if (type == "spring") {
             auto& spring = obj.AddComponent<Engine::SpringJoint2D>();
-            if (f.Has("distance")) spring.SetDistance(f.Float("distance", 1.0f));
-            spring.SetFrequency(f.Float("frequency", 1.0f));
-            spring.SetDampingRatio(f.Float("damping", 0.0f));
+            if (f.Has("distance")) spring.SetDistance(f.Float("distance", 1.0f, kNotNegative));
+            spring.SetFrequency(f.Float("frequency", 1.0f, kNotNegative));
+            spring.SetDampingRatio(f.Float("damping", 0.0f, kNotNegative));
             joint = &spring;
         } else {
             f.Fail("type", "\"hinge\" or \"spring\" is required");
         }
-        joint->SetAnchor(f.Vec2("anchor", {}));
+        joint->SetAnchor(f.Vec2("anchor", {}, kCoordinate));
         if (f.Has("connectedAnchor")) {
             joint->SetAutoConfigureConnectedAnchor(false);
-            joint->SetConnectedAnchor(f.Vec2("connectedAnchor", {}));
+            joint->SetConnectedAnchor(f.Vec2("connectedAnchor", {}, kCoordinate));
         }
         const std::string connected = f.Text("connected", "");
         f.Done();
         if (!connected.empty()) {
             Engine::Handle<Engine::Joint2D> handle = joint;
-            _references.push_back([this, handle, connected, fields] {
-                handle->SetConnectedBody(Find<Engine::Rigidbody2D>(connected, *fields, "connected"));
+            Engine::Handle<SceneObject> own = &obj;
+            _references.push_back([this, handle, own, connected, fields] {
+                auto* body = Find<Engine::Rigidbody2D>(connected, *fields, "connected");
+                if (&body->GetSceneObject() == own.Get())
+                    fields->Fail("connected", "\"" + connected + "\" is the joint's own object");
+                handle->SetConnectedBody(body);
             });
         }
     }
 
     void ReadDistance(Fields& f, Checker_Obstacle_Distance& c) {
         c._needObserveDistance = f.Bool("_needObserveDistance", true);
-        c._activationDistance = f.Float("_activationDistance", 0.0f);
+        c._activationDistance = f.Float("_activationDistance", 0.0f, kNotNegative);
     }
     void ReadBehaviour(Fields& f, SceneObject& obj, Behaviour_Obstacle& b) {
         if (!obj.GetComponent<Engine::Rigidbody2D>()) f.Fail("", "an obstacle behaviour needs a body on its object");
@@ -355,7 +390,7 @@ private:
             b._velocityAngle = f.Float("_velocityAngle", 0.0f);
             b._makeObjectStaticUntilActivation = f.Bool("_makeObjectStaticUntilActivation", false);
             b._changeMassWhenTouchDefender = f.Bool("_changeMassWhenTouchDefender", false);
-            b._massWhenTouchDefender = f.Float("_massWhenTouchDefender", 1.0f);
+            b._massWhenTouchDefender = f.Float("_massWhenTouchDefender", 1.0f, kMass);
             b._changeGravityScaleWhenTouchDefender = f.Bool("_changeGravityScaleWhenTouchDefender", false);
             b._gravityScaleWhenTouchDefender = f.Float("_gravityScaleWhenTouchDefender", 0.0f);
         } else if (type == "Behaviour_Obstacle_Angular_Velocity") {
@@ -380,21 +415,26 @@ private:
             v.gravityScale = f.Float("gravityScale", 0.0f);
             v.gravityHeight = f.Float("gravityHeight", 0.0f);
             v.velocityHeight = f.Float("velocityHeight", 0.0f);
-            v.mass = f.Float("mass", 1.0f);
+            v.mass = f.Float("mass", 1.0f, kMass);
             v.massHeight = f.Float("massHeight", 0.0f);
             v.locked = f.Bool("locked", false);
         } else if (type == "Repeater") {
             auto& r = obj.AddComponent<Enemy::Repeater>();
-            r.delay = f.Float("delay", 0.0f);
-            r.time = f.Float("time", 1.0f);
-            r.count = f.Float("count", 0.0f);
+            r.delay = f.Float("delay", 0.0f, kNotNegative);
+            r.time = f.Float("time", 1.0f, kNotNegative);
+            r.count = f.Float("count", 0.0f, kSpawnCount);
             r.buildVelocity = f.Vec2("buildVelocity", {});
             r.addSize = f.Float("addSize", 0.0f);
             r.addBuildVel = f.Bool("addBuildVel", true);
             const std::string path = f.RequiredText("template");
             Engine::Handle<Enemy::Repeater> handle = &r;
-            _references.push_back(
-                [this, handle, path, fields] { handle->template_ = Find<SceneObject>(path, *fields, "template"); });
+            _references.push_back([this, handle, path, fields] {
+                SceneObject* original = Find<SceneObject>(path, *fields, "template");
+                // A template holding its repeater would copy the repeater with every copy.
+                if (handle->GetTransform().IsChildOf(original->GetTransform()))
+                    fields->Fail("template", "\"" + path + "\" holds the repeater itself");
+                handle->template_ = original;
+            });
         } else if (type == "TurnAround") {
             auto& t = obj.AddComponent<Enemy::TurnAround>();
             t.speed = f.Float("speed", 0.0f);

@@ -38,7 +38,10 @@ T* Bound(Engine::DiContainer& c) {
 
 const Links_Game_UI_Scene::Collaborators& Links_Game_UI_Scene::Links() {
     if (_links) return *_links;
-    Collaborators& links = _links.emplace();
+    // Assigned, not emplaced: clang cannot tell the nested struct default-constructible from inside
+    // the class that holds it.
+    _links = Collaborators{};
+    Collaborators& links = *_links;
     links.player = Bound<Controllers::Controller_Player>(_container);
     links.camera = Bound<Controllers::Controller_Camera>(_container);
     links.score = Bound<Game::Controller_Score>(_container);

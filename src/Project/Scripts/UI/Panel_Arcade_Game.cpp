@@ -11,6 +11,7 @@
 #include "Project/Scripts/UI/Text_Challenge_Position.h"
 #include "Project/Scripts/UI/UIManager.h"
 #include "Project/Scripts/Utils/Utility_String.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Tasks.h"
@@ -138,7 +139,7 @@ void Panel_Arcade_Game::InitGameContent() {
 
 void Panel_Arcade_Game::OnLevelRunning() {
     SetMaxLevelProgress(Level());
-    SetLevel(Level() + 1);
+    SetLevel(Engine::Numbers::SaturatingAdd(Level(), 1));
 }
 
 void Panel_Arcade_Game::SetMaxLevelProgress(int level) {

@@ -1,6 +1,7 @@
 #include "Project/Scripts/UI/Panel_Challenge_Game.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "Project/Scripts/Configs/Config_Level.h"
@@ -38,9 +39,9 @@ void Panel_Challenge_Game::Enable() {
     GetSceneObject().SetActive(true);
     const int level = Data::Manager_Save_Load::getCurrentChallenge_Level();
     for (auto& h : _currentLevelText)
-        if (auto* t = h.Get()) t->SetText(std::to_string(level + 1));
+        if (auto* t = h.Get()) t->SetText(std::to_string(std::int64_t{level} + 1));
     for (auto& h : _nextLevelText)
-        if (auto* t = h.Get()) t->SetText(std::to_string(level + 2));
+        if (auto* t = h.Get()) t->SetText(std::to_string(std::int64_t{level} + 2));
     if (auto* fill = _progressFill.Get()) fill->SetFillAmount(0.0f);
     _currentStageIndex = 0;
     _currentStageProgress = 0.0f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "Project/Scripts/Configs/Config_Chapter.h"
@@ -8,10 +9,11 @@
 
 namespace Vorn::UI {
 
-/// The saved challenge position as the screens show it: one-based chapter, a dash, one-based level.
+/// The saved challenge position as the screens show it: one-based chapter, a dash, one-based level
+/// (counted wide: a saved index may stand at INT_MAX).
 inline std::string ChallengePositionText() {
-    return std::to_string(Data::Manager_Save_Load::getCurrentChallenge_Chapter() + 1) + "-" +
-           std::to_string(Data::Manager_Save_Load::getCurrentChallenge_Level() + 1);
+    return std::to_string(std::int64_t{Data::Manager_Save_Load::getCurrentChallenge_Chapter()} + 1) + "-" +
+           std::to_string(std::int64_t{Data::Manager_Save_Load::getCurrentChallenge_Level()} + 1);
 }
 
 /// The number of levels of the chapter the tables play (the saved one, or the last once every

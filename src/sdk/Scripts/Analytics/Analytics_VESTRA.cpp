@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneObject.h"
 #include "engine/outside/AppAnalytics.h"
@@ -119,7 +120,7 @@ Engine::Routine Analytics_VESTRA::SessionRoutine() {
 
 void Analytics_VESTRA::IncreaseSessionNumber() {
     auto& user = UserData();
-    user.SetAmountSession(user.AmountSession() + 1);
+    user.SetAmountSession(Engine::Numbers::SaturatingAdd(user.AmountSession(), 1));
     user.SaveUserData();
 }
 

@@ -7,10 +7,15 @@
 #include <google/protobuf/util/json_util.h>
 #include <google/protobuf/util/message_differencer.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Pkw::Io::Wire {
@@ -137,7 +142,87 @@ void ClearNegativeZeros(Message& message) {
     }
 }
 
+// Whether a message of the type can hold a float or double at any depth; the answer is
+// kept per type, as copies ask on every call.
+bool HoldsFloatingPoint(const google::protobuf::Descriptor* type) {
+    static std::mutex mutex;
+    static std::unordered_map<const google::protobuf::Descriptor*, bool> known;
+    std::lock_guard lock(mutex);
+    std::function<bool(const google::protobuf::Descriptor*, std::unordered_set<const void*>&)> look =
+        [&](const google::protobuf::Descriptor* d, std::unordered_set<const void*>& seen) {
+            if (auto it = known.find(d); it != known.end()) return it->second;
+            if (!seen.insert(d).second) return false;  // a cycle: answered where it started
+            bool holds = false;
+            for (int i = 0; i < d->field_count() && !holds; ++i) {
+                const FieldDescriptor* f = d->field(i);
+                holds = f->cpp_type() == FieldDescriptor::CPPTYPE_DOUBLE ||
+                        f->cpp_type() == FieldDescriptor::CPPTYPE_FLOAT ||
+                        (f->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE && look(f->message_type(), seen));
+            }
+            return holds;
+        };
+    std::unordered_set<const void*> seen;
+    const bool holds = look(type, seen);
+    known[type] = holds;
+    return holds;
+}
+
+// Puts -0.0 back into the field of `to` (each element of a list) where `from` holds it.
+template <class T, class Get, class Set, class GetAt, class SetAt>
+void KeepNegativeZerosOf(Message& to, const Message& from, const FieldDescriptor* f, int count, Get get, Set set,
+                         GetAt getAt, SetAt setAt) {
+    const Reflection* rf = from.GetReflection();
+    const Reflection* rt = to.GetReflection();
+    auto negativeZero = [](T v) { return v == T{} && std::signbit(v); };
+    if (!f->is_repeated() && negativeZero((rf->*get)(from, f))) (rt->*set)(&to, f, -T{});
+    for (int i = 0; i < count; ++i)
+        if (negativeZero((rf->*getAt)(from, f, i))) (rt->*setAt)(&to, f, i, -T{});
+}
+
 }  // namespace
+
+void MessageRules::KeepNegativeZeros(Message& to, const Message& from) {
+    const auto* type = from.GetDescriptor();
+    if (&to == &from || to.GetDescriptor() != type || !HoldsFloatingPoint(type)) {
+        return;
+    }
+    const Reflection* rf = from.GetReflection();
+    const Reflection* rt = to.GetReflection();
+    std::vector<const FieldDescriptor*> fields;
+    rf->ListFields(from, &fields);  // -0.0 counts as set: its bits are not zero
+    for (const FieldDescriptor* f : fields) {
+        // Map values are copied by assignment, which keeps them already.
+        if (f->is_map()) {
+            continue;
+        }
+        const int count = f->is_repeated() ? std::min(rf->FieldSize(from, f), rt->FieldSize(to, f)) : 0;
+        switch (f->cpp_type()) {
+            case FieldDescriptor::CPPTYPE_DOUBLE:
+                KeepNegativeZerosOf<double>(to, from, f, count, &Reflection::GetDouble, &Reflection::SetDouble,
+                                            &Reflection::GetRepeatedDouble, &Reflection::SetRepeatedDouble);
+                break;
+            case FieldDescriptor::CPPTYPE_FLOAT:
+                KeepNegativeZerosOf<float>(to, from, f, count, &Reflection::GetFloat, &Reflection::SetFloat,
+                                           &Reflection::GetRepeatedFloat, &Reflection::SetRepeatedFloat);
+                break;
+            case FieldDescriptor::CPPTYPE_MESSAGE:
+                if (!f->is_repeated() && rt->HasField(to, f)) {
+                    KeepNegativeZeros(*rt->MutableMessage(&to, f), rf->GetMessage(from, f));
+                }
+                for (int i = 0; i < count; ++i) {
+                    KeepNegativeZeros(*rt->MutableRepeatedMessage(&to, f, i), rf->GetRepeatedMessage(from, f, i));
+                }
+                break;
+            default: break;
+        }
+    }
+}
+
+void MessageRules::CopyKeepingNegativeZeros(Message& to, const Message& from) {
+    to.Clear();
+    to.MergeFrom(from);
+    KeepNegativeZeros(to, from);
+}
 
 bool MessageRules::Equals(const Message& a, const Message& b) {
     if (&a == &b) {

@@ -26,6 +26,16 @@ public:
     /// The proto3 JSON form with default fields left out (a float or double
     /// holding -0.0 among them, as on the wire), for diagnostics.
     static std::string Text(const google::protobuf::Message& message);
+
+    /// After `to` was made a copy of `from` by clearing and merging (which
+    /// skips -0.0, as merges must): puts back every float and double of `from`
+    /// holding -0.0, at any depth, lists of messages included. The generated
+    /// copy constructors and CopyFrom call it, so that deep copies keep -0.0.
+    static void KeepNegativeZeros(google::protobuf::Message& to, const google::protobuf::Message& from);
+
+    /// The copy behind the base Message::CopyFrom of every schema message:
+    /// clear, merge, then KeepNegativeZeros.
+    static void CopyKeepingNegativeZeros(google::protobuf::Message& to, const google::protobuf::Message& from);
 };
 
 }  // namespace Pkw::Io::Wire

@@ -2,6 +2,7 @@
 // for every float and double field, merging, equality and hash, text form.
 #include "../WireTestSupport/WireTestSupport.h"
 #include "SchemaTables.h"
+#include "gameconfig/stepback/v1/resources/config.pb.h"
 #include "sdk/Scripts/gRPC/Common/Parser.h"
 #include "sdk/Scripts/gRPC/Common/Testing/BuildMessage.h"
 #include "sdk/Scripts/gRPC/GameConfig/Config/V5/Resources/Reflection_Morvek.h"
@@ -135,6 +136,63 @@ TEST(MessageRules, CopiesKeepNegativeZero) {
     EXPECT_TRUE(std::signbit(assigned.percentile()));
     EXPECT_TRUE(MessageRules::Equals(assigned, source));
     EXPECT_EQ(assigned.value(), 0.0);
+}
+
+// Sets every float and double to -0.0, and does the same in one element of each list of
+// messages and in each message field, down to `depth` levels.
+void FillWithNegativeZeros(Message& m, int depth) {
+    const Descriptor* d = m.GetDescriptor();
+    const auto* r = m.GetReflection();
+    for (int i = 0; i < d->field_count(); ++i) {
+        const FieldDescriptor* f = d->field(i);
+        if (f->is_map() || (f->containing_oneof() != nullptr && f->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)) {
+            continue;
+        }
+        if (f->cpp_type() == FieldDescriptor::CPPTYPE_FLOAT || f->cpp_type() == FieldDescriptor::CPPTYPE_DOUBLE) {
+            if (f->is_repeated()) continue;  // no schema has a list of numbers
+            SetNumber(m, f, -0.0);
+        } else if (f->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE && depth > 0) {
+            FillWithNegativeZeros(f->is_repeated() ? *r->AddMessage(&m, f) : *r->MutableMessage(&m, f), depth - 1);
+        }
+    }
+}
+
+// -0.0 kept at any depth, in lists of messages too, by every way of copying: the typed copy
+// constructor and assignment, and the base class's CopyFrom (as Clone and the runtime use it).
+TEST(MessageRules, DeepCopiesKeepNegativeZero) {
+    int checked = 0;
+    for (const Descriptor* type : AllMessageTypes()) {
+        auto source = NewOf(type);
+        FillWithNegativeZeros(*source, 3);
+        if (MessageRules::Equals(*source, *NewOf(type))) continue;  // nothing to hold -0.0
+        auto copy = NewOf(type);
+        copy->CopyFrom(*source);
+        EXPECT_TRUE(MessageRules::Equals(*copy, *source)) << type->full_name();
+        std::unique_ptr<Message> clone(source->New());
+        clone->CopyFrom(*source);
+        EXPECT_TRUE(MessageRules::Equals(*clone, *source)) << type->full_name();
+        ++checked;
+    }
+    EXPECT_GE(checked, 8);
+
+    using StepbackConfig = gameconfig::v1::stepback::resources::Config;
+    StepbackConfig source;
+    source.add_banner_cpm_thresholds()->set_cpm(-0.0);
+    source.add_banner_cpm_thresholds()->set_cpm(2.5);
+    const StepbackConfig constructed(source);
+    StepbackConfig assigned;
+    assigned.add_rewarded_cpm_thresholds()->set_cpm(1.0);
+    assigned = source;
+    for (const StepbackConfig* copy : {&constructed, static_cast<const StepbackConfig*>(&assigned)}) {
+        ASSERT_EQ(copy->banner_cpm_thresholds_size(), 2);
+        EXPECT_TRUE(std::signbit(copy->banner_cpm_thresholds(0).cpm()));
+        EXPECT_TRUE(MessageRules::Equals(*copy, source));
+    }
+    // Merging still skips it, as the merge rule says.
+    StepbackConfig merged;
+    merged.add_banner_cpm_thresholds();
+    merged.mutable_banner_cpm_thresholds(0)->MergeFrom(source.banner_cpm_thresholds(0));
+    EXPECT_FALSE(std::signbit(merged.banner_cpm_thresholds(0).cpm()));
 }
 
 // --- merging --------------------------------------------------------------
