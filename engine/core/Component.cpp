@@ -8,6 +8,11 @@
 
 namespace Engine {
 
+std::uint32_t Detail::NextComponentTypeId() {
+    static std::uint32_t next = 0;
+    return ++next;
+}
+
 Component::~Component() {
     if (_registryIndex >= 0 && Runtime::Exists()) Runtime::Current().UnregisterComponent(*this);
 }

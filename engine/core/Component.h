@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -115,10 +116,14 @@ protected:
 private:
     friend class SceneObject;
     friend class Runtime;
+    friend class RoutineScheduler;
     friend struct HookProbe;
     friend class ComponentHookAccess;
     friend struct SceneFieldAccess;
+    template <class T>
+    friend T* ComponentCast(Component* component);
     bool _destroying = false;
+    bool _hostedRoutine = false;  // StopAll has nothing to look for until a routine started here
 
     SceneObject* _owner = nullptr;
     bool _enabled = true;
@@ -128,8 +133,54 @@ private:
     bool _startQueued = false;
     bool _destroyMarked = false;
     std::uint8_t _hooks = 0xff;
+    std::uint32_t _typeId = 0;  // 0: unknown, looked up with dynamic_cast
     int _registryIndex = -1;
+    int _phaseIndex[3] = {-1, -1, -1};  // place in the runtime's per-hook lists
 };
+
+namespace Detail {
+/// A new dense id for a concrete component type (1, 2, ...).
+std::uint32_t NextComponentTypeId();
+template <class T>
+std::uint32_t ComponentTypeId() {
+    static const std::uint32_t id = NextComponentTypeId();
+    return id;
+}
+/// Per target type: what a cast from each concrete type gives, learnt once per pair.
+template <class T>
+struct CastTable {
+    static constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN;
+    static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN + 1;
+    static std::vector<std::ptrdiff_t>& Offsets() {
+        static std::vector<std::ptrdiff_t> offsets;
+        return offsets;
+    }
+};
+}  // namespace Detail
+
+/// `dynamic_cast<T*>(component)` without the type walk: a component's concrete type is known from
+/// AddComponent or Clone, and where a T sits in that type never changes. Main thread only.
+template <class T>
+T* ComponentCast(Component* component) {
+    if (!component) return nullptr;
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return component;
+    } else {
+        const std::uint32_t id = component->_typeId;
+        if (id == 0) return dynamic_cast<T*>(component);
+        auto& offsets = Detail::CastTable<T>::Offsets();
+        if (id >= offsets.size()) offsets.resize(id + 1, Detail::CastTable<T>::kUnknown);
+        std::ptrdiff_t& offset = offsets[id];
+        if (offset == Detail::CastTable<T>::kUnknown) {
+            T* cast = dynamic_cast<T*>(component);
+            offset =
+                cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : Detail::CastTable<T>::kNone;
+            return cast;
+        }
+        if (offset == Detail::CastTable<T>::kNone) return nullptr;
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset);
+    }
+}
 
 /// Which per-frame hooks a component type overrides; components without them cost nothing per frame.
 struct HookProbe {
@@ -160,6 +211,13 @@ struct HookProbe {
         return mask;
     }
     static void Set(Component& c, std::uint8_t mask) { c._hooks = mask; }
+    /// Records what a new component is: its hooks and its concrete type.
+    template <class T>
+    static void Stamp(T& c) {
+        Component& base = c;
+        base._hooks = Mask<T>();
+        base._typeId = Detail::ComponentTypeId<T>();
+    }
 };
 
 /// Delivers the physics hooks from outside the core (the physics area calls these after each step).
@@ -195,7 +253,7 @@ public:
         } else {
             copy = std::make_unique<Derived>(static_cast<const Derived&>(*this));
         }
-        HookProbe::Set(*copy, HookProbe::Mask<Derived>());
+        HookProbe::Stamp<Derived>(*copy);
         return copy;
     }
     void CollectSceneReferences(std::vector<SceneReference>& out) const override {

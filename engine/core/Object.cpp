@@ -33,6 +33,8 @@ Object::Object() {
     } else {
         _slot = static_cast<std::uint32_t>(t.slots.size());
         t.slots.emplace_back();
+        // Room for every slot to be freed, so that freeing one never allocates.
+        if (t.free.capacity() < t.slots.capacity()) t.free.reserve(t.slots.capacity());
     }
     t.slots[_slot].object = this;
     _generation = t.slots[_slot].generation;

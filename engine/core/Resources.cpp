@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <unordered_map>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Templates.h"
@@ -26,6 +27,29 @@ bool IsSafeName(const std::string& name) {
     return true;
 }
 
+// A name looked for and not found, with the state of its folder then. Asked again while the
+// folder is unchanged, the answer is the same without a scan (a game asks again for a missing
+// sound at every contact). Main thread only, like the runtime.
+struct Miss {
+    fs::path assets;
+    fs::path dir;
+    bool dirExisted = false;
+    fs::file_time_type stamp{};
+};
+
+std::unordered_map<std::string, Miss>& Misses() {
+    static std::unordered_map<std::string, Miss> misses;
+    return misses;
+}
+
+bool StillMissing(const Miss& miss, const fs::path& assets) {
+    if (miss.assets != assets) return false;
+    std::error_code ec;
+    const auto stamp = fs::last_write_time(miss.dir, ec);
+    const bool exists = !ec;
+    return exists == miss.dirExisted && (!exists || stamp == miss.stamp);
+}
+
 }  // namespace
 
 fs::path Resources::DefaultAssetsDirectory() {
@@ -36,13 +60,30 @@ fs::path Resources::DefaultAssetsDirectory() {
 fs::path Resources::AssetsDirectory() { return Runtime::Current().AssetsDirectory(); }
 
 std::optional<fs::path> Resources::FindFile(const std::string& name) {
+    const fs::path& assets = Runtime::Current().AssetsDirectory();
+    auto& misses = Misses();
+    if (auto it = misses.find(name); it != misses.end() && StillMissing(it->second, assets)) return std::nullopt;
     if (!IsSafeName(name)) return std::nullopt;
-    fs::path base = AssetsDirectory() / "Resources";
+    fs::path base = assets / "Resources";
     fs::path wanted = base / fs::path(name);
     std::error_code ec;
     fs::path dir = wanted.parent_path();
     std::string stem = wanted.filename().string();
-    if (!fs::is_directory(dir, ec)) return std::nullopt;
+    auto remember = [&](const std::optional<fs::path>& found) {
+        if (found) {
+            misses.erase(name);
+            return;
+        }
+        Miss miss{assets, dir, false, {}};
+        std::error_code stampError;
+        miss.stamp = fs::last_write_time(dir, stampError);
+        miss.dirExisted = !stampError;
+        misses[name] = std::move(miss);
+    };
+    if (!fs::is_directory(dir, ec)) {
+        remember(std::nullopt);
+        return std::nullopt;
+    }
     std::optional<fs::path> best;
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
         if (!entry.is_regular_file(ec)) continue;
@@ -53,6 +94,7 @@ std::optional<fs::path> Resources::FindFile(const std::string& name) {
             if (!best || p.filename() < best->filename()) best = p;
         }
     }
+    remember(best);
     return best;
 }
 

@@ -94,6 +94,7 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
     state->current = state->root;
     state->host = Handle<Component>(&host);
     state->hostAddress = &host;
+    host._hostedRoutine = true;
     RoutineState& ref = *state;
     _states.push_back(std::move(state));
     Resume(ref);
@@ -129,6 +130,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAll(const Component& host) {
+    if (!host._hostedRoutine) return;
     for (auto& s : _states)
         if (s->hostAddress == &host && !s->finished && !s->stopped) Stop(RoutineHandle{s->id});
 }
@@ -177,7 +179,8 @@ void RoutineScheduler::RunFrame() {
 }
 
 void RoutineScheduler::RunEndOfFrame() {
-    std::vector<RoutineState*> ready;
+    std::vector<RoutineState*>& ready = _endOfFrame;
+    ready.clear();
     for (auto& s : _states)
         if (!s->finished && !s->stopped && !s->running && s->root && s->wait == Routine::WaitKind::EndOfFrame)
             ready.push_back(s.get());
@@ -190,6 +193,7 @@ void RoutineScheduler::RunEndOfFrame() {
         }
         Resume(*s);
     }
+    ready.clear();
     Compact();
 }
 

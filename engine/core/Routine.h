@@ -37,11 +37,11 @@ struct PredicateWait {
     std::function<bool()> predicate;
 
     PredicateWait() = default;
-    explicit PredicateWait(std::function<bool()> p) : predicate(std::move(p)) {}
-    /// A temporary predicate that owns captures does not compile; name it first.
+    explicit PredicateWait(const std::function<bool()>& p) : predicate(p) {}
+    /// A temporary predicate that owns captures does not compile; name it first. A temporary
+    /// std::function counts as one: it lands here rather than in the overload above.
     template <class F>
     requires(!std::is_base_of_v<PredicateWait, std::remove_cvref_t<F>> &&
-             !std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>> &&
              std::is_invocable_r_v<bool, std::remove_cvref_t<F>&>) explicit PredicateWait(F&& p)
         : predicate(std::forward<F>(p)) {
         CheckWaitPredicate<F>();
@@ -189,6 +189,7 @@ private:
     void Compact();
 
     std::vector<std::unique_ptr<RoutineState>> _states;
+    std::vector<RoutineState*> _endOfFrame;  // kept with its room between frames
     std::uint64_t _nextId = 1;
     int _depth = 0;
 };

@@ -65,6 +65,11 @@ Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)) {
     _tasks = std::make_unique<TaskScheduler>();
     _prefs = std::make_unique<PreferenceStore>(_dataDirectory);
     _prefFlush = std::make_unique<PreferenceFlush>(*_prefs);
+    // The per-frame queues start with room for a busy frame; they keep what they grow to.
+    constexpr std::size_t kQueueRoom = 64;
+    for (auto* queue : {&_pendingStarts, &_startingNow}) queue->reserve(kQueueRoom);
+    for (auto* queue : {&_destroyQueue, &_destroyingNow}) queue->reserve(kQueueRoom);
+    _delayedDestroys.reserve(kQueueRoom);
 }
 
 Runtime::~Runtime() {
@@ -126,6 +131,11 @@ void Runtime::Step() {
     if (_componentsHaveHoles) {
         std::erase(_components, nullptr);
         for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_registryIndex = static_cast<int>(i);
+        for (int k = 0; k < kHookPhases; ++k) {
+            auto& list = _phaseLists[k];
+            std::erase(list, nullptr);
+            for (std::size_t i = 0; i < list.size(); ++i) list[i]->_phaseIndex[k] = static_cast<int>(i);
+        }
         _componentsHaveHoles = false;
     }
 }
@@ -156,7 +166,8 @@ void Runtime::RunFixedSteps(const FrameTick&) {
 
 void Runtime::RunStarts() {
     if (_pendingStarts.empty()) return;
-    std::vector<Handle<Component>> batch;
+    // Starts queued by these Start hooks wait for the next call. Both lists keep their room.
+    std::vector<Handle<Component>>& batch = _startingNow;
     batch.swap(_pendingStarts);
     for (auto& h : batch) {
         Component* c = h.Get();
@@ -166,13 +177,16 @@ void Runtime::RunStarts() {
         c->_started = true;
         Detail::CallHook(*c, "Start", [c] { c->Start(); });
     }
+    batch.clear();
 }
 
 void Runtime::RunComponentPhase(std::uint8_t hookBit) {
-    // Components added during the phase are past `n`; they have not started yet anyway.
-    for (std::size_t i = 0, n = _components.size(); i < n; ++i) {
-        Component* c = _components[i];
-        if (!c || !(c->_hooks & hookBit) || !c->_started || c->_destroyMarked || !c->IsActiveAndEnabled()) continue;
+    // Only the components that have this hook, in the order added. Components added during the
+    // phase are past `n`; they have not started yet anyway.
+    const auto& list = _phaseLists[PhaseSlot(hookBit)];
+    for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+        Component* c = list[i];
+        if (!c || !c->_started || c->_destroyMarked || !c->IsActiveAndEnabled()) continue;
         switch (hookBit) {
             case HookProbe::kFixedUpdate: Detail::CallHook(*c, "FixedUpdate", [c] { c->FixedUpdate(); }); break;
             case HookProbe::kUpdate: Detail::CallHook(*c, "Update", [c] { c->Update(); }); break;
@@ -211,11 +225,16 @@ void Runtime::FlushPreferences(bool now) {
 }
 
 void Runtime::DrainPosted() {
-    std::vector<std::function<void()>> actions;
+    std::vector<std::function<void()>>& actions = _draining;
     {
         std::lock_guard lock(_postMutex);
+        if (_posted.empty()) return;
         actions.swap(_posted);
     }
+    struct Clear {
+        std::vector<std::function<void()>>& list;
+        ~Clear() { list.clear(); }
+    } clear{actions};
     for (auto& a : actions) {
         try {
             if (a) a();
@@ -243,7 +262,17 @@ void Runtime::Shutdown() {
     }
     // Waiting tasks unwind while the objects they use still exist.
     _tasks->CancelAll();
-    while (!_roots.empty()) DestroyNow(*_roots.front());
+    // Objects made by the destroy hooks go in a further round.
+    std::vector<Handle<SceneObject>> roots;
+    for (bool progress = true; progress && !_roots.Empty();) {
+        roots.clear();
+        for (auto& root : Roots()) roots.emplace_back(root.get());
+        progress = false;
+        for (auto& h : roots) {
+            if (SceneObject* o = h.Get()) DestroyNow(*o);
+            progress |= !h.IsAlive();
+        }
+    }
     _routines->Clear();
     _prefs->Save();
 }
@@ -276,17 +305,13 @@ void Runtime::SetFocused(bool hasFocus) {
 
 void Runtime::AttachRoot(std::unique_ptr<SceneObject> object) {
     object->_transform._parent = nullptr;
-    _roots.push_back(std::move(object));
+    _roots.Append(std::move(object));
 }
 
 std::unique_ptr<SceneObject> Runtime::DetachFromParent(SceneObject& object) {
     Transform* parent = object._transform._parent;
-    auto& list = parent ? parent->_children : _roots;
-    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &object; });
-    if (it == list.end()) return nullptr;
-    std::unique_ptr<SceneObject> owned = std::move(*it);
-    list.erase(it);
-    object._transform._parent = nullptr;
+    std::unique_ptr<SceneObject> owned = (parent ? parent->_children : _roots).Take(object);
+    if (owned) object._transform._parent = nullptr;
     return owned;
 }
 
@@ -305,6 +330,11 @@ void Runtime::RegisterComponent(Component& component) {
     if (component._registryIndex >= 0) return;
     component._registryIndex = static_cast<int>(_components.size());
     _components.push_back(&component);
+    for (int k = 0; k < kHookPhases; ++k) {
+        if (!(component._hooks & (1u << k))) continue;
+        component._phaseIndex[k] = static_cast<int>(_phaseLists[k].size());
+        _phaseLists[k].push_back(&component);
+    }
 }
 
 void Runtime::UnregisterComponent(Component& component) {
@@ -315,25 +345,42 @@ void Runtime::UnregisterComponent(Component& component) {
         _componentsHaveHoles = true;
     }
     component._registryIndex = -1;
+    for (int k = 0; k < kHookPhases; ++k) {
+        const int at = std::exchange(component._phaseIndex[k], -1);
+        if (at >= 0 && static_cast<std::size_t>(at) < _phaseLists[k].size() && _phaseLists[k][at] == &component)
+            _phaseLists[k][at] = nullptr;
+    }
 }
 
 void Runtime::RefreshActivity(SceneObject& object, bool parentActive) {
     bool active = object._inScene && parentActive && object._activeSelf && !object._destroying;
     if (active == object._activeInHierarchy) return;
     object._activeInHierarchy = active;
-    // Parents first, both ways; hooks may add components, so walk by index.
-    for (std::size_t i = 0; i < object._components.size(); ++i) {
-        Component& c = *object._components[i];
-        if (active) {
-            ActivateComponent(c);
-        } else {
-            DeactivateComponent(c);
-            _routines->StopAll(c);
+    // Parents first, both ways. The walk goes over the components and children there when it began:
+    // a hook that adds, removes or moves one makes no other one skipped. One added meanwhile was
+    // brought up to date when it came; one removed or moved away meanwhile is left out.
+    {
+        WalkMark mark(_walkComponents);
+        for (auto& c : object._components) _walkComponents.emplace_back(c.get());
+        for (std::size_t i = mark.base, n = _walkComponents.size(); i < n; ++i) {
+            Component* c = _walkComponents[i].Get();
+            if (!c) continue;
+            if (active) {
+                ActivateComponent(*c);
+            } else {
+                DeactivateComponent(*c);
+                _routines->StopAll(*c);
+            }
+            if (object._activeInHierarchy != active) return;  // a hook flipped it back; that call did the rest
         }
-        if (object._activeInHierarchy != active) return;  // a hook flipped it back; that call did the rest
     }
-    for (int i = 0; i < object._transform.ChildCount(); ++i)
-        RefreshActivity(object._transform.GetChild(i).GetSceneObject(), object._activeInHierarchy);
+    WalkMark mark(_walkObjects);
+    for (auto& child : object._transform._children.Items()) _walkObjects.emplace_back(child.get());
+    for (std::size_t i = mark.base, n = _walkObjects.size(); i < n; ++i) {
+        SceneObject* child = _walkObjects[i].Get();
+        if (child && child->_transform._parent == &object._transform)
+            RefreshActivity(*child, object._activeInHierarchy);
+    }
 }
 
 void Runtime::ActivateComponent(Component& c) {
@@ -404,7 +451,7 @@ void Runtime::FlushDestroys() {
     }
     // OnDestroy may destroy more; those go in the same flush.
     while (!_destroyQueue.empty()) {
-        std::vector<Handle<Object>> batch;
+        std::vector<Handle<Object>>& batch = _destroyingNow;
         batch.swap(_destroyQueue);
         for (auto& h : batch) {
             Object* o = h.Get();
@@ -412,17 +459,31 @@ void Runtime::FlushDestroys() {
             if (auto* so = dynamic_cast<SceneObject*>(o)) DestroyNow(*so);
             else if (auto* c = dynamic_cast<Component*>(o)) DestroyNow(*c);
         }
+        batch.clear();
     }
 }
 
 void Runtime::RunDestroyHooks(SceneObject& object) {
-    for (int i = 0; i < object._transform.ChildCount(); ++i)
-        RunDestroyHooks(object._transform.GetChild(i).GetSceneObject());
-    for (std::size_t i = 0; i < object._components.size(); ++i) {
-        Component& c = *object._components[i];
-        DeactivateComponent(c);
-        _routines->StopAll(c);
-        if (c._awoken) Detail::CallHook(c, "OnDestroy", [&c] { c.OnDestroy(); });
+    // Over what was there when the walk began, as in RefreshActivity.
+    {
+        WalkMark mark(_walkObjects);
+        for (auto& child : object._transform._children.Items()) _walkObjects.emplace_back(child.get());
+        for (std::size_t i = mark.base, n = _walkObjects.size(); i < n; ++i) {
+            SceneObject* child = _walkObjects[i].Get();
+            if (child && child->_transform._parent == &object._transform) RunDestroyHooks(*child);
+        }
+    }
+    {
+        WalkMark mark(_walkComponents);
+        for (auto& c : object._components) _walkComponents.emplace_back(c.get());
+        for (std::size_t i = mark.base, n = _walkComponents.size(); i < n; ++i) {
+            Component* c = _walkComponents[i].Get();
+            if (!c || c->_destroying) continue;
+            c->_destroying = true;  // a destroy of it from a sibling's hook now does nothing more
+            DeactivateComponent(*c);
+            _routines->StopAll(*c);
+            if (c->_awoken) Detail::CallHook(*c, "OnDestroy", [c] { c->OnDestroy(); });
+        }
     }
     if (object._lifetime) object._lifetime->Cancel();
 }
@@ -484,11 +545,11 @@ std::unique_ptr<SceneObject> Runtime::CloneTree(const SceneObject& original, Clo
         map.Add(c.get(), clone.get());
         copy->_components.push_back(std::move(clone));
     }
-    for (auto& child : original._transform._children) {
+    for (auto& child : original._transform._children.Items()) {
         if (child->_destroyMarked) continue;
         auto childCopy = CloneTree(*child, map);
         childCopy->_transform._parent = &copy->_transform;
-        copy->_transform._children.push_back(std::move(childCopy));
+        copy->_transform._children.Append(std::move(childCopy));
     }
     return copy;
 }
@@ -542,7 +603,7 @@ SceneObject* Runtime::Instantiate(const SceneObject& original, Transform* parent
     Vector3 world = original._transform.Position();
     if (parent) {
         ref._transform._parent = parent;
-        parent->_children.push_back(std::move(copy));
+        parent->_children.Append(std::move(copy));
     } else {
         AttachRoot(std::move(copy));
     }
@@ -580,7 +641,7 @@ void Runtime::PerformSceneLoad() {
     auto it = std::find_if(_scenes.begin(), _scenes.end(), [&](auto& s) { return s.name == _pendingScene; });
     if (it == _scenes.end()) return;
     std::vector<Handle<SceneObject>> leaving;
-    for (auto& root : _roots)
+    for (auto& root : Roots())
         if (!root->_survivesLoads) leaving.emplace_back(root.get());
     for (auto& h : leaving)
         if (SceneObject* o = h.Get()) DestroyNow(*o);

@@ -12,6 +12,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ObjectList.h"
 
 namespace Engine {
 
@@ -146,7 +147,7 @@ public:
 
     // scene
     /// Root objects in order. Main thread only; do not hold across frames.
-    const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return _roots; }
+    const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return _roots.Items(); }
     /// Every live component of the scene in the order added (nulls where some were removed this frame).
     const std::vector<Component*>& AllComponents() const { return _components; }
     /// Queues a destroy for the end of the frame, optionally `delay` scaled seconds later.
@@ -225,10 +226,28 @@ private:
     ApplicationSettings _settings;
     TimeState _time;
 
-    std::vector<std::unique_ptr<SceneObject>> _roots;
+    Detail::ObjectList _roots;
     std::vector<Component*> _components;
+    // Per frame hook (FixedUpdate, Update, LateUpdate): the components that have it, in the order added.
+    static constexpr int kHookPhases = 3;
+    static constexpr int PhaseSlot(std::uint8_t hookBit) { return hookBit == 1 ? 0 : hookBit == 2 ? 1 : 2; }
+    std::vector<Component*> _phaseLists[kHookPhases];
     bool _componentsHaveHoles = false;
     std::vector<Handle<Component>> _pendingStarts;
+    std::vector<Handle<Component>> _startingNow;  // the batch RunStarts works on
+    std::vector<Handle<Object>> _destroyingNow;   // the batch a destroy flush works on
+    // What the lifecycle walks go over, stacked as walks nest (a hook's own walk sits above its caller's).
+    std::vector<Handle<Component>> _walkComponents;
+    std::vector<Handle<SceneObject>> _walkObjects;
+    template <class H>
+    struct WalkMark {
+        explicit WalkMark(std::vector<H>& walked) : stack(walked), base(walked.size()) {}
+        ~WalkMark() { stack.resize(base); }
+        WalkMark(const WalkMark&) = delete;
+        WalkMark& operator=(const WalkMark&) = delete;
+        std::vector<H>& stack;
+        std::size_t base;
+    };
     std::vector<Handle<Object>> _destroyQueue;
     std::vector<DelayedDestroy> _delayedDestroys;
 
@@ -246,6 +265,7 @@ private:
 
     std::mutex _postMutex;
     std::vector<std::function<void()>> _posted;
+    std::vector<std::function<void()>> _draining;  // the batch DrainPosted works on
 
     std::unique_ptr<RoutineScheduler> _routines;
     std::unique_ptr<TaskScheduler> _tasks;

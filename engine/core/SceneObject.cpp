@@ -36,7 +36,7 @@ SceneObject& SceneObject::Create(std::string name, Transform* parent) {
     SceneObject& ref = *object;
     if (parent) {
         ref._transform._parent = parent;
-        parent->_children.push_back(std::move(object));
+        parent->_children.Append(std::move(object));
         if (parent->GetSceneObject()._inScene) Runtime::Current().EnterScene(ref);
     } else {
         Runtime& runtime = Runtime::Current();

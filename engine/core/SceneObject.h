@@ -74,7 +74,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        HookProbe::Set(ref, HookProbe::Mask<T>());
+        HookProbe::Stamp<T>(ref);
         Attach(std::move(component));
         return ref;
     }
@@ -82,14 +82,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyMarked()) return t;
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroyMarked()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyMarked()) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroyMarked()) out.push_back(t);
         return out;
     }
     /// Depth first, this object first; inactive objects only when asked.
@@ -142,7 +142,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && _inScene && !_activeInHierarchy) return;
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyMarked()) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroyMarked()) out.push_back(t);
         for (int i = 0; i < _transform.ChildCount(); ++i)
             _transform.GetChild(i).GetSceneObject().CollectInChildren<T>(out, includeInactive);
     }

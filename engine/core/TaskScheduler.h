@@ -39,14 +39,16 @@ private:
 /// Throws OperationCanceledException from the await when the token is cancelled.
 class PollAwaiter {
 public:
-    PollAwaiter(std::function<bool()> ready, CancellationToken token, bool checkAtOnce)
-        : _ready(std::move(ready)), _token(std::move(token)), _checkAtOnce(checkAtOnce) {}
-
     bool await_ready();
     void await_suspend(std::coroutine_handle<> handle);
     void await_resume() const;
 
 private:
+    // Only Tasks builds them, outside any co_await, so no owning temporary is made in one.
+    friend class Tasks;
+    PollAwaiter(std::function<bool()> ready, CancellationToken token, bool checkAtOnce)
+        : _ready(std::move(ready)), _token(std::move(token)), _checkAtOnce(checkAtOnce) {}
+
     std::function<bool()> _ready;
     CancellationToken _token;
     bool _checkAtOnce;

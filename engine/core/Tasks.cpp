@@ -74,7 +74,7 @@ PollAwaiter Tasks::DelayUnscaled(double seconds, CancellationToken token) {
                        std::move(token), false);
 }
 
-PollAwaiter Tasks::WaitUntil(std::function<bool()> predicate, CancellationToken token) {
+PollAwaiter Tasks::PredicateAwaiter(std::function<bool()> predicate, CancellationToken token) {
     return PollAwaiter(std::move(predicate), std::move(token), true);
 }
 

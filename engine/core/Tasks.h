@@ -21,15 +21,13 @@ public:
     /// Resumes once `seconds` of unscaled time passed, whatever the time scale.
     static PollAwaiter DelayUnscaled(double seconds, CancellationToken token = {});
     /// Resumes at once when the predicate is already true, else in the first frame it is.
-    static PollAwaiter WaitUntil(std::function<bool()> predicate, CancellationToken token = {});
-    /// As above. A temporary predicate that owns captures does not compile (see WaitPredicate.h):
-    /// `auto done = [p] { return p->IsDone(); }; co_await Tasks::WaitUntil(done);`
+    /// A temporary predicate that owns captures, a temporary std::function included, does not
+    /// compile (see WaitPredicate.h): `auto done = [p] { return p->IsDone(); }; co_await Tasks::WaitUntil(done);`
     template <class F>
-    requires(!std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>> &&
-             std::is_invocable_r_v<bool, std::remove_cvref_t<F>&>) static PollAwaiter
+    requires(std::is_invocable_r_v<bool, std::remove_cvref_t<F>&>) static PollAwaiter
         WaitUntil(F&& predicate, CancellationToken token = {}) {
         Detail::CheckWaitPredicate<F>();
-        return WaitUntil(std::function<bool()>(std::forward<F>(predicate)), std::move(token));
+        return PredicateAwaiter(std::function<bool()>(std::forward<F>(predicate)), std::move(token));
     }
     /// Resumes in the next frame.
     static PollAwaiter NextFrame(CancellationToken token = {});
@@ -47,6 +45,9 @@ public:
 
     /// Receives exceptions of tasks that nobody awaited (cancellations excepted). Default: log them.
     static void SetUnobservedExceptionHandler(std::function<void(std::exception_ptr)> handler);
+
+private:
+    static PollAwaiter PredicateAwaiter(std::function<bool()> predicate, CancellationToken token);
 };
 
 }  // namespace Engine

@@ -33,7 +33,7 @@ Transform& Transform::Root() {
 }
 
 Transform& Transform::GetChild(int index) const {
-    return _children.at(static_cast<std::size_t>(index))->GetTransform();
+    return _children.Items().at(static_cast<std::size_t>(index))->GetTransform();
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -42,7 +42,7 @@ Transform* Transform::Find(std::string_view path) const {
         auto slash = path.find('/');
         std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
-        for (auto& child : current->_children)
+        for (auto& child : current->_children.Items())
             if (child->Name() == part && !child->IsDestroyMarked()) {
                 next = &child->GetTransform();
                 break;
@@ -61,23 +61,14 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 }
 
 int Transform::GetSiblingIndex() const {
-    const auto* list = _parent ? &_parent->_children : (_owner->IsInScene() ? &Runtime::Current().Roots() : nullptr);
-    if (!list) return 0;
-    for (std::size_t i = 0; i < list->size(); ++i)
-        if ((*list)[i].get() == _owner) return static_cast<int>(i);
-    return 0;
+    if (_parent) return std::max(_parent->_children.IndexOf(*_owner), 0);
+    if (!_owner->IsInScene()) return 0;
+    return std::max(Runtime::Current()._roots.IndexOf(*_owner), 0);
 }
 
 void Transform::SetSiblingIndex(int index) {
-    if (!_parent && !_owner->IsInScene()) return;
-    auto& list = _parent ? _parent->_children
-                         : const_cast<std::vector<std::unique_ptr<SceneObject>>&>(Runtime::Current().Roots());
-    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == _owner; });
-    if (it == list.end()) return;
-    std::unique_ptr<SceneObject> self = std::move(*it);
-    list.erase(it);
-    index = std::clamp(index, 0, static_cast<int>(list.size()));
-    list.insert(list.begin() + index, std::move(self));
+    if (_parent) _parent->_children.MoveTo(*_owner, index);
+    else if (_owner->IsInScene()) Runtime::Current()._roots.MoveTo(*_owner, index);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -98,16 +89,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     std::unique_ptr<SceneObject> owned;
     if (_parent) {
-        auto& list = _parent->_children;
-        auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &self; });
-        owned = std::move(*it);
-        list.erase(it);
+        owned = _parent->_children.Take(self);
     } else {
         owned = Runtime::Current().DetachFromParent(self);
     }
     _parent = parent;
     ++_changeCount;
-    if (parent) parent->_children.push_back(std::move(owned));
+    if (parent) parent->_children.Append(std::move(owned));
     else Runtime::Current().AttachRoot(std::move(owned));
 
     if (worldPositionStays) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ObjectList.h"
 #include "engine/core/Vector3.h"
 
 namespace Engine {
@@ -28,7 +29,7 @@ public:
     /// Null for a root object.
     Transform* Parent() const { return _parent; }
     Transform& Root();
-    int ChildCount() const { return static_cast<int>(_children.size()); }
+    int ChildCount() const { return static_cast<int>(_children.Size()); }
     /// Index in [0, ChildCount()).
     Transform& GetChild(int index) const;
     /// Direct child by name, or a path "a/b/c" of names; null when missing. Inactive children included.
@@ -74,6 +75,7 @@ public:
 private:
     friend class SceneObject;
     friend class Runtime;
+    friend class Detail::ObjectList;
 
     void Assign(Vector3& field, Vector3 value) {
         if (field == value) return;
@@ -83,7 +85,8 @@ private:
 
     SceneObject* _owner;
     Transform* _parent = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> _children;
+    Detail::ObjectList _children;
+    std::size_t _listIndex = static_cast<std::size_t>(-1);  // place in the parent's (or roots') list
     Vector3 _localPosition{};
     Vector3 _localEuler{};
     Vector3 _localScale{1.0f, 1.0f, 1.0f};

@@ -60,18 +60,30 @@ std::vector<DiContainer::BindingData*> DiContainer::Find(std::type_index type, s
     return found;
 }
 
-void* DiContainer::TryResolveOne(std::type_index type, const std::string& name, std::string_view id) {
-    auto found = Find(type, id);
-    if (found.empty()) return _parent ? _parent->TryResolveOne(type, name, id) : nullptr;
-    if (found.size() > 1)
-        throw DiError("Cannot resolve " + Describe(name, id) + ": it has " + std::to_string(found.size()) +
-                      " bindings; use ResolveAll or give them ids");
-    return InstanceFor(*found.front(), type);
+void* DiContainer::TryResolveOne(const std::type_info& type, std::string_view id) {
+    // A lookup runs every frame in places; it finds the one binding without building a list.
+    const std::type_index index(type);
+    BindingData* first = nullptr;
+    for (const auto& binding : _bindings) {
+        if (binding->id != id) continue;
+        for (const auto& contract : binding->contracts)
+            if (contract.type == index) {
+                if (first) {
+                    const auto count = Find(index, id).size();
+                    throw DiError("Cannot resolve " + Describe(DemangledTypeName(type), id) + ": it has " +
+                                  std::to_string(count) + " bindings; use ResolveAll or give them ids");
+                }
+                first = binding.get();
+                break;
+            }
+    }
+    if (!first) return _parent ? _parent->TryResolveOne(type, id) : nullptr;
+    return InstanceFor(*first, index);
 }
 
-void* DiContainer::ResolveOne(std::type_index type, const std::string& name, std::string_view id) {
-    if (void* p = TryResolveOne(type, name, id)) return p;
-    throw DiError("Cannot resolve " + Describe(name, id) + ": no binding" + BuildChain());
+void* DiContainer::ResolveOne(const std::type_info& type, std::string_view id) {
+    if (void* p = TryResolveOne(type, id)) return p;
+    throw DiError("Cannot resolve " + Describe(DemangledTypeName(type), id) + ": no binding" + BuildChain());
 }
 
 std::vector<void*> DiContainer::ResolveEvery(std::type_index type, std::string_view id) {

@@ -75,12 +75,12 @@ public:
     /// is none here or in the parent, or when there are several.
     template <class T>
     T& Resolve(std::string_view id = {}) {
-        return *static_cast<T*>(ResolveOne(typeid(T), TypeName<T>(), id));
+        return *static_cast<T*>(ResolveOne(typeid(T), id));
     }
     /// Null instead of the missing-binding error.
     template <class T>
     T* TryResolve(std::string_view id = {}) {
-        return static_cast<T*>(TryResolveOne(typeid(T), TypeName<T>(), id));
+        return static_cast<T*>(TryResolveOne(typeid(T), id));
     }
     /// Every binding of T, here then in the parent, in binding order.
     template <class T>
@@ -138,8 +138,9 @@ private:
     template <class T>
     static void* CreatePlain(DiContainer& c);
 
-    void* ResolveOne(std::type_index type, const std::string& name, std::string_view id);
-    void* TryResolveOne(std::type_index type, const std::string& name, std::string_view id);
+    // The type's name is spelt out only for an error message.
+    void* ResolveOne(const std::type_info& type, std::string_view id);
+    void* TryResolveOne(const std::type_info& type, std::string_view id);
     std::vector<void*> ResolveEvery(std::type_index type, std::string_view id);
     void* InstanceFor(BindingData& binding, std::type_index contract);
     std::vector<BindingData*> Find(std::type_index type, std::string_view id) const;

@@ -1,11 +1,53 @@
 #include "engine/input/Camera.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
 
 namespace Engine {
 
+namespace {
+
+// Cameras between OnEnable and OnDisable, so that Main does not walk the scene. Main thread only.
+std::vector<Camera*>& Enabled() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+void Forget(Camera* camera) {
+    auto& cameras = Enabled();
+    if (auto it = std::find(cameras.begin(), cameras.end(), camera); it != cameras.end()) cameras.erase(it);
+}
+
+bool IsMainCandidate(const Camera& camera) {
+    const SceneObject& object = camera.GetSceneObject();
+    return camera.IsActiveAndEnabled() && !camera.IsDestroyMarked() && !object.IsDestroyMarked() &&
+           object.CompareTag("MainCamera");
+}
+
+}  // namespace
+
+Camera::~Camera() { Forget(this); }
+
+void Camera::OnEnable() {
+    Forget(this);
+    Enabled().push_back(this);
+}
+
+void Camera::OnDisable() { Forget(this); }
+
 Camera* Camera::Main() {
+    Camera* found = nullptr;
+    int candidates = 0;
+    for (Camera* camera : Enabled())
+        if (IsMainCandidate(*camera)) {
+            found = camera;
+            ++candidates;
+        }
+    if (candidates <= 1) return found;
+    // Several: the first in the scene's order, as a walk by tag finds it.
     for (SceneObject* object : SceneObject::FindGameObjectsWithTag("MainCamera"))
         for (Camera* camera : object->GetComponents<Camera>())
             if (camera->IsActiveAndEnabled()) return camera;

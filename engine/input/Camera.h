@@ -12,6 +12,10 @@ namespace Engine {
 /// (0, 0) at the bottom left to (1, 1) at the top right.
 class Camera : public Clonable<Camera> {
 public:
+    Camera() = default;
+    Camera(const Camera& other) = default;
+    ~Camera() override;
+
     /// The first active, enabled camera on an object tagged "MainCamera"; null when none.
     static Camera* Main();
 
@@ -30,6 +34,10 @@ public:
     /// z is the world point's distance in front of the camera.
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     float _orthographicSize = 5.0f;

@@ -14,6 +14,7 @@ namespace {
 // The pointer state of the live runtime; made on first use, dropped when the runtime quits.
 struct InputState {
     std::vector<PointerEvent> queued;
+    std::vector<PointerEvent> delivering;  // kept between frames with its room, as `queued` is
     std::vector<ScriptedPointerEvent> script;
     std::size_t scriptNext = 0;
     int pendingReleases = 0;  // taps pressed in the last input phase
@@ -47,12 +48,11 @@ struct InputState {
             releases.push_back({PointerPhase::Up, *at});
         }
         // Swapped out: a listener may feed events, which then wait for the next frame.
-        std::vector<PointerEvent> batch;
-        batch.swap(queued);
+        delivering.swap(queued);
         // A tap's release comes a frame after its press, as a finger's would.
         queued.insert(queued.begin(), releases.begin(), releases.end());
         pendingReleases = static_cast<int>(releases.size());
-        for (const PointerEvent& e : batch) {
+        for (const PointerEvent& e : delivering) {
             position = e.position;
             if (e.phase == PointerPhase::Down) {
                 isDown = pressed = true;
@@ -62,6 +62,7 @@ struct InputState {
             }
             events.Invoke(e);
         }
+        delivering.clear();
     }
 };
 

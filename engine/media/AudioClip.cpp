@@ -41,7 +41,11 @@ float WavSeconds(const std::string& path) {
 }  // namespace
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& name) {
-    auto path = Resources::FindFile("Audio/" + name);
+    // Built in place: a missing clip is asked for again at every use, and that must not allocate.
+    static std::string wanted;
+    wanted.assign("Audio/");
+    wanted += name;
+    auto path = Resources::FindFile(wanted);
     if (!path) return nullptr;
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;

@@ -149,7 +149,7 @@ public:
         Collider2D* b = ColliderOf(contact->GetFixtureB());
         if (!a || !b || a == b) return;
         // A collider made of several fixtures touches another once for its callbacks.
-        if (++_touching[Key(*a, *b)] != 1) return;
+        if (++Touching(Key(*a, *b)) != 1) return;
         PendingContact pending{a,  b,  contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor(),
                                {}, {}, {}};
         b2Body* bodyA = contact->GetFixtureA()->GetBody();
@@ -175,8 +175,10 @@ public:
         Collider2D* a = ColliderOf(contact->GetFixtureA());
         Collider2D* b = ColliderOf(contact->GetFixtureB());
         if (!a || !b || a == b) return;
-        auto it = _touching.find(Key(*a, *b));
-        if (it != _touching.end() && --it->second <= 0) _touching.erase(it);
+        const auto key = Key(*a, *b);
+        auto it = std::lower_bound(_touching.begin(), _touching.end(), key,
+                                   [](const auto& entry, const auto& k) { return entry.first < k; });
+        if (it != _touching.end() && it->first == key && --it->second <= 0) _touching.erase(it);
     }
 
     std::vector<PendingContact> pending_;
@@ -185,12 +187,15 @@ private:
     static std::pair<std::uint64_t, std::uint64_t> Key(const Collider2D& a, const Collider2D& b) {
         return std::minmax(a.InstanceId(), b.InstanceId());
     }
-    struct PairHash {
-        std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& k) const {
-            return std::hash<std::uint64_t>()(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
-        }
-    };
-    std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, int, PairHash> _touching;
+    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+    int& Touching(const PairKey& key) {
+        auto it = std::lower_bound(_touching.begin(), _touching.end(), key,
+                                   [](const auto& entry, const auto& k) { return entry.first < k; });
+        if (it == _touching.end() || it->first != key) it = _touching.insert(it, {key, 0});
+        return it->second;
+    }
+    // Pairs touching now, sorted: a flat list keeps its room, so steady contacts allocate nothing.
+    std::vector<std::pair<PairKey, int>> _touching;
 };
 
 // Box2D frees fixtures and joints with their body; their components must forget them.
@@ -241,7 +246,8 @@ PhysicsWorld2D::PhysicsWorld2D()
 
 PhysicsWorld2D::~PhysicsWorld2D() {
     // Components outliving the world (never in practice: each holds it) must not touch it.
-    for (Rigidbody2D* b : _bodies) b->_body = nullptr;
+    for (Rigidbody2D* b : _bodies)
+        if (b) b->_body = nullptr;
     _world->SetDestructionListener(nullptr);
     _world->SetContactListener(nullptr);
 }
@@ -267,11 +273,29 @@ template <class T>
 void PhysicsWorld2D::RemoveFrom(std::vector<T*>& list, T& item) {
     const int index = item._registryIndex;
     if (index < 0) return;
-    // Order is kept: bodies are written back parents first, as they were added.
-    list.erase(list.begin() + index);
-    for (std::size_t i = static_cast<std::size_t>(index); i < list.size(); ++i)
-        list[i]->_registryIndex = static_cast<int>(i);
+    // A hole, closed before the next walk: order is kept (bodies are written back parents first, as
+    // they were added), and removing many costs what it removes.
+    list[static_cast<std::size_t>(index)] = nullptr;
     item._registryIndex = -1;
+    _hasHoles = true;
+}
+
+template <class T>
+void PhysicsWorld2D::Compact(std::vector<T*>& list) {
+    std::erase(list, nullptr);
+    for (std::size_t i = 0; i < list.size(); ++i) list[i]->_registryIndex = static_cast<int>(i);
+}
+
+void PhysicsWorld2D::CloseHoles() {
+    if (!_hasHoles) return;
+    _hasHoles = false;
+    Compact(_bodies);
+    Compact(_colliders);
+    Compact(_joints);
+}
+
+int PhysicsWorld2D::BodyCount() const {
+    return static_cast<int>(std::count_if(_bodies.begin(), _bodies.end(), [](auto* b) { return b != nullptr; }));
 }
 
 void PhysicsWorld2D::Refuse(const Object& object, int problem, const std::string& message) {
@@ -359,8 +383,20 @@ void PhysicsWorld2D::CreateBody(Rigidbody2D& rb) {
     rb._syncedAngle = rb._previousAngle = angle;
     rb.ApplySettings();
     // Colliders that stood alone (or waited) below this body now belong to it.
-    for (Collider2D* c : _colliders)
-        if (c->AttachedRigidbody() == &rb) c->_isDirty = true;
+    MarkAttachedColliders(rb.GetSceneObject(), rb);
+}
+
+void PhysicsWorld2D::MarkAttachedColliders(SceneObject& object, Rigidbody2D& rb) {
+    // Only this body's own subtree can attach to it; a child with a body of its own takes its subtree.
+    for (const auto& component : object.Components()) {
+        auto* c = ComponentCast<Collider2D>(component.get());
+        if (c && c->_registryIndex >= 0 && c->AttachedRigidbody() == &rb) c->_isDirty = true;
+    }
+    Transform& t = object.GetTransform();
+    for (int i = 0; i < t.ChildCount(); ++i) {
+        SceneObject& child = t.GetChild(i).GetSceneObject();
+        if (!child.GetComponent<Rigidbody2D>()) MarkAttachedColliders(child, rb);
+    }
 }
 
 void PhysicsWorld2D::DropFixtures(Collider2D& c) {
@@ -528,6 +564,7 @@ void PhysicsWorld2D::BuildJoint(Joint2D& joint) {
 }
 
 void PhysicsWorld2D::BuildPending() {
+    CloseHoles();
     if (!_hasPending) return;
     _hasPending = false;
     for (std::size_t i = 0; i < _bodies.size(); ++i)
@@ -591,6 +628,7 @@ void PhysicsWorld2D::Step(float seconds) {
 }
 
 void PhysicsWorld2D::WriteBack() {
+    CloseHoles();  // nothing runs game code since the sync; kept for safety
     for (Rigidbody2D* rb : _bodies) {
         b2Body* body = rb->_body;
         if (body->GetType() == b2_staticBody || !body->IsAwake()) continue;
@@ -609,6 +647,7 @@ void PhysicsWorld2D::ApplyInterpolation() {
     const auto& time = Runtime::Current().TimeValues();
     if (time.fixedDeltaTime <= 0.0) return;
     const float alpha = static_cast<float>(std::clamp(time.accumulator / time.fixedDeltaTime, 0.0, 1.0));
+    CloseHoles();
     for (Rigidbody2D* rb : _bodies) {
         if (rb->_interpolation != RigidbodyInterpolation2D::Interpolate || !rb->_body || !rb->_body->IsAwake())
             continue;
@@ -639,7 +678,9 @@ bool CanReceive(const Collider2D* c) {
 
 void PhysicsWorld2D::DeliverContacts() {
     if (_recorder->pending_.empty()) return;
-    std::vector<PendingContact> contacts;
+    // Both lists keep their room between steps.
+    std::vector<PendingContact>& contacts = _delivering;
+    contacts.clear();
     contacts.swap(_recorder->pending_);
     for (const PendingContact& contact : contacts) {
         for (int side = 0; side < 2; ++side) {

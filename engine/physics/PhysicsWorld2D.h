@@ -19,6 +19,7 @@ namespace Engine {
 
 class Collider2D;
 class Component;
+class SceneObject;
 class Joint2D;
 class Object;
 class Rigidbody2D;
@@ -47,7 +48,7 @@ public:
     RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance);
     void SetGravity(Vector2 gravity);
     b2World& World() { return *_world; }
-    int BodyCount() const { return static_cast<int>(_bodies.size()); }
+    int BodyCount() const;
 
     // registration (component hooks)
     void Add(Rigidbody2D& body);
@@ -83,16 +84,22 @@ private:
     template <class T>
     static void AddTo(std::vector<T*>& list, T& item);
     template <class T>
-    static void RemoveFrom(std::vector<T*>& list, T& item);
+    void RemoveFrom(std::vector<T*>& list, T& item);
+    template <class T>
+    static void Compact(std::vector<T*>& list);
+    void CloseHoles();
+    void MarkAttachedColliders(SceneObject& object, Rigidbody2D& rb);
 
     std::unique_ptr<b2World> _world;
     std::unique_ptr<ContactRecorder> _recorder;
     std::unique_ptr<Goodbyes> _goodbyes;
     b2Body* _ground = nullptr;
-    std::vector<Rigidbody2D*> _bodies;    // enabled bodies
-    std::vector<Collider2D*> _colliders;  // enabled colliders
-    std::vector<Joint2D*> _joints;        // enabled joints
+    std::vector<Rigidbody2D*> _bodies;        // enabled bodies
+    std::vector<Collider2D*> _colliders;      // enabled colliders
+    std::vector<Joint2D*> _joints;            // enabled joints
+    std::vector<PendingContact> _delivering;  // contacts being handed to components
     bool _hasPending = true;
+    bool _hasHoles = false;                            // removed entries wait as nulls in the lists above
     std::set<std::pair<std::uint64_t, int>> _refused;  // (instance id, problem) already reported
     Subscription _stepHook;
     Subscription _interpolationHook;

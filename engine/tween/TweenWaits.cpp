@@ -16,11 +16,14 @@ std::function<bool()> HasStopped(TweenPtr tween) {
 
 }  // namespace
 
-WaitUntil TweenWaits::WaitForCompletion(TweenPtr tween) { return WaitUntil{HasStopped(std::move(tween))}; }
+WaitUntil TweenWaits::WaitForCompletion(TweenPtr tween) {
+    const std::function<bool()> stopped = HasStopped(std::move(tween));
+    return WaitUntil{stopped};
+}
 
 Task<> TweenWaits::WaitForCompletionAsync(TweenPtr tween, CancellationToken token) {
     std::function<bool()> stopped = HasStopped(std::move(tween));
-    co_await Tasks::WaitUntil(std::move(stopped), token);
+    co_await Tasks::WaitUntil(stopped, token);
 }
 
 }  // namespace Engine

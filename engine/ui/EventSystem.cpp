@@ -42,7 +42,7 @@ T* EventSystem::FindHandler(SceneObject* from) {
          o = o->GetTransform().Parent() ? &o->GetTransform().Parent()->GetSceneObject() : nullptr) {
         for (const auto& c : o->Components()) {
             if (c->IsDestroyMarked() || !c->IsActiveAndEnabled()) continue;
-            if (auto* h = dynamic_cast<T*>(c.get())) return h;
+            if (auto* h = ComponentCast<T>(c.get())) return h;
         }
     }
     return nullptr;
@@ -104,10 +104,11 @@ void EventSystem::ProcessPointer(Vector2 screenPoint, PointerPhase phase) {
                 s.lastPosition = screenPoint;
                 return;
             }
-            data.currentObject = TopmostAt(screenPoint);
             s.lastPosition = screenPoint;
-            auto* drag = dynamic_cast<IDragHandler*>(s.dragHandler.Get());
+            // Only a drag handler hears of a move: without one, no hit test.
+            auto* drag = ComponentCast<IDragHandler>(s.dragHandler.Get());
             if (!drag) return;
+            data.currentObject = TopmostAt(screenPoint);
             if (!s.dragging && Vector2::Distance(screenPoint, s.pressPosition) >= kDragThreshold) {
                 s.dragging = true;
                 data.dragging = true;
@@ -120,13 +121,13 @@ void EventSystem::ProcessPointer(Vector2 screenPoint, PointerPhase phase) {
             if (!s.down) return;
             SceneObject* top = TopmostAt(screenPoint);
             data.currentObject = top;
-            if (auto* up = dynamic_cast<IPointerUpHandler*>(s.downHandler.Get())) up->OnPointerUp(data);
-            if (auto* drag = dynamic_cast<IDragHandler*>(s.dragHandler.Get()); drag && s.dragging)
+            if (auto* up = ComponentCast<IPointerUpHandler>(s.downHandler.Get())) up->OnPointerUp(data);
+            if (auto* drag = ComponentCast<IDragHandler>(s.dragHandler.Get()); drag && s.dragging)
                 drag->OnEndDrag(data);
             // A click needs the release over the same handler and no drag in between.
             Component* click = s.clickHandler.Get();
             if (click && !s.dragging && top && AsComponent(FindHandler<IPointerClickHandler>(top)) == click) {
-                if (auto* h = dynamic_cast<IPointerClickHandler*>(click)) h->OnPointerClick(data);
+                if (auto* h = ComponentCast<IPointerClickHandler>(click)) h->OnPointerClick(data);
             }
             s = PointerState{};
             s.lastPosition = screenPoint;

@@ -1,74 +1,157 @@
-// One frame of a busy stage through the whole engine: the run's composition on the virtual clock,
-// the stage with the most obstacle bodies spawned above the balloon with every obstacle behaviour
-// activated, and the protector dragged back and forth through them.
+// Frames of a worst-case stage through the whole engine: the run's composition on the virtual
+// clock, every shipped stage stacked above the balloon (twice over, so that at least 150 dynamic
+// bodies are awake), every obstacle behaviour activated, and the protector swept back and forth
+// through them. Target: one frame at most 1 ms.
+//
+// The same stage is then copied side by side, 1 to 128 times; the cost per awake body must stay
+// flat (at 128 copies at most 1.5 times what it is at one).
 #include <benchmark/benchmark.h>
-#include "Project/Scripts/Configs/Provider_Stages.h"
+#include <box2d/box2d.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
+#include "Project/Scripts/Configs/Provider_Stages.h"
 #include "Project/Scripts/Stages/Behaviour_Obstacle.h"
 #include "RunComposition.h"
 #include "engine/core/Objects.h"
+#include "engine/physics/PhysicsWorld2D.h"
 
 namespace {
 
-const Vorn::Stages::BaseStage* BusiestStage(const Vorn::Configs::Provider_Stages& stages, int* bodies) {
-    const Vorn::Stages::BaseStage* best = nullptr;
-    *bodies = 0;
-    for (const auto* stage : stages.Stages()) {
-        if (!stage) continue;
-        const int n =
-            static_cast<int>(stage->GetSceneObject().GetComponentsInChildren<Engine::Rigidbody2D>(true).size());
-        if (n > *bodies) {
-            *bodies = n;
-            best = stage;
-        }
-    }
-    return best;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kCatalogueRounds = 2;    // each shipped stage this many times in the stack
+constexpr int kMinimumAwake = 150;     // a frame is measured only with at least this many awake
+constexpr float kCopySpacing = 60.0f;  // side by side, far enough apart that copies never meet
+constexpr int kCheckEvery = 20;        // frames between counts of the awake bodies
+
+int AwakeDynamicBodies() {
+    auto* world = Engine::PhysicsWorld2D::Current();
+    if (!world) return 0;
+    int n = 0;
+    for (const b2Body* b = world->World().GetBodyList(); b; b = b->GetNext())
+        if (b->GetType() == b2_dynamicBody && b->IsAwake() && b->IsEnabled()) ++n;
+    return n;
 }
 
-void BM_BusyStageFrame(benchmark::State& state) {
-    setenv("VORN_ASSETS", VORN_ASSETS_DIR, 0);
-    RunTest::RunComposition run;
-    run.Open();
-    run.Compose();
-    SROptions::IsImmune = true;  // the balloon survives whatever the stage throws
-    run.run.game->StartArcadeMode({});
-    run.PressStart();
-    run.Frames(5);
-    int bodies = 0;
-    const auto* busiest = BusiestStage(*run.configsInstaller.Stages(), &bodies);
-    if (!busiest) {
-        state.SkipWithError("no stage with bodies");
-        return;
+/// The run under way, with the worst-case stage copied `copies` times.
+class WorstCase {
+public:
+    explicit WorstCase(int copies) : _copies(copies) {
+        setenv("VORN_ASSETS", VORN_ASSETS_DIR, 0);
+        _run.Open();
+        _run.Compose();
+        SROptions::IsImmune = true;  // the balloon survives whatever the stage throws
+        _run.run.game->StartArcadeMode({});
+        _run.PressStart();
+        _run.Frames(5);
+        Build();
+        const float w = static_cast<float>(Engine::Screen::Width()), h = static_cast<float>(Engine::Screen::Height());
+        Engine::Input::Feed(Engine::PointerPhase::Down, {w * 0.5f, h * 0.4f});
+        _run.Frames(1);
     }
-    auto* stage = Engine::Instantiate(*busiest, &run.run.level->GetTransform());
-    stage->GetTransform().SetPosition({0.0f, run.CameraY() + 2.0f, 0.0f});
-    run.Frames(1);
-    for (auto* behaviour : stage->GetSceneObject().GetComponentsInChildren<Vorn::Stages::Behaviour_Obstacle>())
-        if (!behaviour->IsActivated()) behaviour->Activate();
-    const float w = static_cast<float>(Engine::Screen::Width()), h = static_cast<float>(Engine::Screen::Height());
-    Engine::Input::Feed(Engine::PointerPhase::Down, {w * 0.5f, h * 0.4f});
-    run.Frames(1);
-    int frame = 0;
-    for (auto _ : state) {
-        // A sweep across the view every second keeps the protector pushing.
-        const float phase = static_cast<float>(frame++ % 60) / 60.0f;
+    ~WorstCase() {
+        SROptions::IsImmune = false;
+        _run.Close();
+    }
+
+    /// A new stack in place of the old one (untimed: only between measured frames).
+    void Build() {
+        if (auto* old = _root.Get()) Engine::DestroyImmediate(old);
+        Engine::SceneObject& root = Engine::SceneObject::Create("WorstCase", &_run.run.level->GetTransform());
+        _root = &root;
+        const auto& stages = _run.configsInstaller.Stages()->Stages();
+        for (int copy = 0; copy < _copies; ++copy) {
+            float y = _run.CameraY() + 2.0f;
+            for (int round = 0; round < kCatalogueRounds; ++round)
+                for (const auto* stage : stages) {
+                    if (!stage) continue;
+                    auto* placed = Engine::Instantiate(*stage, &root.GetTransform());
+                    placed->GetTransform().SetPosition({static_cast<float>(copy) * kCopySpacing, y, 0.0f});
+                    y += std::max(placed->GetBackHeight(), 1.0f);
+                }
+        }
+        _run.Frames(1);
+        for (auto* behaviour : root.GetComponentsInChildren<Vorn::Stages::Behaviour_Obstacle>())
+            if (!behaviour->IsActivated()) behaviour->Activate();
+        _run.Frames(1);
+        ++_builds;
+    }
+
+    /// One frame with the protector sweeping across the view once a second; its duration.
+    double Frame() {
+        const float w = static_cast<float>(Engine::Screen::Width()), h = static_cast<float>(Engine::Screen::Height());
+        const float phase = static_cast<float>(_frame++ % 60) / 60.0f;
         const float x = w * (0.15f + 0.7f * (phase < 0.5f ? 2.0f * phase : 2.0f - 2.0f * phase));
         Engine::Input::Feed(Engine::PointerPhase::Move, {x, h * 0.6f});
-        run.runtime->Step();
+        const auto start = Clock::now();
+        _run.runtime->Step();
+        return std::chrono::duration<double>(Clock::now() - start).count();
     }
-    state.counters["bodies"] = bodies;
-    state.counters["stage_bodies_left"] =
-        static_cast<double>(stage ? stage->GetSceneObject().GetComponentsInChildren<Engine::Rigidbody2D>().size() : 0);
-    SROptions::IsImmune = false;
-    run.Close();
+
+    /// Counts the awake bodies every few frames; rebuilds the stack when too few are left.
+    int CheckAwake(int minimum) {
+        if (_frame % kCheckEvery == 0 || _awake < 0) {
+            _awake = AwakeDynamicBodies();
+            if (_awake < minimum) {
+                Build();
+                _awake = AwakeDynamicBodies();
+            }
+        }
+        return _awake;
+    }
+    int Builds() const { return _builds; }
+
+private:
+    RunTest::RunComposition _run;
+    int _copies;
+    Engine::Handle<Engine::SceneObject> _root;
+    int _frame = 0;
+    int _awake = -1;
+    int _builds = 0;
+};
+
+void BM_WorstCaseStageFrame(benchmark::State& state) {
+    WorstCase worst(1);
+    int fewest = 1 << 30;
+    for (auto _ : state) {
+        fewest = std::min(fewest, worst.CheckAwake(kMinimumAwake));
+        state.SetIterationTime(worst.Frame());
+    }
+    state.counters["awake_bodies_min"] = fewest;
+    state.counters["stack_builds"] = worst.Builds();
 }
-BENCHMARK(BM_BusyStageFrame)
+BENCHMARK(BM_WorstCaseStageFrame)
     ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
     ->Iterations(600)
-    ->Repetitions(9)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// The stack copied side by side: time per frame and per awake body.
+void BM_WorstCaseStageCopies(benchmark::State& state) {
+    const int copies = static_cast<int>(state.range(0));
+    WorstCase worst(copies);
+    double seconds = 0.0;
+    double bodyFrames = 0.0;
+    for (auto _ : state) {
+        const int awake = worst.CheckAwake(kMinimumAwake * copies);
+        const double frame = worst.Frame();
+        state.SetIterationTime(frame);
+        seconds += frame;
+        bodyFrames += awake;
+    }
+    state.counters["awake_bodies"] = bodyFrames / static_cast<double>(state.iterations());
+    state.counters["us_per_body"] = seconds * 1e6 / bodyFrames;
+}
+BENCHMARK(BM_WorstCaseStageCopies)
+    ->RangeMultiplier(2)
+    ->Range(1, 128)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(60);
 
 }  // namespace
 

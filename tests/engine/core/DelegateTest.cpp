@@ -116,3 +116,34 @@ TEST_F(DelegateTest, DestroyedTargetsAreSkippedAndSubscriptionsUnsubscribe) {
     }
     outlives.Reset();  // the event is gone: nothing happens
 }
+
+// Changes made during a raise, nested raises included, go to the next raise only; an event may
+// even be destroyed by its own handler.
+TEST_F(DelegateTest, ChangesDuringNestedRaisesCountFromTheNextRaise) {
+    auto ev = std::make_unique<Event<int>>();
+    std::vector<int> calls;
+    Delegate<void(int)> late = [&](int depth) { calls.push_back(100 + depth); };
+    Delegate<void(int)> outer = [&](int depth) {
+        calls.push_back(depth);
+        if (depth == 0) {
+            ev->Invoke(1);  // nested: sees the list as it is now
+            ev->Add(late);
+            ev->Clear();  // both during the outer raise: neither changes it
+        }
+    };
+    ev->Add(outer);
+    ev->Add([&](int depth) { calls.push_back(10 + depth); });
+    ev->Invoke(0);
+    EXPECT_EQ(calls, (std::vector<int>{0, 1, 11, 10}));
+    EXPECT_TRUE(ev->IsEmpty());
+
+    calls.clear();
+    Subscription sub = ev->Subscribe([&](int) {
+        calls.push_back(7);
+        ev.reset();  // the event goes while its raise runs
+    });
+    ev->Add([&](int) { calls.push_back(8); });
+    ev->Invoke(0);
+    EXPECT_EQ(calls, (std::vector<int>{7, 8}));
+    sub.Reset();  // after the event is gone: nothing
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,26 @@ public:
 
 protected:
     void Update() override { ++updates; }
+};
+
+/// Records its hooks as "<label>.<hook>" and runs a scripted action in some of them.
+class Scripted : public Component {
+public:
+    explicit Scripted(std::string label) : _label(std::move(label)) {}
+    std::function<void()> onEnable, onDisable, onDestroy;
+
+protected:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable", onEnable); }
+    void OnDisable() override { Note("OnDisable", onDisable); }
+    void OnDestroy() override { Note("OnDestroy", onDestroy); }
+
+private:
+    void Note(const char* hook, const std::function<void()>& action = {}) {
+        gCalls.push_back(_label + "." + hook);
+        if (action) action();
+    }
+    std::string _label;
 };
 
 class ThrowsInAwake : public Component {
@@ -230,6 +251,100 @@ TEST_F(LifecycleTest, ReparentingKeepsWorldPositionAndFollowsActivity) {
     EXPECT_FALSE(child.ActiveInHierarchy());
     child.GetTransform().SetParent(nullptr);
     EXPECT_TRUE(child.ActiveInHierarchy());
+}
+
+// A hook that adds, removes or moves a sibling while the engine walks the siblings makes no other
+// one miss its hooks, nor get one twice.
+TEST_F(LifecycleTest, WalksReachEverySiblingWhileHooksChangeTheLists) {
+    struct Case {
+        const char* name;
+        bool startActive;
+        std::function<void(SceneObject& host)> build;
+        std::function<void(SceneObject& host)> act;
+        Calls expected;
+    };
+    auto child = [](SceneObject& host, const char* label) -> Scripted& {
+        return SceneObject::Create(label, &host.GetTransform()).AddComponent<Scripted>(label);
+    };
+    auto activate = [](SceneObject& host) { host.SetActive(true); };
+    auto deactivate = [](SceneObject& host) { host.SetActive(false); };
+    auto destroy = [](SceneObject& host) { DestroyImmediate(&host); };
+    const std::vector<Case> cases = {
+        {"a child moves itself out in OnEnable", false,
+         [&](SceneObject& host) {
+             Scripted& mover = child(host, "mover");
+             mover.onEnable = [&mover] { mover.GetTransform().SetParent(nullptr); };
+             child(host, "next");
+         },
+         activate, Calls{"mover.Awake", "mover.OnEnable", "next.Awake", "next.OnEnable"}},
+        {"a component destroys an earlier sibling in OnEnable", false,
+         [](SceneObject& host) {
+             Scripted& victim = host.AddComponent<Scripted>("victim");
+             host.AddComponent<Scripted>("killer").onEnable = [&victim] { DestroyImmediate(&victim); };
+             host.AddComponent<Scripted>("next");
+         },
+         activate,
+         Calls{"victim.Awake", "victim.OnEnable", "killer.Awake", "killer.OnEnable", "victim.OnDisable",
+               "victim.OnDestroy", "next.Awake", "next.OnEnable"}},
+        {"a component added in OnEnable wakes once", false,
+         [](SceneObject& host) {
+             host.AddComponent<Scripted>("adder").onEnable = [&host] { host.AddComponent<Scripted>("added"); };
+             host.AddComponent<Scripted>("next");
+         },
+         activate,
+         Calls{"adder.Awake", "adder.OnEnable", "added.Awake", "added.OnEnable", "next.Awake", "next.OnEnable"}},
+        {"a child created in OnEnable wakes once", false,
+         [&](SceneObject& host) {
+             child(host, "maker").onEnable = [&] { child(host, "made"); };
+             child(host, "next");
+         },
+         activate,
+         Calls{"maker.Awake", "maker.OnEnable", "made.Awake", "made.OnEnable", "next.Awake", "next.OnEnable"}},
+        {"a child moves itself out in OnDisable", true,
+         [&](SceneObject& host) {
+             Scripted& mover = child(host, "mover");
+             mover.onDisable = [&mover] { mover.GetTransform().SetParent(nullptr); };
+             child(host, "next");
+         },
+         deactivate, Calls{"mover.OnDisable", "mover.OnEnable", "next.OnDisable"}},
+        {"a component destroys an earlier sibling in OnDisable", true,
+         [](SceneObject& host) {
+             Scripted& victim = host.AddComponent<Scripted>("victim");
+             host.AddComponent<Scripted>("killer").onDisable = [&victim] { DestroyImmediate(&victim); };
+             host.AddComponent<Scripted>("next");
+         },
+         deactivate, Calls{"victim.OnDisable", "killer.OnDisable", "victim.OnDestroy", "next.OnDisable"}},
+        {"a component destroys an earlier sibling in OnDestroy", true,
+         [](SceneObject& host) {
+             Scripted& victim = host.AddComponent<Scripted>("victim");
+             host.AddComponent<Scripted>("killer").onDestroy = [&victim] { DestroyImmediate(&victim); };
+             host.AddComponent<Scripted>("next");
+         },
+         destroy,
+         Calls{"victim.OnDisable", "victim.OnDestroy", "killer.OnDisable", "killer.OnDestroy", "next.OnDisable",
+               "next.OnDestroy"}},
+        {"a component destroys a later sibling in OnDestroy", true,
+         [](SceneObject& host) {
+             Scripted& killer = host.AddComponent<Scripted>("killer");
+             Scripted& later = host.AddComponent<Scripted>("later");
+             killer.onDestroy = [&later] { DestroyImmediate(&later); };
+             host.AddComponent<Scripted>("next");
+         },
+         destroy,
+         Calls{"killer.OnDisable", "killer.OnDestroy", "later.OnDisable", "later.OnDestroy", "next.OnDisable",
+               "next.OnDestroy"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& host = SceneObject::Create("host");
+        host.SetActive(false);
+        c.build(host);
+        if (c.startActive) host.SetActive(true);
+        Take();
+        c.act(host);
+        EXPECT_EQ(Take(), c.expected);
+        while (!runtime->Roots().empty()) DestroyImmediate(runtime->Roots().front().get());
+    }
 }
 
 // Per-frame work is opt-in: only overridden hooks put a component in a frame phase.

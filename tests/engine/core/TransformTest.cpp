@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "RuntimeFixture.h"
+#include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 
@@ -69,4 +72,67 @@ TEST_F(TransformTest, ChangeCountMovesOnLocalChangesAndParentChangesOnly) {
         c.act(self, parent, other);
         EXPECT_EQ(self.ChangeCount() != before, c.counts) << c.name;
     }
+}
+
+namespace {
+
+struct Tagged {
+    virtual ~Tagged() = default;
+    int mark = 7;
+};
+// The interface sits after the component in the layout: a lookup must move the pointer to it.
+class WithInterface : public Component, public Tagged {};
+class Derived : public WithInterface {};
+
+}  // namespace
+
+// Lookups by type, interfaces included, give what dynamic_cast gives, however the object was made.
+TEST_F(TransformTest, ComponentLookupsMatchDynamicCast) {
+    SceneObject& o = SceneObject::Create("o");
+    o.AddComponent<Derived>();
+    auto& plain = o.AddComponent<WithInterface>();
+    Component* components[] = {o.Components()[0].get(), o.Components()[1].get()};
+    for (Component* c : components) {
+        SCOPED_TRACE(c == &plain ? "WithInterface" : "Derived");
+        EXPECT_EQ(ComponentCast<Tagged>(c), dynamic_cast<Tagged*>(c));
+        EXPECT_EQ(ComponentCast<Tagged>(c)->mark, 7);
+        EXPECT_EQ(ComponentCast<WithInterface>(c), dynamic_cast<WithInterface*>(c));
+        EXPECT_EQ(ComponentCast<Derived>(c), dynamic_cast<Derived*>(c));
+        EXPECT_EQ(ComponentCast<Derived>(c), dynamic_cast<Derived*>(c)) << "asked again: the learnt answer";
+    }
+    EXPECT_EQ(o.GetComponent<Tagged>(), dynamic_cast<Tagged*>(components[0]));
+    EXPECT_EQ(o.GetComponents<Tagged>().size(), 2u);
+    EXPECT_EQ(o.GetComponent<Derived>(), components[0]);
+    Destroy(components[0]);
+    EXPECT_EQ(o.GetComponent<Tagged>(), static_cast<Tagged*>(&plain)) << "destroy-marked ones are skipped";
+}
+
+// Children and roots keep their order while many of them go, and indexes read right meanwhile.
+TEST_F(TransformTest, OrderAndIndexesHoldWhileManySiblingsGo) {
+    SceneObject& parent = SceneObject::Create("parent");
+    std::vector<SceneObject*> children, roots;
+    for (int i = 0; i < 10; ++i) {
+        children.push_back(&SceneObject::Create("c" + std::to_string(i), &parent.GetTransform()));
+        roots.push_back(&SceneObject::Create("r" + std::to_string(i)));
+    }
+    for (int i = 0; i < 10; i += 2) {
+        DestroyImmediate(children[static_cast<std::size_t>(i)]);
+        DestroyImmediate(roots[static_cast<std::size_t>(i)]);
+    }
+    EXPECT_EQ(children[9]->GetTransform().GetSiblingIndex(), 4);
+    EXPECT_EQ(roots[9]->GetTransform().GetSiblingIndex(), 5) << "after the parent";
+    std::string order;
+    for (int i = 0; i < parent.GetTransform().ChildCount(); ++i)
+        order += parent.GetTransform().GetChild(i).GetSceneObject().Name();
+    EXPECT_EQ(order, "c1c3c5c7c9");
+    children[9]->GetTransform().SetSiblingIndex(0);
+    children[1]->GetTransform().SetParent(nullptr);
+    order.clear();
+    for (int i = 0; i < parent.GetTransform().ChildCount(); ++i)
+        order += parent.GetTransform().GetChild(i).GetSceneObject().Name();
+    EXPECT_EQ(order, "c9c3c5c7");
+    order.clear();
+    for (const auto& root : runtime->Roots()) order += root->Name();
+    EXPECT_EQ(order, "parentr1r3r5r7r9c1");
+    EXPECT_EQ(children[1]->GetTransform().GetSiblingIndex(), 6);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -237,6 +238,44 @@ TEST_F(InputTest, OrthographicCameraConvertsBetweenScreenAndWorld) {
     EXPECT_NEAR(v.z, 10.0f, 1e-5f);
 
     o.SetActive(false);
+    EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using Engine::Camera;
+using Engine::SceneObject;
+
+// The main camera follows enabling, activity, tags and destroys, and with several candidates the
+// scene's order decides.
+TEST_F(InputTest, MainCameraIsTheFirstActiveEnabledTaggedCameraInSceneOrder) {
+    EXPECT_EQ(Camera::Main(), nullptr);
+    SceneObject& first = SceneObject::Create("first");
+    auto& a = first.AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), nullptr) << "untagged";
+    first.SetTag("MainCamera");
+    EXPECT_EQ(Camera::Main(), &a) << "tagged after it was enabled";
+
+    SceneObject& second = SceneObject::Create("second");
+    second.SetTag("MainCamera");
+    auto& b = second.AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), &a) << "two candidates: the first in the scene";
+    first.GetTransform().SetSiblingIndex(1);
+    EXPECT_EQ(Camera::Main(), &b) << "the scene's order, not the order they were enabled";
+    b.SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), &a);
+    first.SetActive(false);
+    EXPECT_EQ(Camera::Main(), nullptr);
+    b.SetEnabled(true);
+    EXPECT_EQ(Camera::Main(), &b);
+    Engine::Destroy(&second);
+    EXPECT_EQ(Camera::Main(), nullptr) << "destroy-marked";
+    first.SetActive(true);
+    runtime->RunFrames(1);
+    EXPECT_EQ(Camera::Main(), &a);
+    Engine::DestroyImmediate(&first);
     EXPECT_EQ(Camera::Main(), nullptr);
 }
 

@@ -389,6 +389,32 @@ TEST_F(PhysicsTest, InterpolatedPoseIsInPlaceBeforeUpdate) {
 
 namespace {
 
+// A body that comes after its colliders takes those below it (and only those), and bodies that go
+// leave the others simulated.
+TEST_F(PhysicsTest, ALateBodyTakesTheCollidersBelowItAndRemovalsKeepTheRest) {
+    Box("Ground", {0, -0.5f}, {40, 1});
+    SceneObject& parent = SceneObject::Create("parent");
+    parent.GetTransform().SetPosition({0, 3, 0});
+    SceneObject& below = SceneObject::Create("below", &parent.GetTransform());
+    below.AddComponent<CircleCollider2D>().SetRadius(0.5f);
+    SceneObject& owned = SceneObject::Create("owned", &parent.GetTransform());
+    owned.GetTransform().SetLocalPosition({3, 0, 0});
+    owned.AddComponent<Rigidbody2D>().SetGravityScale(0.0f);
+    owned.AddComponent<CircleCollider2D>().SetRadius(0.5f);
+    Frames(2);
+    parent.AddComponent<Rigidbody2D>();  // after the colliders: it takes "below", not "owned"'s
+    std::vector<SceneObject*> others;
+    for (int i = 0; i < 6; ++i) others.push_back(&Ball("Ball", {-18.0f + 2.0f * static_cast<float>(i), 3.0f}));
+    Frames(2);
+    for (int i = 0; i < 6; i += 2) DestroyImmediate(others[static_cast<std::size_t>(i)]);
+    Frames(60);
+    EXPECT_NEAR(Pos(parent).y, 0.5f, 0.05f) << "its child's circle rests on the ground";
+    EXPECT_EQ(below.GetComponent<CircleCollider2D>()->AttachedRigidbody(), parent.GetComponent<Rigidbody2D>());
+    EXPECT_EQ(owned.GetComponent<CircleCollider2D>()->AttachedRigidbody(), owned.GetComponent<Rigidbody2D>());
+    for (int i = 1; i < 6; i += 2)
+        EXPECT_NEAR(Pos(*others[static_cast<std::size_t>(i)]).y, 0.5f, 0.05f) << "still simulated: " << i;
+}
+
 TEST_F(PhysicsTest, ShapesRebuiltInTheFrameTheirObjectMovesStayOnIt) {
     SceneObject& ball = Ball("Enemy", {0, 10});
     ball.GetComponent<Rigidbody2D>()->SetGravityScale(0.0f);

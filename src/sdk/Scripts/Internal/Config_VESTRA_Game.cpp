@@ -163,7 +163,10 @@ void Config_VESTRA_Game::AddDefaults() {
 
 std::string Config_VESTRA_Game::GetValue(std::string_view key) {
     if (_remoteData) {
-        auto it = _remoteData->find(std::string(key));
+        // Asked every few frames; the key is spelt out in a kept buffer, not a new string each time.
+        static std::string wanted;
+        wanted.assign(key);
+        auto it = _remoteData->find(wanted);
         if (it != _remoteData->end()) return it->second;
     }
     if (_defaults) {
