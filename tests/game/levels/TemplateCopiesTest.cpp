@@ -22,44 +22,12 @@
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SpringJoint2D.h"
+#include "tests/support/TemplateReferences.h"
 
 namespace {
 
 using Engine::Component;
-using Engine::Object;
 using Engine::SceneObject;
-
-/// The path of names from `root` to the scene object `o` belongs to, or "" when it is outside.
-std::string PathIn(const SceneObject& root, const Object& o) {
-    const SceneObject* at = dynamic_cast<const SceneObject*>(&o);
-    std::string suffix;
-    if (auto* c = dynamic_cast<const Component*>(&o)) {
-        at = &c->GetSceneObject();
-        suffix = " (" + Engine::DemangledTypeName(typeid(*c)) + ")";
-    }
-    std::string path;
-    for (const Engine::Transform* t = &at->GetTransform(); t; t = t->Parent()) {
-        if (&t->GetSceneObject() == &root) return "/" + path + suffix;
-        path = t->GetSceneObject().Name() + (path.empty() ? "" : "/" + path);
-    }
-    return "";
-}
-
-/// Each component's declared references, as paths from the root, in tree order.
-std::vector<std::string> References(const SceneObject& root, const SceneObject& o) {
-    std::vector<std::string> out;
-    for (auto& c : o.Components()) {
-        std::vector<Engine::SceneReference> refs;
-        c->CollectSceneReferences(refs);
-        for (const auto& r : refs)
-            out.push_back(Engine::DemangledTypeName(typeid(*c)) + "." + r.field + " -> " + PathIn(root, *r.target));
-    }
-    for (int i = 0; i < o.GetTransform().ChildCount(); ++i) {
-        auto more = References(root, o.GetTransform().GetChild(i).GetSceneObject());
-        out.insert(out.end(), more.begin(), more.end());
-    }
-    return out;
-}
 
 std::string V(Engine::Vector2 v) { return std::to_string(v.x) + "," + std::to_string(v.y); }
 
@@ -146,10 +114,11 @@ protected:
         CollectSettings(*copy, settingsInCopy);
         settingsInCopy.front() = settingsInTemplate.front();  // the copy's root is named "(Clone)"
         EXPECT_EQ(settingsInCopy, settingsInTemplate) << name << ": a copy keeps the authored settings";
-        const auto inTemplate = References(*original, *original);
-        const auto inCopy = References(*copy, *copy);
+        const auto inTemplate = TemplateReferences::Of(*original);
+        const auto inCopy = TemplateReferences::Of(*copy);
         EXPECT_EQ(inCopy, inTemplate) << name;
-        for (const auto& r : inCopy) EXPECT_EQ(r.find("-> /"), r.find("->")) << name << ": " << r << " leaves the copy";
+        for (const auto& r : inCopy)
+            EXPECT_FALSE(TemplateReferences::LeadsOut(r)) << name << ": " << r << " leaves the copy";
         return static_cast<int>(inCopy.size());
     }
 };
