@@ -14,6 +14,7 @@
 #include "Project/Scripts/Infrastructure/Report_Session.h"
 #include "Project/Scripts/Infrastructure/Scenes_Game.h"
 #include "Project/Scripts/Installers/SceneContext_Game.h"
+#include "Project/Scripts/Tutorial/Configs/TutorialTrigger.h"
 #include "Project/Scripts/Utils/Services/Settings_Game_Services.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Objects.h"
@@ -87,6 +88,7 @@ void ForgetTheLastProcess() {
     VESTRA::Core::Log::Instance().SetLogLevel(VESTRA::Core::LogLevel::Error);
     VESTRA::Data::Settings::ResetForTests();
     VESTRA::Internal::Config_VESTRA_Game::Instance().CachedGDPRResponse_Consent.reset();
+    VESTRA::Internal::Config_VESTRA_Game::Instance().GameConfigInitialized = false;
     VESTRA::Internal::GDPR::Instance().Result_Session_Consent.reset();
     VESTRA::Core::VESTRAAds::Instance().ResetForTests();
     VESTRA::Core::VESTRA::IsIgnoreTemporary = false;
@@ -137,6 +139,8 @@ PlayedSession::PlayedSession(Options options) : _options(std::move(options)) {
             std::ofstream(entry.path(), std::ios::trunc) << OverlaidDefaults(text.str(), _options.settings);
         }
     }
+    if (_options.challengeTutorialSeen)
+        Prepare([this] { Record().SetTutorialToCompleted(Vorn::Tutorial::Configs::TutorialTrigger::StartChallenge); });
 }
 
 PlayedSession::~PlayedSession() {
@@ -172,12 +176,16 @@ void PlayedSession::Prepare(const std::function<void()>& edit) {
     Quit();
 }
 
-bool PlayedSession::Launch() {
+void PlayedSession::Boot() {
     StartProcess();
     VESTRA::Components::Initialize_Auto::OnLoadBeforeScene();
     Engine::SceneManager::LoadScene(Vorn::Infrastructure::Scenes_Game::LoadingSceneName);
-    const bool up = WaitForScreen("menu", 15.0);
-    EXPECT_TRUE(up) << "the menu did not come up; the screen is \"" << Screen() << "\"";
+}
+
+bool PlayedSession::Launch(const std::string& firstScreen) {
+    Boot();
+    const bool up = WaitForScreen(firstScreen, 15.0);
+    EXPECT_TRUE(up) << "the " << firstScreen << " did not come up; the screen is \"" << Screen() << "\"";
     return up;
 }
 

@@ -47,6 +47,9 @@ public:
         /// Game settings laid over the "RemoteDefaults" resource, as a build with other defaults
         /// would have them (for example "god_mode" = "1": the balloon never dies).
         std::map<std::string, std::string> settings;
+        /// The record says the Challenge tutorial was seen in an earlier session, so it does not
+        /// cover the menu after a run; false for a session about the tutorial.
+        bool challengeTutorialSeen = true;
     };
 
     /// A fresh data folder under the temporary folder, named after the running test.
@@ -63,8 +66,11 @@ public:
     /// Record(), saved afterwards), then quits it. Call before Launch.
     void Prepare(const std::function<void()>& edit);
     /// Starts the process and runs it until the game scene has composed and the menu is up
-    /// (false, with the reason added to the test's failures, when that takes over 15 s).
-    bool Launch();
+    /// (false, with the reason added to the test's failures, when that takes over 15 s). A game
+    /// that opens on another screen (a league gift left unclaimed) names it as `firstScreen`.
+    bool Launch(const std::string& firstScreen = "menu");
+    /// Starts the process on its loading scene and runs no frame: the first seconds after launch.
+    void Boot();
     /// Quits the process cleanly (it saves what it saves on quit) and starts a new one on the same
     /// data folder, up to the menu: what a player finds when they open the game again.
     bool Restart();

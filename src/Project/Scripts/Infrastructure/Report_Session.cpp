@@ -12,7 +12,12 @@
 #include "Project/Scripts/Game/Controller_Score.h"
 #include "Project/Scripts/Game/Manager_End_Game.h"
 #include "Project/Scripts/Infrastructure/Scenes_Game.h"
+#include "Project/Scripts/Tutorial/Controller_Tutorial.h"
 #include "Project/Scripts/UI/GiftScreen.h"
+#include "Project/Scripts/UI/Leaderboard/Gift_Screen_Leaderboard.h"
+#include "Project/Scripts/UI/Leaderboard/Screen_Leaderboard_Leagues.h"
+#include "Project/Scripts/UI/Leaderboard/Screen_Leaderboard_Main.h"
+#include "Project/Scripts/UI/Leaderboard/Screen_Leaderboard_New_League.h"
 #include "Project/Scripts/UI/MainMenu.h"
 #include "Project/Scripts/UI/MainScenePanel.h"
 #include "Project/Scripts/UI/Manager_Continue.h"
@@ -51,6 +56,9 @@ bool Up() {
 
 std::string Report_Session::ScreenUp() {
     if (Engine::SceneManager::ActiveSceneName() != Scenes_Game::GameSceneName) return "loading";
+    // Over every screen and popup while it plays.
+    if (auto* tutorial = Engine::FindObjectOfType<Tutorial::Controller_Tutorial>(); tutorial && tutorial->IsRunning())
+        return "tutorial";
     if (auto* popups = Engine::FindObjectOfType<Controllers::Controller_Popup>(true)) {
         const auto& active = popups->ActivePopups();
         for (auto it = active.rbegin(); it != active.rend(); ++it)
@@ -61,6 +69,11 @@ std::string Report_Session::ScreenUp() {
     // Seen, not merely active: it is active and transparent while its first hide plays out.
     if (auto* settings = UI::Panel_Settings::Instance(); settings && settings->GetSceneObject().ActiveInHierarchy())
         if (auto* group = settings->canvasGroup.Get(); group && group->Alpha() > 0.0f) return "settings";
+    // The league's screens lie over the game's; the gift over the list it fades from.
+    if (Up<UI::Leaderboard::Screen_Leaderboard_Leagues>()) return "leagues";
+    if (Up<UI::Leaderboard::Screen_Leaderboard_New_League>()) return "new league";
+    if (Up<UI::Leaderboard::Gift_Screen_Leaderboard>()) return "league gift";
+    if (Up<UI::Leaderboard::Screen_Leaderboard_Main>()) return "league";
     if (Up<Game::Manager_End_Game>()) return "reward panel";
     if (Up<UI::Manager_Continue>()) return "continue offer";
     if (Up<UI::GiftScreen>()) return "gift";
