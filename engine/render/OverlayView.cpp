@@ -7,7 +7,7 @@
 #include "engine/outside/AdMediation.h"
 #include "engine/outside/Overlay.h"
 #include "engine/outside/Store.h"
-#include "engine/render/RasterImage.h"
+#include "engine/render/Painter.h"
 #include "engine/render/TextRasterizer.h"
 
 namespace Engine {
@@ -32,14 +32,14 @@ const char* TitleOf(Outside::OverlayKind kind) {
     return "";
 }
 
-void Button(RasterImage& image, TextRasterizer& text, const OverlayView::Box& b, Rgba8 fill, const char* label) {
+void Button(Painter& image, TextRasterizer& text, const OverlayView::Box& b, Rgba8 fill, const char* label) {
     image.FillRect(b.x0, b.y0, b.x1, b.y1, fill);
     TextStyle style;
     style.pixelSize = (b.y1 - b.y0) * 0.45f;
     style.bold = true;
     style.anchor = TextAnchor::Center;
     style.wrap = false;
-    text.Draw(image, label, b.x0, b.y0, b.x1, b.y1, style, kLightInk);
+    image.DrawText(text, label, b.x0, b.y0, b.x1, b.y1, style, kLightInk);
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ OverlayView::Box OverlayView::CloseButton(int width, int height) {
     return {w - side * 1.3f, side * 0.3f, w - side * 0.3f, side * 1.3f};
 }
 
-void OverlayView::Draw(RasterImage& image, TextRasterizer& text) {
+void OverlayView::Draw(Painter& image, TextRasterizer& text) {
     auto state = Outside::Overlay::Current();
     if (!state) return;
     const int w = image.Width(), h = image.Height();
@@ -78,18 +78,18 @@ void OverlayView::Draw(RasterImage& image, TextRasterizer& text) {
     if (state->Kind == Outside::OverlayKind::PurchaseConfirm) {
         image.FillRect(0, 0, fw, fh, Rgba8{0, 0, 0, 150});
         image.FillRect(fw * 0.06f, fh * 0.34f, fw * 0.94f, fh * 0.68f, kSheet);
-        text.Draw(image, TitleOf(state->Kind), fw * 0.08f, fh * 0.36f, fw * 0.92f, fh * 0.43f, title, kInk);
-        text.Draw(image, state->Subject, fw * 0.08f, fh * 0.44f, fw * 0.92f, fh * 0.54f, body, kInk);
+        image.DrawText(text, TitleOf(state->Kind), fw * 0.08f, fh * 0.36f, fw * 0.92f, fh * 0.43f, title, kInk);
+        image.DrawText(text, state->Subject, fw * 0.08f, fh * 0.44f, fw * 0.92f, fh * 0.54f, body, kInk);
         Button(image, text, DeclineButton(w, h), kDecline, "Cancel");
         Button(image, text, ConfirmButton(w, h), kConfirm, "Buy");
         return;
     }
     image.FillRect(0, 0, fw, fh, kShade);
-    text.Draw(image, TitleOf(state->Kind), 0, fh * 0.40f, fw, fh * 0.47f, title, kLightInk);
-    text.Draw(image, state->Subject, fw * 0.05f, fh * 0.48f, fw * 0.95f, fh * 0.53f, body, kLightInk);
+    image.DrawText(text, TitleOf(state->Kind), 0, fh * 0.40f, fw, fh * 0.47f, title, kLightInk);
+    image.DrawText(text, state->Subject, fw * 0.05f, fh * 0.48f, fw * 0.95f, fh * 0.53f, body, kLightInk);
     if (state->RemainingSeconds >= 0) {
         std::string left = "closes in " + std::to_string(static_cast<int>(std::ceil(state->RemainingSeconds))) + " s";
-        text.Draw(image, left, 0, fh * 0.54f, fw, fh * 0.59f, body, kLightInk);
+        image.DrawText(text, left, 0, fh * 0.54f, fw, fh * 0.59f, body, kLightInk);
     }
     Button(image, text, CloseButton(w, h), kClose, "X");
 }

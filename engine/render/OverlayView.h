@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-class RasterImage;
+class Painter;
 class TextRasterizer;
 
 /// The outside SDKs' full-window screens (an ad playing, the store's purchase sheet), drawn over
@@ -20,7 +20,7 @@ public:
     /// True while an outside screen covers the window; the game then gets no pointer events.
     static bool IsShowing();
     /// Draws the shown overlay, if any, over the whole image.
-    static void Draw(RasterImage& image, TextRasterizer& text);
+    static void Draw(Painter& image, TextRasterizer& text);
     /// A click (press and release) at `point`, pixels from the top-left of a width × height image:
     /// the purchase sheet's buttons confirm or decline, an ad's close button closes it early.
     /// True when the overlay took the click.

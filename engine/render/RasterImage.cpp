@@ -57,6 +57,20 @@ void RasterImage::Resize(int width, int height) {
     _width = std::max(0, width);
     _height = std::max(0, height);
     _pixels.assign(static_cast<std::size_t>(_width) * _height, 0u);
+    ResetClip();
+}
+
+void RasterImage::SetClip(float x0, float y0, float x1, float y1) {
+    _clipX0 = std::clamp(FirstCentreAtOrAfter(std::min(x0, x1)), 0, _width);
+    _clipX1 = std::clamp(FirstCentreAtOrAfter(std::max(x0, x1)), 0, _width);
+    _clipY0 = std::clamp(FirstCentreAtOrAfter(std::min(y0, y1)), 0, _height);
+    _clipY1 = std::clamp(FirstCentreAtOrAfter(std::max(y0, y1)), 0, _height);
+}
+
+void RasterImage::ResetClip() {
+    _clipX0 = _clipY0 = 0;
+    _clipX1 = _width;
+    _clipY1 = _height;
 }
 
 Rgba8 RasterImage::At(int x, int y) const {
@@ -81,10 +95,10 @@ void RasterImage::BlendSpan(int y, int x0, int x1, Rgba8 c) {
 }
 
 void RasterImage::FillRect(float x0, float y0, float x1, float y1, Rgba8 colour) {
-    int ix0 = std::max(0, FirstCentreAtOrAfter(std::min(x0, x1)));
-    int ix1 = std::min(_width, FirstCentreAtOrAfter(std::max(x0, x1)));
-    int iy0 = std::max(0, FirstCentreAtOrAfter(std::min(y0, y1)));
-    int iy1 = std::min(_height, FirstCentreAtOrAfter(std::max(y0, y1)));
+    int ix0 = std::max(_clipX0, FirstCentreAtOrAfter(std::min(x0, x1)));
+    int ix1 = std::min(_clipX1, FirstCentreAtOrAfter(std::max(x0, x1)));
+    int iy0 = std::max(_clipY0, FirstCentreAtOrAfter(std::min(y0, y1)));
+    int iy1 = std::min(_clipY1, FirstCentreAtOrAfter(std::max(y0, y1)));
     for (int y = iy0; y < iy1; ++y) BlendSpan(y, ix0, ix1, colour);
 }
 
@@ -103,15 +117,15 @@ void RasterImage::FillEllipse(float cx, float cy, float rx, float ry, Rgba8 colo
     rx = std::abs(rx);
     ry = std::abs(ry);
     if (rx <= 0.0f || ry <= 0.0f) return;
-    int iy0 = std::max(0, FirstCentreAtOrAfter(cy - ry));
-    int iy1 = std::min(_height, FirstCentreAtOrAfter(cy + ry));
+    int iy0 = std::max(_clipY0, FirstCentreAtOrAfter(cy - ry));
+    int iy1 = std::min(_clipY1, FirstCentreAtOrAfter(cy + ry));
     for (int y = iy0; y < iy1; ++y) {
         float dy = (static_cast<float>(y) + 0.5f - cy) / ry;
         float k = 1.0f - dy * dy;
         if (k <= 0.0f) continue;
         float dx = rx * std::sqrt(k);
-        int x0 = std::max(0, FirstCentreAtOrAfter(cx - dx));
-        int x1 = std::min(_width, FirstCentreAtOrAfter(cx + dx));
+        int x0 = std::max(_clipX0, FirstCentreAtOrAfter(cx - dx));
+        int x1 = std::min(_clipX1, FirstCentreAtOrAfter(cx + dx));
         BlendSpan(y, x0, x1, colour);
     }
 }
@@ -124,8 +138,8 @@ void RasterImage::FillPolygon(const std::vector<Vector2>& points, Rgba8 colour) 
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
     }
-    int iy0 = std::max(0, FirstCentreAtOrAfter(minY));
-    int iy1 = std::min(_height, FirstCentreAtOrAfter(maxY));
+    int iy0 = std::max(_clipY0, FirstCentreAtOrAfter(minY));
+    int iy1 = std::min(_clipY1, FirstCentreAtOrAfter(maxY));
     std::vector<float> crossings;
     crossings.reserve(8);
     for (int y = iy0; y < iy1; ++y) {
@@ -139,8 +153,8 @@ void RasterImage::FillPolygon(const std::vector<Vector2>& points, Rgba8 colour) 
         }
         std::sort(crossings.begin(), crossings.end());
         for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
-            int x0 = std::max(0, FirstCentreAtOrAfter(crossings[k]));
-            int x1 = std::min(_width, FirstCentreAtOrAfter(crossings[k + 1]));
+            int x0 = std::max(_clipX0, FirstCentreAtOrAfter(crossings[k]));
+            int x1 = std::min(_clipX1, FirstCentreAtOrAfter(crossings[k + 1]));
             BlendSpan(y, x0, x1, colour);
         }
     }
@@ -163,8 +177,8 @@ void RasterImage::StrokePolyline(const std::vector<Vector2>& points, float width
 void RasterImage::BlendMask(int x, int y, int maskWidth, int maskHeight, const std::uint8_t* mask, int pitch,
                             Rgba8 colour) {
     if (!mask || colour.a == 0) return;
-    int cx0 = std::max(0, x), cx1 = std::min(_width, x + maskWidth);
-    int cy0 = std::max(0, y), cy1 = std::min(_height, y + maskHeight);
+    int cx0 = std::max(_clipX0, x), cx1 = std::min(_clipX1, x + maskWidth);
+    int cy0 = std::max(_clipY0, y), cy1 = std::min(_clipY1, y + maskHeight);
     for (int py = cy0; py < cy1; ++py) {
         const std::uint8_t* m = mask + static_cast<std::ptrdiff_t>(py - y) * pitch;
         std::uint32_t* p = &_pixels[static_cast<std::size_t>(py) * _width];

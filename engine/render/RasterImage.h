@@ -32,8 +32,16 @@ public:
     /// Width × height × 4 bytes, R G B A per pixel, rows from the top.
     const std::uint8_t* Bytes() const { return reinterpret_cast<const std::uint8_t*>(_pixels.data()); }
     std::size_t ByteCount() const { return _pixels.size() * 4; }
+    /// The same bytes, to be written in place.
+    std::uint8_t* MutableBytes() { return reinterpret_cast<std::uint8_t*>(_pixels.data()); }
     /// Reads one pixel; out of the image: transparent black.
     Rgba8 At(int x, int y) const;
+
+    // clipping
+    /// Later drawing reaches only the pixels whose centres lie in [x0, x1) × [y0, y1) (and in the image).
+    void SetClip(float x0, float y0, float x1, float y1);
+    /// Drawing reaches the whole image again.
+    void ResetClip();
 
     // drawing
     /// Every pixel becomes `colour` (no blending).
@@ -55,6 +63,8 @@ private:
 
     int _width = 0;
     int _height = 0;
+    // The clip, in whole pixels: [_clipX0, _clipX1) × [_clipY0, _clipY1).
+    int _clipX0 = 0, _clipY0 = 0, _clipX1 = 0, _clipY1 = 0;
     // One word per pixel, R in the lowest byte: the bytes read R G B A on the little-endian
     // machines this runs on, and two channels blend per multiply.
     std::vector<std::uint32_t> _pixels;

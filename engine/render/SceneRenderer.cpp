@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/input/Camera.h"
 #include "engine/media/MeshFilter.h"
 #include "engine/media/MeshRenderer.h"
@@ -19,11 +20,15 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/OverlayView.h"
+#include "engine/render/Painter.h"
 #include "engine/render/SpriteLook.h"
+#include "engine/render/SvgArt.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/render/UiPainter.h"
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/RichText.h"
 
 namespace Engine {
 
@@ -36,6 +41,12 @@ constexpr int kCircleSegments = 32;
 constexpr float kOutlinePixels = 2.0f;
 // World-space text sorts after every picture of its layer that sets no higher order.
 constexpr int kTextMeshOrder = 1000;
+constexpr const char* kWavyShader = "Custom/WavySprite";
+// At force 1 the free edge swings four grid heights; the default 0.03 about an eighth of one.
+constexpr float kWaveReach = 4.0f;
+
+// A picture's size in whole pixels: what its art is drawn at.
+int PixelSide(float pixels) { return std::clamp(static_cast<int>(std::lround(std::abs(pixels))), 1, SvgArt::kMaxSide); }
 
 /// An object's local-to-world map, computed once per object instead of once per point.
 struct Placement {
@@ -79,11 +90,17 @@ Outside::CapturedImage ToCaptured(const RasterImage& frame) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer() : _text(std::make_unique<TextRasterizer>()) {
-    Outside::ScreenCapture::SetFrameSource([this] { return ToCaptured(_frame); });
+SceneRenderer::SceneRenderer() : _painter(Painter::OffScreen()), _text(std::make_unique<TextRasterizer>()) {
+    Outside::ScreenCapture::SetFrameSource([this] { return ToCaptured(Frame()); });
+    // Links are found where this renderer draws their text.
+    RichText::SetGlyphLayout(
+        [this](const RichText& rt) { return UiPainter::GlyphRects(*_text, rt, static_cast<float>(Screen::Height())); });
 }
 
-SceneRenderer::~SceneRenderer() { Outside::ScreenCapture::SetFrameSource(nullptr); }
+SceneRenderer::~SceneRenderer() {
+    RichText::SetGlyphLayout(nullptr);
+    Outside::ScreenCapture::SetFrameSource(nullptr);
+}
 
 float SceneRenderer::PixelsPerUnit(const WorldView& view, int height) {
     return static_cast<float>(height) / (2.0f * std::max(view.orthographicSize, 1e-4f));
@@ -106,20 +123,58 @@ WorldView SceneRenderer::CurrentView() const {
     return view;
 }
 
-void SceneRenderer::Render() {
-    const int width = Screen::Width(), height = Screen::Height();
-    if (_frame.Width() != width || _frame.Height() != height) _frame.Resize(width, height);
-    WorldView view = CurrentView();
-    _frame.Clear(Rgba8::From(view.background));
-    if (Runtime::Exists()) {
-        DrawWorld(view);
-        UiPainter::Draw(_frame, *_text);
-    }
-    OverlayView::Draw(_frame, *_text);
+void SceneRenderer::DrawOn(void* sdlRenderer) {
+    const bool fromWindow = !_painter->IsOffScreen();
+    _painter = sdlRenderer ? Painter::ForRenderer(sdlRenderer) : Painter::OffScreen();
+    _offScreen.reset();
+    // The window's last picture stays the frame, as if it had been drawn off-screen.
+    if (!sdlRenderer && fromWindow) Render();
 }
 
-void SceneRenderer::DrawWorld(const WorldView& view) {
-    const int w = _frame.Width(), h = _frame.Height();
+void SceneRenderer::Render() {
+    DrawScene(*_painter);
+    if (_painter->IsOffScreen()) _frameStale = true;
+}
+
+void SceneRenderer::Present() { _painter->Present(); }
+
+const RasterImage& SceneRenderer::Frame() {
+    if (!_painter->IsOffScreen()) {
+        if (!_offScreen) _offScreen = Painter::OffScreen();
+        DrawScene(*_offScreen);
+        _offScreen->ReadPixels(_frame);
+    } else if (_frameStale) {
+        _painter->ReadPixels(_frame);
+        _frameStale = false;
+    }
+    return _frame;
+}
+
+void SceneRenderer::DrawScene(Painter& painter) {
+    const WorldView view = CurrentView();
+    painter.BeginFrame(Screen::Width(), Screen::Height(), Rgba8::From(view.background));
+    if (Runtime::Exists()) {
+        DrawWorld(painter, view);
+        UiPainter::Draw(painter, *_text);
+    }
+    OverlayView::Draw(painter, *_text);
+    painter.EndFrame();
+}
+
+Vector2 SceneRenderer::WaveOffset(Vector2 local, float width, float height, float time, float frequency, float force,
+                                  float speed, float direction, float staticSide) {
+    const bool alongHeight = direction == 0.0f;
+    // Position along the wave (0..1) and distance from the static side (0..1).
+    const float v = height > 0.0f ? std::clamp(local.y / height, 0.0f, 1.0f) : 0.0f;
+    const float u = width > 0.0f ? std::clamp(local.x / width + 0.5f, 0.0f, 1.0f) : 0.0f;
+    const float free = staticSide == 1.0f ? 1.0f - v : v;
+    const float along = alongHeight ? v : u;
+    const float swing = std::sin(frequency * along - kTwoPi * speed * time) * force * kWaveReach * height * free;
+    return alongHeight ? Vector2{swing, 0.0f} : Vector2{0.0f, swing};
+}
+
+void SceneRenderer::DrawWorld(Painter& painter, const WorldView& view) {
+    const int w = painter.Width(), h = painter.Height();
     const float ppu = PixelsPerUnit(view, h);
     auto toPixels = [&](const Placement& at, const std::vector<Vector2>& local, Vector2 offset) {
         std::vector<Vector2> out;
@@ -138,7 +193,7 @@ void SceneRenderer::DrawWorld(const WorldView& view) {
             const float r = circle->Radius() * std::max(std::abs(at.scale.x), std::abs(at.scale.y));
             if (!outline) {
                 Vector2 c = WorldToPixel(view, at.Apply(offset), w, h);
-                _frame.FillEllipse(c.x, c.y, r * ppu, r * ppu, colour);
+                painter.FillEllipse(c.x, c.y, r * ppu, r * ppu, colour);
                 return;
             }
             // In world units around the centre; Apply would scale it again, so place it by hand.
@@ -148,7 +203,7 @@ void SceneRenderer::DrawWorld(const WorldView& view) {
                 float a = static_cast<float>(i) * kTwoPi / kCircleSegments;
                 ring.push_back(WorldToPixel(view, {c.x + r * std::cos(a), c.y + r * std::sin(a)}, w, h));
             }
-            _frame.StrokePolyline(ring, kOutlinePixels, true, colour);
+            painter.StrokePolyline(ring, kOutlinePixels, true, colour);
             return;
         }
         if (auto* box = dynamic_cast<const BoxCollider2D*>(&collider)) {
@@ -161,8 +216,27 @@ void SceneRenderer::DrawWorld(const WorldView& view) {
             closed = false;
         }
         std::vector<Vector2> pixels = toPixels(at, local, offset);
-        if (outline || !closed) _frame.StrokePolyline(pixels, kOutlinePixels, closed, colour);
-        else _frame.FillPolygon(pixels, colour);
+        if (outline || !closed) painter.StrokePolyline(pixels, kOutlinePixels, closed, colour);
+        else painter.FillPolygon(pixels, colour);
+    };
+
+    // A sprite's art over the sprite's rectangle, turned with its object; false without art.
+    auto drawArt = [&](const Placement& at, const SpriteRenderer& sr, Rgba8 tint) {
+        const Vector2 size = sr.Size();
+        if (size.x <= 0.0f || size.y <= 0.0f) return true;
+        Vector2 pivot = sr.GetSprite()->Pivot();
+        if (sr.FlipX()) pivot.x = 1.0f - pivot.x;
+        if (sr.FlipY()) pivot.y = 1.0f - pivot.y;
+        const Vector2 lo{-pivot.x * size.x, -pivot.y * size.y};
+        const Vector2 hi = lo + size;
+        float left = lo.x, right = hi.x, top = hi.y, bottom = lo.y;
+        if (sr.FlipX()) std::swap(left, right);
+        if (sr.FlipY()) std::swap(top, bottom);
+        const Vector2 corners[4] = {
+            WorldToPixel(view, at.Apply({left, top}), w, h), WorldToPixel(view, at.Apply({right, top}), w, h),
+            WorldToPixel(view, at.Apply({right, bottom}), w, h), WorldToPixel(view, at.Apply({left, bottom}), w, h)};
+        return painter.DrawArt(sr.SpriteName(), PixelSide(size.x * at.scale.x * ppu),
+                               PixelSide(size.y * at.scale.y * ppu), corners, tint);
     };
 
     // A sprite's picture: its look's shape over the sprite's rectangle, turned with its object.
@@ -184,7 +258,38 @@ void SceneRenderer::DrawWorld(const WorldView& view) {
         } else {
             local = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
         }
-        _frame.FillPolygon(toPixels(at, local, {}), colour);
+        painter.FillPolygon(toPixels(at, local, {}), colour);
+    };
+
+    // A mesh with art: its texture coordinates (from the bottom) into the picture, which is drawn
+    // at the mesh's size; a wavy material moves the vertices first.
+    auto drawArtMesh = [&](const Placement& at, const Mesh& mesh, const Material& m, const std::string& art,
+                           Rgba8 tint) {
+        const auto& v = mesh.Vertices();
+        const auto& uv = mesh.UVs();
+        if (v.empty() || uv.size() != v.size()) return false;
+        float minX = v[0].x, maxX = v[0].x, minY = v[0].y, maxY = v[0].y;
+        for (const Vector3& p : v) {
+            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        }
+        const float width = maxX - minX, height = maxY - minY;
+        const bool wavy = m.ShaderName() == kWavyShader;
+        const float time = static_cast<float>(Time::GameTime());
+        std::vector<Vector2> points, uvs;
+        points.reserve(v.size());
+        uvs.reserve(v.size());
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            Vector2 local{v[i].x, v[i].y};
+            if (wavy)
+                local += WaveOffset({local.x, local.y - minY}, width, height, time, m.GetFloat("_WaveFrequency", 10.0f),
+                                    m.GetFloat("_WaveForce", 0.03f), m.GetFloat("_WaveSpeed", 1.0f),
+                                    m.GetFloat("_WaveDirection", 0.0f), m.GetFloat("_StaticSide", 1.0f));
+            points.push_back(WorldToPixel(view, at.Apply(local), w, h));
+            uvs.push_back({uv[i].x, 1.0f - uv[i].y});
+        }
+        return painter.DrawArtMesh(art, PixelSide(width * at.scale.x * ppu), PixelSide(height * at.scale.y * ppu),
+                                   points, uvs, mesh.Triangles(), tint);
     };
 
     auto drawMesh = [&](const Placement& at, const Mesh& mesh, Rgba8 colour) {
@@ -201,7 +306,7 @@ void SceneRenderer::DrawWorld(const WorldView& view) {
                 }
                 tri[k] = WorldToPixel(view, at.Apply({v[index].x, v[index].y}), w, h);
             }
-            if (valid) _frame.FillPolygon(tri, colour);
+            if (valid) painter.FillPolygon(tri, colour);
         }
     };
 
@@ -252,6 +357,7 @@ void SceneRenderer::DrawWorld(const WorldView& view) {
             drawCollider(at, *col, ColliderColour(*col));
         } else if (auto* sr = dynamic_cast<const SpriteRenderer*>(item.what)) {
             if (!sr->GetSprite()) continue;
+            if (drawArt(at, *sr, Rgba8::From(sr->GetColor()))) continue;
             Rgba8 colour =
                 Rgba8::From(SpriteLook::Tinted(SpriteLook::ForName(sr->SpriteName()).colour, sr->GetColor()));
             // An object that collides shows its collision shape in the sprite's colour: obstacles
@@ -268,9 +374,12 @@ void SceneRenderer::DrawWorld(const WorldView& view) {
             if (!filter || !filter->SharedMesh()) continue;
             const MaterialPtr& m = static_cast<const Renderer*>(item.what)->SharedMaterial();
             auto texture = m ? m->GetTexture("_MainTex") : nullptr;
-            const Color look = SpriteLook::ForName(texture ? texture->name : filter->SharedMesh()->Name()).colour;
             // The material's colour tints the picture and fades it.
             const Color tint = m && m->HasProperty("_Color") ? m->GetColor("_Color") : Color::White();
+            if (m && texture && SvgArt::Has(texture->name) &&
+                drawArtMesh(at, *filter->SharedMesh(), *m, texture->name, Rgba8::From(tint)))
+                continue;
+            const Color look = SpriteLook::ForName(texture ? texture->name : filter->SharedMesh()->Name()).colour;
             drawMesh(at, *filter->SharedMesh(), Rgba8::From(SpriteLook::Tinted(look, tint)));
         } else if (auto* text = dynamic_cast<const TextMesh*>(item.what)) {
             if (text->Text().empty()) continue;
@@ -281,19 +390,20 @@ void SceneRenderer::DrawWorld(const WorldView& view) {
             style.anchor = TextAnchor::Center;
             style.wrap = false;
             const float half = style.pixelSize;
-            _text->Draw(_frame, text->Text(), centre.x - static_cast<float>(w), centre.y - half,
-                        centre.x + static_cast<float>(w), centre.y + half, style, Rgba8::From(text->GetColor()));
+            painter.DrawText(*_text, text->Text(), centre.x - static_cast<float>(w), centre.y - half,
+                             centre.x + static_cast<float>(w), centre.y + half, style, Rgba8::From(text->GetColor()));
         }
     }
 }
 
-bool SceneRenderer::WritePng(const std::string& path) const {
-    if (_frame.Width() == 0 || _frame.Height() == 0) {
+bool SceneRenderer::WritePng(const std::string& path) {
+    const RasterImage& frame = Frame();
+    if (frame.Width() == 0 || frame.Height() == 0) {
         Log::Error("no frame was drawn, so no screenshot is written to '" + path + "'");
         return false;
     }
     // Straight to the file: the outside capture API records its calls, and this is not one.
-    std::vector<std::uint8_t> png = Outside::ScreenCapture::EncodeToPng(ToCaptured(_frame));
+    std::vector<std::uint8_t> png = Outside::ScreenCapture::EncodeToPng(ToCaptured(frame));
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (png.empty() ||
         !out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size())) ||

@@ -15,6 +15,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/OverlayView.h"
+#include "engine/render/Painter.h"
 #include "engine/render/SceneRenderer.h"
 
 namespace Engine {
@@ -28,7 +29,6 @@ constexpr int kPausedWaitMs = 50;
 
 SDL_Window* AsWindow(void* p) { return static_cast<SDL_Window*>(p); }
 SDL_Renderer* AsRenderer(void* p) { return static_cast<SDL_Renderer*>(p); }
-SDL_Texture* AsTexture(void* p) { return static_cast<SDL_Texture*>(p); }
 
 }  // namespace
 
@@ -55,8 +55,9 @@ std::unique_ptr<Window> Window::Open(const char* title) {
     }
     w->_window = window;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    // The frame is drawn in software anyway; any renderer that can copy a texture will do.
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    // The graphics card's renderer where there is one, else SDL's software renderer.
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         Log::Error(std::string("the window cannot draw: ") + SDL_GetError());
@@ -70,7 +71,6 @@ std::unique_ptr<Window> Window::Open(const char* title) {
 }
 
 Window::~Window() {
-    if (_texture) SDL_DestroyTexture(AsTexture(_texture));
     if (_renderer) SDL_DestroyRenderer(AsRenderer(_renderer));
     if (_window) SDL_DestroyWindow(AsWindow(_window));
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -152,6 +152,10 @@ bool Window::PumpEvents(Runtime& runtime) {
                 if (e.button.button == SDL_BUTTON_LEFT)
                     Pointer(PointerAction::Up, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                 break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z)
+                    Input::FeedKey(static_cast<char>('A' + (e.key.keysym.sym - SDLK_a)));
+                break;
             default: break;
         }
     }
@@ -161,31 +165,13 @@ bool Window::PumpEvents(Runtime& runtime) {
     return !_closed;
 }
 
-void Window::Present(const SceneRenderer& renderer) {
-    const RasterImage& frame = renderer.Frame();
-    if (frame.Width() == 0 || frame.Height() == 0) return;
-    SDL_Renderer* r = AsRenderer(_renderer);
-    if (!_texture || _textureWidth != frame.Width() || _textureHeight != frame.Height()) {
-        if (_texture) SDL_DestroyTexture(AsTexture(_texture));
-        _texture =
-            SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frame.Width(), frame.Height());
-        _textureWidth = frame.Width();
-        _textureHeight = frame.Height();
-        SDL_RenderSetLogicalSize(r, frame.Width(), frame.Height());
-        if (!_texture) {
-            Log::Error(std::string("the window cannot show frames: ") + SDL_GetError());
-            return;
-        }
-    }
-    SDL_UpdateTexture(AsTexture(_texture), nullptr, frame.Bytes(), frame.Width() * 4);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    SDL_RenderCopy(r, AsTexture(_texture), nullptr, nullptr);
-    SDL_RenderPresent(r);
+void Window::Present(SceneRenderer& renderer) {
+    if (!renderer.CurrentPainter().IsOffScreen()) renderer.Present();
 }
 
 void Window::Run(Runtime& runtime, SceneRenderer& renderer, std::optional<std::int64_t> frames,
                  std::optional<double> seconds) {
+    renderer.DrawOn(_renderer);
     const auto start = SteadyClock::now();
     auto nextFrame = start;
     std::int64_t ran = 0;
@@ -194,7 +180,10 @@ void Window::Run(Runtime& runtime, SceneRenderer& renderer, std::optional<std::i
         if (seconds && std::chrono::duration<double>(SteadyClock::now() - start).count() >= *seconds) break;
         if (!PumpEvents(runtime)) break;
         if (_paused) {
-            if (!_minimised) Present(renderer);  // the last frame stays on show
+            if (!_minimised) {  // the still scene stays on show
+                renderer.Render();
+                Present(renderer);
+            }
             SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
             nextFrame = SteadyClock::now();
             continue;
@@ -211,6 +200,8 @@ void Window::Run(Runtime& runtime, SceneRenderer& renderer, std::optional<std::i
         if (nextFrame < now) nextFrame = now;  // late frames are not made up by rushing the next ones
         std::this_thread::sleep_until(nextFrame);
     }
+    // The window's textures go with its renderer: the scene renderer lets go of them now.
+    renderer.DrawOn(nullptr);
 }
 
 }  // namespace Engine

@@ -11,7 +11,8 @@ namespace Engine {
 class Runtime;
 class SceneRenderer;
 
-/// The portrait game window on SDL2: shows each frame of the software renderer, keeps its aspect
+/// The portrait game window on SDL2: the scene renderer draws each frame with the window's SDL
+/// renderer (the graphics card's where there is one), keeps its aspect
 /// when resized (the picture is letterboxed while the size settles), paces the loop to the target
 /// frame rate on the runtime's clock (give the runtime a RealClock), feeds the left mouse button
 /// to Engine::Input as the finger (screen pixels from the bottom-left), pauses the game on minimise
@@ -33,15 +34,16 @@ public:
     Window& operator=(const Window&) = delete;
 
     /// Runs frames until the window closes, a quit is requested, `frames` frames ran or `seconds`
-    /// of real time passed (no limit when neither is given); paused frames are not run. The caller
-    /// then shuts the runtime down.
+    /// of real time passed (no limit when neither is given); paused frames are not run. The scene
+    /// renderer draws in the window meanwhile, and off-screen again after. The caller then shuts
+    /// the runtime down.
     void Run(Runtime& runtime, SceneRenderer& renderer, std::optional<std::int64_t> frames = std::nullopt,
              std::optional<double> seconds = std::nullopt);
     /// Handles the events waiting in the queue (quit, pause, pointer, resize); false once the
     /// window was asked to close.
     bool PumpEvents(Runtime& runtime);
-    /// Shows the renderer's last frame.
-    void Present(const SceneRenderer& renderer);
+    /// Shows the frame the renderer drew in this window (during Run).
+    void Present(SceneRenderer& renderer);
 
     /// The window size that keeps `aspect` (width / height) after the user resized to
     /// newWidth × newHeight from oldWidth × oldHeight: the side that changed more leads.
@@ -60,9 +62,6 @@ private:
 
     void* _window = nullptr;    // SDL_Window
     void* _renderer = nullptr;  // SDL_Renderer
-    void* _texture = nullptr;   // SDL_Texture of the frame's size
-    int _textureWidth = 0;
-    int _textureHeight = 0;
     int _width = 0;
     int _height = 0;
     bool _paused = false;

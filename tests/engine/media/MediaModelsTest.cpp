@@ -145,14 +145,19 @@ TEST_F(MediaModelsTest, VideoPreparesPlaysAndReportsItsEnd) {
     auto& video = SceneObject::Create("Promo").AddComponent<VideoPlayer>();
     video.SetUrl("https://example.invalid/promo.mp4");
     video.SetLength(1.0f);
-    int prepared = 0, ends = 0;
+    int prepared = 0, ends = 0, started = 0;
     video.PrepareCompleted().Add([&](VideoPlayer&) { ++prepared; });
     video.LoopPointReached().Add([&](VideoPlayer&) { ++ends; });
+    video.Started().Add([&](VideoPlayer&) { ++started; });
+    EXPECT_EQ(video.GetTexture(), nullptr);
     video.Play();
     EXPECT_FALSE(video.IsPlaying());
     Frames(1);
     EXPECT_EQ(prepared, 1);
+    EXPECT_EQ(started, 1);
     EXPECT_TRUE(video.IsPlaying());
+    ASSERT_NE(video.GetTexture(), nullptr);
+    EXPECT_EQ(video.GetTexture()->name, "video promo.mp4");
     Frames(61);
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(video.IsPlaying());
@@ -161,17 +166,23 @@ TEST_F(MediaModelsTest, VideoPreparesPlaysAndReportsItsEnd) {
     Frames(125);
     EXPECT_EQ(ends, 3);
     EXPECT_TRUE(video.IsPlaying());
+    EXPECT_EQ(started, 2) << "each start of playback, not each loop";
+    video.Stop();
+    EXPECT_EQ(video.GetTexture(), nullptr);
 }
 
 TEST_F(MediaModelsTest, VideoFileThatIsMissingReportsAnError) {
     auto& video = SceneObject::Create("Promo").AddComponent<VideoPlayer>();
     video.SetFile((dataDir / "missing.mp4").string());
     std::string error;
+    int started = 0;
     video.ErrorReceived().Add([&](VideoPlayer&, const std::string& e) { error = e; });
+    video.Started().Add([&](VideoPlayer&) { ++started; });
     video.Play();
     Frames(2);
     EXPECT_NE(error.find("not found"), std::string::npos);
     EXPECT_FALSE(video.IsPlaying());
+    EXPECT_EQ(started, 0);
 }
 
 TEST_F(MediaModelsTest, MeshRefusesTrianglesPastItsVertices) {

@@ -87,6 +87,7 @@ void ForgetTheLastProcess() {
     VESTRA::Core::Log::Instance().SetLogLevel(VESTRA::Core::LogLevel::Error);
     VESTRA::Data::Settings::ResetForTests();
     VESTRA::Internal::Config_VESTRA_Game::Instance().CachedGDPRResponse_Consent.reset();
+    VESTRA::Internal::Config_VESTRA_Game::Instance().GameConfigInitialized = false;
     VESTRA::Internal::GDPR::Instance().Result_Session_Consent.reset();
     VESTRA::Core::VESTRAAds::Instance().ResetForTests();
     VESTRA::Core::VESTRA::IsIgnoreTemporary = false;
@@ -172,12 +173,16 @@ void PlayedSession::Prepare(const std::function<void()>& edit) {
     Quit();
 }
 
-bool PlayedSession::Launch() {
+void PlayedSession::Boot() {
     StartProcess();
     VESTRA::Components::Initialize_Auto::OnLoadBeforeScene();
     Engine::SceneManager::LoadScene(Vorn::Infrastructure::Scenes_Game::LoadingSceneName);
-    const bool up = WaitForScreen("menu", 15.0);
-    EXPECT_TRUE(up) << "the menu did not come up; the screen is \"" << Screen() << "\"";
+}
+
+bool PlayedSession::Launch(const std::string& firstScreen) {
+    Boot();
+    const bool up = WaitForScreen(firstScreen, 15.0);
+    EXPECT_TRUE(up) << "the " << firstScreen << " did not come up; the screen is \"" << Screen() << "\"";
     return up;
 }
 

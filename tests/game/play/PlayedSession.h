@@ -63,8 +63,11 @@ public:
     /// Record(), saved afterwards), then quits it. Call before Launch.
     void Prepare(const std::function<void()>& edit);
     /// Starts the process and runs it until the game scene has composed and the menu is up
-    /// (false, with the reason added to the test's failures, when that takes over 15 s).
-    bool Launch();
+    /// (false, with the reason added to the test's failures, when that takes over 15 s). A game
+    /// that opens on another screen (a league gift left unclaimed) names it as `firstScreen`.
+    bool Launch(const std::string& firstScreen = "menu");
+    /// Starts the process on its loading scene and runs no frame: the first seconds after launch.
+    void Boot();
     /// Quits the process cleanly (it saves what it saves on quit) and starts a new one on the same
     /// data folder, up to the menu: what a player finds when they open the game again.
     bool Restart();

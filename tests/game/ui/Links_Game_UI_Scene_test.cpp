@@ -20,9 +20,10 @@ public:
 
 using Links_Game_UI_Scene_test = RuntimeFixture;
 
-const char* const kCollaborators[] = {
-    "Controller_Player",        "Controller_Camera", "Controller_Score", "Controller_Touch",    "Controller_Sound",
-    "Controller_Stages_Colors", "Controller_Skins",  "Manager_End_Game", "IController_Rate_Us", "Manager_GPGS"};
+const char* const kCollaborators[] = {"Controller_Player", "Controller_Camera",      "Controller_Score",
+                                      "Controller_Touch",  "Controller_Sound",       "Controller_Stages_Colors",
+                                      "Controller_Skins",  "Manager_End_Game",       "IController_Rate_Us",
+                                      "Manager_GPGS",      "Controller_Leaderboard", "Controller_Leaderboard_UI"};
 
 TEST_F(Links_Game_UI_Scene_test, EachMissingCollaboratorIsALoggedErrorNamingItOnceAndItsCallsDoNothing) {
     Engine::DiContainer container;

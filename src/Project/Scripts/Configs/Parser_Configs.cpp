@@ -181,6 +181,23 @@ std::vector<std::shared_ptr<Config_Arcade_Level>> Parser_Configs::ParseArcadeLev
     return levels;
 }
 
+Leaderboards::Config_Leaderboard Parser_Configs::ParseConfig_Leaderboard(std::string_view json) {
+    const std::string setting = "ranking_leaderboard";
+    if (json.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        throw Config_Error(setting + ": the setting is empty or missing; the league needs its settings");
+    Leaderboards::Config_Leaderboard config;
+    try {
+        const Engine::JsonValue root = Engine::Json::Parse(json);
+        if (!root.is_object()) throw Engine::JsonError("an object of league settings is required");
+        Engine::Json::FromValue(root, config);
+    } catch (const Engine::JsonError& e) {
+        throw Config_Error(setting + ": " + e.what());
+    }
+    if (config.LeagueMultipliers.empty())
+        throw Config_Error(setting + " field \"league_multipliers\": at least one multiplier is required");
+    return config;
+}
+
 StageTemplates Parser_Configs::GetRandomStageObject(int count) const { return _stages.GetRandomStageObject(count); }
 
 const ChallengeBgGradient* Parser_Configs::GetChallengeBgGradient(const std::string& id) const {

@@ -9,13 +9,14 @@
 #include "Project/Scripts/Configs/Config_Level.h"
 #include "Project/Scripts/Configs/IProvider_Npc.h"
 #include "Project/Scripts/Configs/IProvider_Stages.h"
+#include "Project/Scripts/Leaderboards/Config_Leaderboard.h"
 #include "engine/di/Inject.h"
 
 namespace Vorn::Configs {
 
 /// Turns the JSON level tables of the game settings into level records whose stage ids are
-/// resolved to stage templates. A table that cannot be read throws Config_Error naming the
-/// table, the row and the field.
+/// resolved to stage templates, and the league's settings into their record. A table that cannot
+/// be read throws Config_Error naming the table, the row and the field.
 class Parser_Configs {
 public:
     using Dependencies = Engine::Dependencies<IProvider_Stages&, IProvider_Npc&>;
@@ -30,6 +31,10 @@ public:
                                                                  const std::string& table = "level table");
     std::vector<std::shared_ptr<Config_Arcade_Level>> ParseArcadeLevelsConfig(
         std::string_view json, const std::string& table = "level_config_arcade");
+
+    /// The league's settings from the text of "ranking_leaderboard". Throws Config_Error naming the
+    /// setting when the text is empty, is no such object or has no league multipliers.
+    static Leaderboards::Config_Leaderboard ParseConfig_Leaderboard(std::string_view json);
 
     /// Same length as `ids`; an id the catalogue lacks leaves its slot null (the catalogue logs it).
     StageTemplates GetStagesFromIds(const std::vector<std::string>& ids) const;

@@ -13,6 +13,10 @@
 #include "Project/Scripts/Game/Manager_End_Game.h"
 #include "Project/Scripts/Infrastructure/Scenes_Game.h"
 #include "Project/Scripts/UI/GiftScreen.h"
+#include "Project/Scripts/UI/Leaderboard/Gift_Screen_Leaderboard.h"
+#include "Project/Scripts/UI/Leaderboard/Screen_Leaderboard_Leagues.h"
+#include "Project/Scripts/UI/Leaderboard/Screen_Leaderboard_Main.h"
+#include "Project/Scripts/UI/Leaderboard/Screen_Leaderboard_New_League.h"
 #include "Project/Scripts/UI/MainMenu.h"
 #include "Project/Scripts/UI/MainScenePanel.h"
 #include "Project/Scripts/UI/Manager_Continue.h"
@@ -61,6 +65,11 @@ std::string Report_Session::ScreenUp() {
     // Seen, not merely active: it is active and transparent while its first hide plays out.
     if (auto* settings = UI::Panel_Settings::Instance(); settings && settings->GetSceneObject().ActiveInHierarchy())
         if (auto* group = settings->canvasGroup.Get(); group && group->Alpha() > 0.0f) return "settings";
+    // The league's screens lie over the game's; the gift over the list it fades from.
+    if (Up<UI::Leaderboard::Screen_Leaderboard_Leagues>()) return "leagues";
+    if (Up<UI::Leaderboard::Screen_Leaderboard_New_League>()) return "new league";
+    if (Up<UI::Leaderboard::Gift_Screen_Leaderboard>()) return "league gift";
+    if (Up<UI::Leaderboard::Screen_Leaderboard_Main>()) return "league";
     if (Up<Game::Manager_End_Game>()) return "reward panel";
     if (Up<UI::Manager_Continue>()) return "continue offer";
     if (Up<UI::GiftScreen>()) return "gift";

@@ -11,9 +11,9 @@ namespace Vorn::Infrastructure {
 struct Report_Session {
     /// The screen in front: "loading" (the loading scene), a popup ("level ready", "prop picker",
     /// "prop purchase", "loading cover", "purchase cover", "shop" over a run, "purchase result"),
-    /// "rate us", "settings", "reward panel", "continue offer", "gift", "chapter unlock", "premium",
-    /// "run" (the head-up display), or the tab of the main screen ("menu", "shop", "skins"); "none"
-    /// when nothing is up.
+    /// "rate us", "settings", a league screen ("league", "league gift", "new league", "leagues"),
+    /// "reward panel", "continue offer", "gift", "chapter unlock", "premium", "run" (the head-up
+    /// display), or the tab of the main screen ("menu", "shop", "skins"); "none" when nothing is up.
     std::string screen;
     std::int32_t score = 0;
     std::int32_t best = 0;

@@ -1,6 +1,7 @@
 #include "Project/Scripts/Installers/SceneContext_Game.h"
 
 #include "Project/Scripts/Game/Scene_Run.h"
+#include "Project/Scripts/UI/Leaderboard/Screens_Leaderboard_UI.h"
 #include "engine/core/SceneObject.h"
 
 namespace Vorn::Installers {
@@ -12,7 +13,9 @@ SceneContext_Game& SceneContext_Game::Create() {
     context._context = &context.GetSceneObject().AddComponent<Engine::SceneContext>();
     Game::Scene_Run::Build();
     UI::Screens_Game_UI::RegisterPopups(context._popupConfig);
-    context.Compose(UI::Screens_Game_UI::Build());
+    const auto screens = UI::Screens_Game_UI::Build();
+    UI::Leaderboard::Screens_Leaderboard_UI::Build(*screens.canvas, screens.showParent);
+    context.Compose(screens);
     return context;
 }
 

@@ -11,8 +11,10 @@
 #include "Project/Scripts/Game/Manager_End_Game.h"
 #include "Project/Scripts/GameCore/Manager_GPGS.h"
 #include "Project/Scripts/Items/Skins/WavySprite.h"
+#include "Project/Scripts/Leaderboards/Controller_Leaderboard.h"
 #include "Project/Scripts/StagesColors/Controller_Stages_Colors.h"
 #include "Project/Scripts/UI/IController_Rate_Us.h"
+#include "Project/Scripts/UI/Leaderboard/Controller_Leaderboard_UI.h"
 #include "Project/Scripts/UI/Panel_Settings.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -52,6 +54,8 @@ const Links_Game_UI_Scene::Collaborators& Links_Game_UI_Scene::Links() {
     links.endGame = Bound<Game::Manager_End_Game>(_container);
     links.rateUs = Bound<IController_Rate_Us>(_container);
     links.gpgs = Found(GameCore::Manager_GPGS::instance(), "is in the scene");
+    links.leaderboard = Bound<Leaderboards::Controller_Leaderboard>(_container);
+    links.leaderboardUI = Bound<Leaderboard::Controller_Leaderboard_UI>(_container);
     return links;
 }
 
@@ -129,14 +133,31 @@ void Links_Game_UI_Scene::EndGame_OnGameEnd(Game::GameMode mode, bool isWin, con
     if (auto* e = Links().endGame.Get()) e->OnGameEnd(mode, isWin, levelName, std::move(action), isMaxLevel);
 }
 
+void Links_Game_UI_Scene::Leaderboard_TryAddLeaderboardScore() {
+    if (auto* l = Links().leaderboard) l->TryAddLeaderboardScore();
+}
+bool Links_Game_UI_Scene::Leaderboard_IsLeaderboardActivated() {
+    auto* l = Links().leaderboard;
+    return l && l->IsLeaderboardActivated();
+}
+
 void Links_Game_UI_Scene::LeaderboardUI_SetBackMainAction(std::function<void()> onBackMain) {
-    _onBackMain = std::move(onBackMain);
+    if (auto* screens = Links().leaderboardUI) screens->GetAction_OnBackMain(std::move(onBackMain));
+    else _onBackMain = std::move(onBackMain);
 }
 
 void Links_Game_UI_Scene::LeaderboardUI_TryShowLeaderboardScreens(std::function<void()> onCloudsOut) {
-    // No league screens in this scene: the clean-up, then the way back, at once.
+    if (auto* screens = Links().leaderboardUI) {
+        screens->TryShowLeaderboardScreens(std::move(onCloudsOut));
+        return;
+    }
+    // No league screens: the clean-up, then the way back, at once.
     if (onCloudsOut) onCloudsOut();
     if (auto back = std::exchange(_onBackMain, nullptr)) back();
+}
+
+void Links_Game_UI_Scene::LeaderboardUI_ShowMainScreen() {
+    if (auto* screens = Links().leaderboardUI) screens->ShowMainScreen(nullptr);
 }
 
 void Links_Game_UI_Scene::RateUs_TryIncrementSession() {

@@ -23,8 +23,14 @@ class Manager_End_Game;
 namespace Vorn::GameCore {
 class Manager_GPGS;
 }
+namespace Vorn::Leaderboards {
+class Controller_Leaderboard;
+}
 namespace Vorn::StagesColors {
 class Controller_Stages_Colors;
+}
+namespace Vorn::UI::Leaderboard {
+class Controller_Leaderboard_UI;
 }
 
 namespace Vorn::UI {
@@ -34,8 +40,8 @@ class IController_Rate_Us;
 /// Links_Game_UI over the game scene's own objects. They are looked up once, on the first call
 /// (the run's objects and the screens are injected into each other, so nothing is taken at
 /// construction); each one missing then is a logged error naming it, and its calls do nothing.
-/// What the scene does not hold yet (league screens, tutorial check) behaves as it does when it
-/// has nothing to show: the league screens run both of their actions at once, in order.
+/// What the scene does not hold (yet: the tutorial check; or a missing league) behaves as it does
+/// when it has nothing to show: without league screens both of their actions run at once, in order.
 class Links_Game_UI_Scene : public Links_Game_UI {
 public:
     using Dependencies = Engine::Dependencies<Engine::DiContainer&>;
@@ -62,11 +68,11 @@ public:
     void Tutorial_CheckMissionsToComplete() override {}
     void EndGame_OnGameEnd(Game::GameMode mode, bool isWin, const std::string& levelName,
                            std::function<void(bool)> action, bool isMaxLevel) override;
-    void Leaderboard_TryAddLeaderboardScore() override {}
-    bool Leaderboard_IsLeaderboardActivated() override { return false; }
+    void Leaderboard_TryAddLeaderboardScore() override;
+    bool Leaderboard_IsLeaderboardActivated() override;
     void LeaderboardUI_SetBackMainAction(std::function<void()> onBackMain) override;
     void LeaderboardUI_TryShowLeaderboardScreens(std::function<void()> onCloudsOut) override;
-    void LeaderboardUI_ShowMainScreen() override {}
+    void LeaderboardUI_ShowMainScreen() override;
     void Settings_Show() override;
     void Share() override;
     void RateUs_TryIncrementSession() override;
@@ -84,6 +90,8 @@ private:
         StagesColors::Controller_Stages_Colors* stagesColors = nullptr;
         Controllers::Controller_Skins* skins = nullptr;
         IController_Rate_Us* rateUs = nullptr;
+        Leaderboards::Controller_Leaderboard* leaderboard = nullptr;
+        Leaderboard::Controller_Leaderboard_UI* leaderboardUI = nullptr;
     };
     /// The collaborators, resolved on the first call.
     const Collaborators& Links();

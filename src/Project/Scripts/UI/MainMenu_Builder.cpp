@@ -53,7 +53,7 @@ MainMenu_Builder::Screen MainMenu_Builder::Build(Engine::SceneObject& canvas) {
     W::Panel(locked, Color{0.2f, 0.2f, 0.2f, 0.7f});
     locked.SetActive(false);
     menu._startBtnDisAble = &locked;
-    auto& league = W::OnClick(W::Button("League", content, {-200, 420}, {90, 60}, ""), &menu,
+    auto& league = W::OnClick(W::Button("League", content, {-195, 420}, {130, 60}, "league"), &menu,
                               &MainMenu::OpenArcadeLeaderboardHandler);
     menu._leaderboardButton = &league.GetSceneObject();
     auto& settings =

@@ -28,6 +28,8 @@ SceneObject& Widgets_Game_UI::Full(const std::string& name, SceneObject& parent)
     rect.SetAnchorMin({0, 0});
     rect.SetAnchorMax({1, 1});
     rect.SetSizeDelta({0, 0});
+    // Also under a parent whose pivot is off its centre.
+    rect.SetAnchoredPosition({0, 0});
     return object;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Templates.h"
 #include "engine/outside/DebugConsole.h"
 #include "sdk/Scripts/Core/VESTRA.h"
+#include "sdk/Scripts/UI/GDPRCanvas_Builder.h"
 #include "sdk/Scripts/UI/GDPRUI.h"
 
 namespace VESTRA::Components {
@@ -11,8 +12,7 @@ namespace VESTRA::Components {
 void Initialize_Auto::RegisterTemplates() {
     Engine::Templates::Register(Core::VESTRA::TemplateName,
                                 [](Engine::SceneObject& root) { root.AddComponent<Core::VESTRA>(); });
-    Engine::Templates::Register(UI::GDPRUI::TemplateName,
-                                [](Engine::SceneObject& root) { root.AddComponent<UI::GDPRUI>(); });
+    Engine::Templates::Register(UI::GDPRUI::TemplateName, &UI::GDPRCanvas_Builder::Build);
 }
 
 void Initialize_Auto::OnLoadBeforeScene() {

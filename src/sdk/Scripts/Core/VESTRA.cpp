@@ -86,7 +86,10 @@ void VESTRA::Awake() {
         });
 }
 
-void VESTRA::OnDestroy() { Outside::NativeBridge::RemoveMessageReceiver(ObjectName); }
+void VESTRA::OnDestroy() {
+    _configFetched.Reset();
+    Outside::NativeBridge::RemoveMessageReceiver(ObjectName);
+}
 
 // start-up
 
@@ -94,10 +97,20 @@ void VESTRA::Init() {
     Outside::AdMediation::SetCreativeDebuggerEnabled(kIsDebugBuild);
     Logger().Info("<--", "Init");
     UserConsentAccepted.Invoke();
-    if (Internal::Utils::Utils_Internet_Connection::IsConnected()) {
+    const bool online = Internal::Utils::Utils_Internet_Connection::IsConnected();
+    if (online) {
         OnConnectedToInternet();
     } else {
         StartRoutine(CheckInternetConnection());
+    }
+    // The consent state comes with the backend's configuration: with a backend to ask, the
+    // decision waits for its answer or its failure, which the fetch's deadline bounds.
+    if (online && Config().GrpcClient().IsOpen() && !Config().GameConfigInitialized) {
+        _configFetched = Config().GameConfigFetched.Subscribe([this] {
+            _configFetched.Reset();
+            GameConfigFetched();
+        });
+        return;
     }
     GameConfigFetched();
 }
@@ -136,6 +149,8 @@ void VESTRA::OnSdkInitComplete() {
 
 void VESTRA::OnGDPRFlowComplete(const Internal::Result_Session_Consent& result) {
     Logger().Info(std::string("<-- NeedsConsent: ") + (result.NeedsConsent ? "True" : "False"), "OnGDPRFlowComplete");
+    // The ads start with the player's answer: without it they are not personalised.
+    Outside::AdMediation::SetHasUserConsent(result.AdsConsent);
     InitAds(kMediationModeMoPub);
 }
 

@@ -30,6 +30,8 @@ public:
     /// The game-configuration backend as "HOST:PORT" (port 443 when left out); empty: no backend,
     /// and the SDK goes on with its defaults.
     std::string BackendAddress;
+    /// The host of the publisher's privacy pages, reached over https; empty: none opens.
+    std::string PrivacyHost;
 
     // carried, read by nothing
     std::string GameName;
@@ -70,6 +72,7 @@ public:
             Engine::JsonKey("AmazonAndroidRewardedSlotId", &S::AmazonAndroidRewardedSlotId),
             Engine::JsonKey("AmazonAndroidAppId", &S::AmazonAndroidAppId),
             Engine::JsonKey("BackendAddress", &S::BackendAddress),
+            Engine::JsonKey("PrivacyHost", &S::PrivacyHost),
             Engine::JsonKey("GameName", &S::GameName),
             Engine::JsonKey("UseCrossPromotion", &S::UseCrossPromotion),
             Engine::JsonKey("iOSBannerAdUnitId", &S::iOSBannerAdUnitId),

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/outside/Journal.h"
 #include "engine/outside/Overlay.h"
 #include "engine/render/OverlayView.h"
+#include "engine/render/Painter.h"
 #include "engine/render/RasterImage.h"
 #include "engine/render/TextRasterizer.h"
 
@@ -20,19 +22,26 @@ protected:
         Outside::Journal::Clear();
     }
     static Vector2 Centre(const OverlayView::Box& b) { return {(b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2}; }
+    // The overlay drawn over a frame of one colour.
+    RasterImage Drawn(Rgba8 background) {
+        painter->BeginFrame(kW, kH, background);
+        OverlayView::Draw(*painter, text);
+        RasterImage img;
+        painter->ReadPixels(img);
+        return img;
+    }
 
     static constexpr int kW = 540, kH = 960;
     TextRasterizer text;
+    std::unique_ptr<Painter> painter = Painter::OffScreen();
 };
 
 TEST_F(OverlayViewTest, CoversTheWholeFrameOnlyWhileShown) {
-    RasterImage img(kW, kH);
-    img.Clear({255, 255, 255, 255});
-    OverlayView::Draw(img, text);
+    RasterImage img = Drawn({255, 255, 255, 255});
     EXPECT_EQ(img.At(5, 5), (Rgba8{255, 255, 255, 255})) << "nothing shown";
 
     Outside::Overlay::Show(Outside::OverlayKind::Rewarded, "rewarded-unit", -1);
-    OverlayView::Draw(img, text);
+    img = Drawn({255, 255, 255, 255});
     for (Vector2 p : {Vector2{5, 5}, Vector2{270, 900}, Vector2{535, 955}})
         EXPECT_LT(img.At(static_cast<int>(p.x), static_cast<int>(p.y)).r, 40) << p.x << "," << p.y;
 }
@@ -63,9 +72,7 @@ TEST_F(OverlayViewTest, ClicksReachTheButtonsOfTheShownScreenAndNothingElse) {
 
 TEST_F(OverlayViewTest, ThePurchaseSheetShowsItsButtonsWhereClicksGo) {
     Outside::Overlay::Show(Outside::OverlayKind::PurchaseConfirm, "gold_500", -1);
-    RasterImage img(kW, kH);
-    img.Clear({0, 0, 0, 255});
-    OverlayView::Draw(img, text);
+    RasterImage img = Drawn({0, 0, 0, 255});
     const OverlayView::Box buy = OverlayView::ConfirmButton(kW, kH), cancel = OverlayView::DeclineButton(kW, kH);
     Rgba8 b = img.At(static_cast<int>(buy.x0) + 3, static_cast<int>(buy.y0) + 3);
     Rgba8 c = img.At(static_cast<int>(cancel.x0) + 3, static_cast<int>(cancel.y0) + 3);

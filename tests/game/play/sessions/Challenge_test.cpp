@@ -102,8 +102,13 @@ TEST(Challenge, ClearingAChaptersLastLevelUnlocksTheNextChapterAndNamesANewOppon
     EXPECT_NE(opponent, 0) << "a cleared chapter draws an opponent not met yet";
 
     ASSERT_TRUE(s.Tap("Next"));
+    // The level's score passed bots of the league, which is shown from here on: its screens come
+    // first, and their way out goes on to the unlock.
+    ASSERT_TRUE(s.WaitForScreen("league", 5.0)) << s.Summary();
+    ASSERT_TRUE(s.RunUntil([&] { return s.Shows("No, thanks"); }, 10.0)) << "the double-score offer";
+    ASSERT_TRUE(s.Tap("No, thanks"));
     // A cleared chapter brings a gift: its offer comes up over the unlock screen.
-    ASSERT_EQ(s.Screen(), "gift");
+    ASSERT_TRUE(s.WaitForScreen("gift", 5.0)) << s.Summary();
     ASSERT_TRUE(s.Tap("No, thanks"));
     ASSERT_TRUE(s.WaitForScreen("chapter unlock", 5.0)) << s.Summary();
     EXPECT_TRUE(s.Shows("New chapter unlocked!"));
