@@ -1,4 +1,5 @@
 #include "sdk/Scripts/Core/VESTRA.h"
+#include "sdk/Scripts/UI/UI_IDFA_Optin.h"
 
 #include <stdexcept>
 
@@ -260,12 +261,14 @@ void VESTRA::RequestAdvertisingIdentifier(std::function<void(const std::string&)
 
 // level hooks of the opt-in popups
 
-void VESTRA::OnLevelWin(int) {
-    // The tracking opt-in's level hook joins here when "optin_where" reads above 0.
+void VESTRA::OnLevelWin(int level) {
+    if (UI::IDFAOptin::UI_IDFA_Optin::CurrentTestPlace() > UI::IDFAOptin::OptinPlace::Off)
+        UI::IDFAOptin::UI_IDFA_Optin::OnLevelWin(level);
 }
 
-void VESTRA::OnLevelLose(int) {
-    // As OnLevelWin.
+void VESTRA::OnLevelLose(int level) {
+    if (UI::IDFAOptin::UI_IDFA_Optin::CurrentTestPlace() > UI::IDFAOptin::OptinPlace::Off)
+        UI::IDFAOptin::UI_IDFA_Optin::OnLevelLose(level);
 }
 
 // application lifecycle

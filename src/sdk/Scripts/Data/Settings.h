@@ -19,6 +19,10 @@ public:
     std::string PKWGameId;
     bool UsePushNotifications = false;
     Core::LogLevel LogLevel = Core::LogLevel::Error;
+    /// The tracking opt-in test the opt-in canvas runs (its configuration is picked by this id).
+    std::string OptinTestIdentifier;
+    /// The test whose "every_time" popup stops for good once its native dialog was accepted.
+    std::string OptinNativeChoiceTestId;
     std::string AndroidBannerAdUnitId;
     std::string AndroidAd_InterstitialUnitId;
     std::string AndroidRewardedVideoAdUnitId;
@@ -63,6 +67,8 @@ public:
             Engine::JsonKey("PKWGameId", &S::PKWGameId),
             Engine::JsonKey("UsePushNotifications", &S::UsePushNotifications),
             Engine::JsonKey("LogLevel", &S::LogLevel),
+            Engine::JsonKey("OptinTestIdentifier", &S::OptinTestIdentifier),
+            Engine::JsonKey("OptinNativeChoiceTestId", &S::OptinNativeChoiceTestId),
             Engine::JsonKey("AndroidBannerAdUnitId", &S::AndroidBannerAdUnitId),
             Engine::JsonKey("AndroidAd_InterstitialUnitId", &S::AndroidAd_InterstitialUnitId),
             Engine::JsonKey("AndroidRewardedVideoAdUnitId", &S::AndroidRewardedVideoAdUnitId),
