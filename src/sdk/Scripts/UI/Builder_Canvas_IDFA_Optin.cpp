@@ -341,9 +341,11 @@ void BuildMeters(SceneObject& root, UI_IDFA_Optin& ui) {
     auto& v11 = BuildMeter<IDFAOptinPopupType11>(root, "Type11", card);
     auto* bar = card->GetTransform().Find("ProgressBar");
     v11.ProgressBarText = &Label("Percent", *card, {0, 60}, {200, 40}, 22, "0%");
-    auto& stick = Node("Stick", bar->GetSceneObject(), {-200, 0}, {8, 56});
+    auto& stick = Node("Stick", bar->GetSceneObject(), {-10, 0}, {8, 56});
     stick.AddComponent<Engine::Image>().SetColor(kInk);
     v11.Stick = stick.GetComponent<Engine::RectTransform>();
+    v11.Stick->SetAnchorMin({0, 0.5f});
+    v11.Stick->SetAnchorMax({0, 0.5f});
     v11.DiamondIcon =
         Picture("Diamond", *card, {210, 0}, {50, 50}, Color{1, 1, 1, 1}, "Optin_Diamond").GetRectTransform();
     ui.Type11 = &v11;
