@@ -14,6 +14,7 @@
 #include "Project/Scripts/Infrastructure/Report_Session.h"
 #include "Project/Scripts/Infrastructure/Scenes_Game.h"
 #include "Project/Scripts/Installers/SceneContext_Game.h"
+#include "Project/Scripts/Tutorial/Configs/TutorialTrigger.h"
 #include "Project/Scripts/Utils/Services/Settings_Game_Services.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Objects.h"
@@ -138,6 +139,8 @@ PlayedSession::PlayedSession(Options options) : _options(std::move(options)) {
             std::ofstream(entry.path(), std::ios::trunc) << OverlaidDefaults(text.str(), _options.settings);
         }
     }
+    if (_options.challengeTutorialSeen)
+        Prepare([this] { Record().SetTutorialToCompleted(Vorn::Tutorial::Configs::TutorialTrigger::StartChallenge); });
 }
 
 PlayedSession::~PlayedSession() {
