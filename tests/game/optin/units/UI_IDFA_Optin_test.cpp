@@ -235,8 +235,8 @@ TEST_F(OptinControllerTest, TheFourEventsCarryTheirEntriesInOrder) {
         all.insert(all.end(), tail.begin(), tail.end());
         return all;
     };
-    Record_Optin::Instance().advertisingIdentifier = "00000000-0000-0000-0000-000000000000";
-    Record_Optin::Instance().successfulLevels = 6;
+    Record_Test::Instance().advertisingIdentifier = "00000000-0000-0000-0000-000000000000";
+    Record_Test::Instance().successfulLevels = 6;
     VESTRA::Internal::Config_VESTRA_Game::Instance().GetRemoteData()["optin_id"] = "orig";
     Outside::RemoteConfig::Test::SetValue("optin_id_e", "existing");
     SetPlace(OptinPlace::FirstWin);
