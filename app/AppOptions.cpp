@@ -39,8 +39,12 @@ const char* AppOptions::Usage() {
            "  --log-level LEVEL   info, warning, error or exception (lowest level printed)\n"
            "  --scene StageTest --stage ID\n"
            "                      play the stage ID (assets/Stages/ID.json) by itself: the camera\n"
-           "                      climbs through it once, with a ruler of heights; for level design\n"
-           "  --help              show this text\n";
+           "                      climbs through it once, for level design\n"
+           "  --help              show this text\n"
+           "In the window, F1 opens the debug options panel (currencies, level jumps, immunity,\n"
+           "ads, the league...), in a development build only: scripts/play builds Release,\n"
+           "which has none; any other build type is a development build, for example\n"
+           "  cmake -S . -B build/dev -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build build/dev\n";
 }
 
 bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, std::string& error) {

@@ -80,10 +80,17 @@ void MixerDevice::Start(const AudioSource& source, const AudioClip& clip, float 
     auto* chunk = static_cast<Mix_Chunk*>(Chunk(clip));
     if (!chunk) return;
     if (!oneShot) Stop(source, false);
-    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0 || channel >= kChannels) return;  // every channel busy: this sound is dropped
-    _owners[static_cast<std::size_t>(channel)] = Owner{&source, oneShot ? volumeScale : 1.0f, !oneShot};
-    Mix_Volume(channel, MixerVolume(source, _owners[static_cast<std::size_t>(channel)].scale));
+    int channel = 0;
+    while (channel < kChannels && Mix_Playing(channel)) ++channel;
+    if (channel == kChannels) return;  // every channel busy: this sound is dropped
+    const Owner owner{&source, oneShot ? volumeScale : 1.0f, !oneShot};
+    _owners[static_cast<std::size_t>(channel)] = owner;
+    // The volume first: a channel keeps the last one it had, and the mixer may run in between.
+    Mix_Volume(channel, MixerVolume(source, owner.scale));
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+        _owners[static_cast<std::size_t>(channel)] = Owner{};
+        return;
+    }
     if (_paused) Mix_Pause(channel);
 }
 

@@ -48,30 +48,26 @@ Voice Kick(float gain) {
     return v;
 }
 
-Voice Clap(std::uint32_t seed) {
+/// Filtered noise that falls away from a quick start: the base of hits, taps and air.
+Voice Noise(std::uint32_t seed, FilterMode filter, double cutoff, double decay, float gain) {
     Voice v;
     v.wave = Wave::Noise;
     v.seed = seed;
-    v.filter = FilterMode::BandPass;
-    v.cutoff = 1400.0;
-    v.resonance = 1.2;
+    v.filter = filter;
+    v.cutoff = cutoff;
     v.attack = 0.001;
-    v.decay = 0.07;
-    v.gain = 0.3f;
+    v.decay = decay;
+    v.gain = gain;
     return v;
 }
 
-Voice Hat(std::uint32_t seed) {
-    Voice v;
-    v.wave = Wave::Noise;
-    v.seed = seed;
-    v.filter = FilterMode::HighPass;
-    v.cutoff = 7000.0;
-    v.attack = 0.001;
-    v.decay = 0.025;
-    v.gain = 0.1f;
+Voice Clap(std::uint32_t seed) {
+    Voice v = Noise(seed, FilterMode::BandPass, 1400.0, 0.07, 0.3f);
+    v.resonance = 1.2;
     return v;
 }
+
+Voice Hat(std::uint32_t seed) { return Noise(seed, FilterMode::HighPass, 7000.0, 0.025, 0.1f); }
 
 Voice Bell(double midi, float gain, double decay) {
     Voice v;
@@ -258,13 +254,8 @@ Buffer Click() {
             tone.attack = 0.001;
             tone.decay = 0.012;
             Render(out, 0.0, tone);
-            Voice tap;
-            tap.wave = Wave::Noise;
-            tap.filter = FilterMode::BandPass;
-            tap.cutoff = 4000.0;
+            Voice tap = Noise(1, FilterMode::BandPass, 4000.0, 0.003, 0.15f);
             tap.attack = 0.0005;
-            tap.decay = 0.003;
-            tap.gain = 0.15f;
             Render(out, 0.0, tap);
         },
         kSoftPeak);
@@ -288,14 +279,7 @@ Buffer Push() {
         thud.toHz = 60.0;
         thud.decay = 0.04;
         Render(out, 0.0, thud);
-        Voice knock;
-        knock.wave = Wave::Noise;
-        knock.seed = 5;
-        knock.filter = FilterMode::BandPass;
-        knock.cutoff = 800.0;
-        knock.attack = 0.001;
-        knock.decay = 0.01;
-        knock.gain = 0.25f;
+        Voice knock = Noise(5, FilterMode::BandPass, 800.0, 0.01, 0.25f);
         Render(out, 0.0, knock);
     });
 }
@@ -303,26 +287,14 @@ Buffer Push() {
 // The balloon bursting: a bright pop, a breath of air, the skin flapping down in pitch.
 Buffer Pop() {
     return OneShot(0.9, [](Buffer& out) {
-        Voice pop;
-        pop.wave = Wave::Noise;
-        pop.seed = 21;
-        pop.filter = FilterMode::BandPass;
-        pop.cutoff = 2500.0;
-        pop.resonance = 1.5;
+        Voice pop = Noise(21, FilterMode::BandPass, 2500.0, 0.012, 0.9f);
         pop.attack = 0.0005;
-        pop.decay = 0.012;
-        pop.gain = 0.9f;
+        pop.resonance = 1.5;
         Render(out, 0.0, pop);
-        Voice air;
-        air.wave = Wave::Noise;
-        air.seed = 22;
-        air.filter = FilterMode::HighPass;
-        air.cutoff = 3000.0;
+        Voice air = Noise(22, FilterMode::HighPass, 3000.0, 0.07, 0.2f);
+        air.attack = 0.002;
         air.toCutoff = 800.0;
         air.sweep = 0.2;
-        air.attack = 0.002;
-        air.decay = 0.07;
-        air.gain = 0.2f;
         Render(out, 0.005, air);
         Voice flap;
         flap.wave = Wave::Triangle;
@@ -407,20 +379,14 @@ Buffer Fail() {
 // The charge firing: a rising whoosh with an engine tone under it.
 Buffer Rocket() {
     return OneShot(1.3, [](Buffer& out) {
-        Voice whoosh;
-        whoosh.wave = Wave::Noise;
-        whoosh.seed = 31;
-        whoosh.filter = FilterMode::BandPass;
-        whoosh.cutoff = 300.0;
+        Voice whoosh = Noise(31, FilterMode::BandPass, 300.0, 0.3, 0.6f);
+        whoosh.attack = 0.05;
         whoosh.toCutoff = 4000.0;
         whoosh.sweep = 0.6;
         whoosh.resonance = 1.2;
-        whoosh.attack = 0.05;
-        whoosh.decay = 0.3;
         whoosh.sustain = 0.8;
         whoosh.length = 0.55;
         whoosh.release = 0.1;
-        whoosh.gain = 0.6f;
         Render(out, 0.0, whoosh);
         Voice engine = Held(Wave::Saw, 45, 0.5, 0.25f);
         engine.toHz = NoteHz(69);
@@ -448,19 +414,13 @@ Buffer RocketTime() {
                     72 + pentatonic[static_cast<std::size_t>(i % 5)] + 12 * (climb % 2) + 2 * (climb / 2 % 4);
                 Render(out, i * kStep, Pluck(midi, 0.12f, 0.08));
             }
-            Voice rumble;
-            rumble.wave = Wave::Noise;
-            rumble.seed = 41;
-            rumble.filter = FilterMode::LowPass;
-            rumble.cutoff = 200.0;
+            Voice rumble = Noise(41, FilterMode::LowPass, 200.0, 1.0, 0.5f);
+            rumble.attack = 0.3;
             rumble.toCutoff = 500.0;
             rumble.sweep = 4.5;
-            rumble.attack = 0.3;
-            rumble.decay = 1.0;
             rumble.sustain = 1.0;
             rumble.length = 4.5;
             rumble.release = 0.08;
-            rumble.gain = 0.5f;
             Render(out, 0.0, rumble);
         },
         kSoftPeak);
@@ -475,14 +435,8 @@ Buffer Tick() {
         block.decay = 0.03;
         block.partials = {{2.7, 0.4f, 0.01}};
         Render(out, 0.0, block);
-        Voice knock;
-        knock.wave = Wave::Noise;
-        knock.seed = 51;
-        knock.filter = FilterMode::BandPass;
-        knock.cutoff = 3000.0;
+        Voice knock = Noise(51, FilterMode::BandPass, 3000.0, 0.004, 0.2f);
         knock.attack = 0.0005;
-        knock.decay = 0.004;
-        knock.gain = 0.2f;
         Render(out, 0.0, knock);
     });
 }
@@ -493,14 +447,8 @@ Buffer LeaguePlus() {
         const std::array<double, 5> notes{79, 84, 88, 91, 96};
         for (std::size_t i = 0; i < notes.size(); ++i)
             Render(out, 0.06 * static_cast<double>(i), Bell(notes[i], 0.22f, 0.2 + 0.05 * static_cast<double>(i)));
-        Voice shimmer;
-        shimmer.wave = Wave::Noise;
-        shimmer.seed = 61;
-        shimmer.filter = FilterMode::HighPass;
-        shimmer.cutoff = 8000.0;
+        Voice shimmer = Noise(61, FilterMode::HighPass, 8000.0, 0.15, 0.05f);
         shimmer.attack = 0.05;
-        shimmer.decay = 0.15;
-        shimmer.gain = 0.05f;
         Render(out, 0.0, shimmer);
     });
 }
