@@ -22,6 +22,7 @@ MainMenu_Builder::Screen MainMenu_Builder::Build(Engine::SceneObject& canvas) {
     menu._selfCanvasGroup = &menuObject.AddComponent<Engine::CanvasGroup>();
     auto& content = W::Full("Content", menuObject);
     menu._content = &content;
+    menu._mainMenuUI.emplace_back(&content);  // what the debug options hide
     menu._mainCanvasGroups.emplace_back(&content.AddComponent<Engine::CanvasGroup>());
     auto& chapter = W::Term("Chapter", content, {0, 360}, {460, 60}, 38, "HOME_CHPT");
     menu._localizationParamsManager = chapter.GetComponent<Engine::LocalizationParams>();
