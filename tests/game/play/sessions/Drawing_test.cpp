@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "Project/Scripts/Controllers/Controller_Loading.h"
 #include "Project/Scripts/Controllers/Controller_Player.h"
 #include "Project/Scripts/Controllers/IController_Level.h"
 #include "Project/Scripts/Data/Manager_Save_Load.h"
 #include "Project/Scripts/Game/Handler_Best_Line.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Camera.h"
 #include "engine/media/SpriteRenderer.h"
@@ -26,6 +28,31 @@ int DrawnPixels(Engine::SceneObject& object, int top, int bottom) {
     for (int y = std::max(0, top); y < std::min(bottom, shown.Frame().Height()); ++y)
         for (int x = 0; x < shown.Frame().Width(); ++x) changed += shown.Frame().At(x, y) != hidden.Frame().At(x, y);
     return changed;
+}
+
+TEST(Drawing, TheLoadingScreenShowsTheGamesNameAndFillsItsBarOverTheSevenSeconds) {
+    PlayedSession s;
+    s.Boot();
+    s.RunSeconds(0.1);
+    EXPECT_TRUE(s.Shows("Vorn"));
+    int last = -1;
+    for (double second = 1.0; second <= 6.0; second += 1.0) {
+        s.RunSeconds(1.0);
+        auto* loading = Engine::FindObjectOfType<Vorn::Controllers::Controller_Loading>();
+        ASSERT_NE(loading, nullptr) << second;
+        const int percent = static_cast<int>(loading->CountedTime() / 7.0f * 100.0f);
+        // The screen may show the count of the frame before.
+        EXPECT_TRUE(s.Shows(std::to_string(percent) + " %") || s.Shows(std::to_string(percent - 1) + " %"))
+            << second << " s: " << percent;
+        EXPECT_GT(percent, last);
+        last = percent;
+        auto* spinner = loading->progress.Get();
+        ASSERT_NE(spinner, nullptr);
+        EXPECT_GT(DrawnPixels(*spinner, 0, Engine::Screen::Height()), 50) << "the icon is drawn, turned or not";
+    }
+    EXPECT_GT(last, 80);
+    ASSERT_TRUE(s.WaitForScreen("menu", 2.0)) << "the game comes after the seven seconds";
+    EXPECT_FALSE(s.Shows("Vorn")) << "the loading screen went with its scene";
 }
 
 TEST(Drawing, TheBestLineWithItsScoreThenADeathThatBeatsItFliesTheBalloonAway) {
