@@ -23,7 +23,7 @@ using BackendTest::Server_Game_Config_Test;
 // then the finger pulls the protector into the bottom-left corner and stays there: a little after
 // 30 s an obstacle hits the balloon.
 constexpr const char* kStartARun =
-    "11.5 down 270 320\n11.6 up 270 320\n"
+    "11.5 down 110 210\n11.6 up 110 210\n"
     "12.5 down 270 300\n12.6 up 270 300\n"
     "14.5 down 270 360\n14.6 up 270 360\n"
     "15.0 down 270 480\n15.3 move 150 700\n15.6 move 30 930\n";
