@@ -11,6 +11,7 @@
 #include "AppOptions.h"
 #include "Project/Scripts/Infrastructure/Report_Session.h"
 #include "Scenes.h"
+#include "engine/audio/MixerDevice.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceStore.h"
@@ -78,6 +79,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     Engine::SceneRenderer renderer;
+    // Sound is heard in the window only; a headless run keeps just the play log.
+    std::unique_ptr<Engine::MixerDevice> audio;
+    if (window) audio = Engine::MixerDevice::Open(runtime);
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -31,6 +31,8 @@ public:
     /// The world point under a screen pixel; z is the camera's own z plus screen.z.
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;
+    /// A screen pixel as a viewport point; z is kept.
+    Vector3 ScreenToViewportPoint(Vector3 screen) const;
     /// z is the world point's distance in front of the camera.
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;

@@ -1,6 +1,8 @@
 #include "engine/input/Input.h"
 
+#include <cctype>
 #include <memory>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -19,6 +21,8 @@ struct InputState {
     std::size_t scriptNext = 0;
     int pendingReleases = 0;  // taps pressed in the last input phase
     Input::TapTargetFinder tapFinder;
+    std::string keysQueued;  // upper-case letters
+    std::string keysDown;    // pressed in this input phase
     bool isDown = false;
     bool pressed = false;
     bool released = false;
@@ -29,11 +33,17 @@ struct InputState {
 
     void RunInputPhase() {
         pressed = released = false;
+        keysDown.swap(keysQueued);
+        keysQueued.clear();
         const double now = Time::UnscaledTime();
         pendingReleases = 0;
         std::vector<PointerEvent> releases;
         while (scriptNext < script.size() && script[scriptNext].time <= now) {
             const ScriptedPointerEvent& next = script[scriptNext++];
+            if (next.key != 0) {
+                keysDown.push_back(next.key);
+                continue;
+            }
             if (next.tapTarget.empty()) {
                 queued.push_back(next.event);
                 continue;
@@ -100,6 +110,26 @@ void Input::PlayScript(std::vector<ScriptedPointerEvent> events) {
     InputState& s = State();
     s.script = std::move(events);
     s.scriptNext = 0;
+}
+
+namespace {
+char KeyOf(char key) {
+    const auto c = static_cast<unsigned char>(key);
+    return std::isalpha(c) ? static_cast<char>(std::toupper(c)) : 0;
+}
+}  // namespace
+
+void Input::FeedKey(char key) {
+    if (!Runtime::Exists()) {
+        Log::Error("Input.FeedKey without a runtime is ignored; create the runtime first");
+        return;
+    }
+    if (const char k = KeyOf(key)) State().keysQueued.push_back(k);
+}
+
+bool Input::GetKeyDown(char key) {
+    const char k = KeyOf(key);
+    return k != 0 && State().keysDown.find(k) != std::string::npos;
 }
 
 int Input::PendingScriptEvents() {

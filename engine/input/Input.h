@@ -35,6 +35,9 @@ public:
     /// goes there at once and the release in the next input phase. Without a finder, or when it
     /// finds nothing, the tap is logged as a warning and skipped.
     static void PlayScript(std::vector<ScriptedPointerEvent> events);
+    /// A key pressed (and let go) on the keyboard: a letter, 'A' to 'Z' in either case; it counts as
+    /// pressed in the next input phase. Other keys are ignored.
+    static void FeedKey(char key);
     /// Scripted events not fed yet (a tap counts until its release is fed).
     static int PendingScriptEvents();
     /// The screen point of the tap target named `text`, or none; the UI sets it. Main thread.
@@ -50,6 +53,8 @@ public:
     static bool WasReleasedThisFrame();
     /// Last known position, in screen pixels.
     static Vector2 PointerPosition();
+    /// The letter key went down during this frame's input phase (either case asks for the same key).
+    static bool GetKeyDown(char key);
 
     /// Raised in the input phase for each event (the UI's hit-testing listens here).
     static Event<const PointerEvent&>& PointerEvents();

@@ -1,6 +1,7 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -116,6 +117,15 @@ std::vector<ScriptedPointerEvent> InputScript::Parse(std::string_view text) {
             }
             ok = false;
         }
+        if (ok && phase == "key") {
+            std::string key;
+            if ((fields >> key) && !(fields >> rest) && key.size() == 1 &&
+                std::isalpha(static_cast<unsigned char>(key[0]))) {
+                events.push_back({time, {PointerPhase::Down, {}}, {}, static_cast<char>(std::toupper(key[0]))});
+                continue;
+            }
+            ok = false;
+        }
         ok = ok && (fields >> x >> y) && !(fields >> rest);
         // A point off the screen (1e39 among them) would only reach the game as an odd number.
         const bool offScreen = ok && !OnScreen(x, y);
@@ -126,11 +136,13 @@ std::vector<ScriptedPointerEvent> InputScript::Parse(std::string_view text) {
         else if (phase == "up") p = PointerPhase::Up;
         else ok = false;
         if (!ok) {
-            Log::Error("Input script line " + std::to_string(number) + " skipped: " +
-                       (offScreen ? "the point is off the " + std::to_string(Screen::Width()) + " x " +
-                                        std::to_string(Screen::Height()) + " screen"
-                                  : std::string("expected \"time down|move|up x y\" or \"time tap label\"")) +
-                       ", got \"" + Escaped(original) + "\"");
+            Log::Error(
+                "Input script line " + std::to_string(number) + " skipped: " +
+                (offScreen
+                     ? "the point is off the " + std::to_string(Screen::Width()) + " x " +
+                           std::to_string(Screen::Height()) + " screen"
+                     : std::string("expected \"time down|move|up x y\", \"time tap label\" or \"time key letter\"")) +
+                ", got \"" + Escaped(original) + "\"");
             continue;
         }
         events.push_back({time, {p, {static_cast<float>(x), static_cast<float>(y)}}, {}});

@@ -49,6 +49,7 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& name) {
     if (!path) return nullptr;
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
+    clip->file = *path;
     if (path->extension() == ".wav") {
         float seconds = WavSeconds(path->string());
         if (seconds > 0.0f) clip->length = seconds;

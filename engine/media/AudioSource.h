@@ -1,16 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/media/AudioClip.h"
+#include "engine/media/AudioOutput.h"
 
 namespace Engine {
 
 /// A sound player: one clip that plays (looping or once) and any number of one-shots over it.
 /// Without a clip it stays silent. Playing follows game time, like the engine's audio.
-/// Every start of a sound is written to a process-wide log that tests read.
+/// Every start of a sound is written to a process-wide log that tests read, and goes on to the
+/// audio output when one is set (the window's device): a headless run records what would play.
 class AudioSource : public Clonable<AudioSource> {
 public:
     /// One started sound, as the log keeps it.
@@ -20,6 +23,8 @@ public:
         float volume = 1.0f;
         bool oneShot = false;
         bool loop = false;
+        std::int64_t frame = 0;  // Time::FrameCount() when it started
+        double time = 0.0;       // Time::UnscaledTime() then
     };
 
     AudioSource() = default;
@@ -33,7 +38,7 @@ public:
     bool Loop() const { return _loop; }
     void SetLoop(bool loop) { _loop = loop; }
     bool Mute() const { return _mute; }
-    void SetMute(bool mute) { _mute = mute; }
+    void SetMute(bool mute);
 
     /// Plays the clip from its start; nothing without a clip.
     void Play();
@@ -48,12 +53,17 @@ public:
 
     static const std::vector<Played>& PlayLog();
     static void ClearPlayLog();
+    /// Where started sounds are heard; null (the default) plays them nowhere.
+    static void SetOutput(AudioOutput* output);
+    static AudioOutput* Output();
 
 protected:
     void Update() override;
     void OnDisable() override { Stop(); }
 
 private:
+    void Record(const AudioClip& clip, float volume, bool oneShot, bool loop);
+
     AudioClipPtr _clip;
     float _volume = 1.0f;
     bool _loop = false;

@@ -45,18 +45,26 @@ void VideoPlayer::FinishPreparing() {
         return;
     }
     _prepared = true;
+    _texture =
+        std::make_shared<const Texture>(Texture{"video " + std::filesystem::path(_url).filename().string(), 0, 0});
     _prepareCompleted.Invoke(*this);
     if (_playWhenPrepared) {
         _playWhenPrepared = false;
-        _playing = true;
+        BeginPlaying();
     }
+}
+
+void VideoPlayer::BeginPlaying() {
+    if (_playing) return;
+    _playing = true;
+    _started.Invoke(*this);
 }
 
 void VideoPlayer::Play() {
     // Played to its end: start over.
     if (_time >= _length) _time = 0.0f;
     if (_prepared) {
-        _playing = true;
+        BeginPlaying();
         return;
     }
     _playWhenPrepared = true;
@@ -71,6 +79,7 @@ void VideoPlayer::Pause() {
 void VideoPlayer::Stop() {
     _playing = false;
     _prepared = false;
+    _texture.reset();
     _preparing = false;
     _playWhenPrepared = false;
     _time = 0.0f;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/ui/Sprite.h"
 
 namespace Engine {
 
@@ -44,7 +46,12 @@ public:
     bool IsPaused() const { return _prepared && !_playing && _time > 0.0f; }
     float Time() const { return _time; }
 
+    /// The picture the video plays into, named after its source; null until prepared.
+    const std::shared_ptr<const Texture>& GetTexture() const { return _texture; }
+
     Event<VideoPlayer&>& PrepareCompleted() { return _prepareCompleted; }
+    /// Raised each time playback begins (from the start or after a pause).
+    Event<VideoPlayer&>& Started() { return _started; }
     /// Raised at the end of the video (every time round when looping).
     Event<VideoPlayer&>& LoopPointReached() { return _loopPointReached; }
     Event<VideoPlayer&, const std::string&>& ErrorReceived() { return _errorReceived; }
@@ -55,6 +62,7 @@ protected:
 
 private:
     void FinishPreparing();
+    void BeginPlaying();
 
     Source _source = Source::Url;
     std::string _url;
@@ -69,6 +77,8 @@ private:
     Event<VideoPlayer&> _prepareCompleted;
     Event<VideoPlayer&> _loopPointReached;
     Event<VideoPlayer&, const std::string&> _errorReceived;
+    Event<VideoPlayer&> _started;
+    std::shared_ptr<const Texture> _texture;
 
     VORN_SCENE_FIELDS(_source, _url, _loop, _length, _playOnAwake)
 };

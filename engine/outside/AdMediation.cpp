@@ -82,6 +82,7 @@ struct State {
     std::string SdkKey;
     std::string UserId;
     bool CreativeDebugger = false;
+    std::optional<bool> UserConsent;
     bool MediationDebuggerShown = false;
     bool Initialised = false;
     std::vector<std::string> InitUnits;
@@ -249,6 +250,11 @@ std::string AdMediation::GetUserId() { return S().UserId; }
 void AdMediation::SetCreativeDebuggerEnabled(bool enabled) {
     Journal::Record(kService, "SetCreativeDebuggerEnabled", {enabled ? "true" : "false"});
     S().CreativeDebugger = enabled;
+}
+
+void AdMediation::SetHasUserConsent(bool consent) {
+    Journal::Record(kService, "SetHasUserConsent", {consent ? "true" : "false"});
+    S().UserConsent = consent;
 }
 
 void AdMediation::ShowMediationDebugger() {
@@ -453,6 +459,8 @@ std::optional<std::string> AdMediation::Test::ExtraParameter(const std::string& 
 
 std::string AdMediation::Test::SdkKey() { return S().SdkKey; }
 bool AdMediation::Test::IsCreativeDebuggerEnabled() { return S().CreativeDebugger; }
+
+std::optional<bool> AdMediation::Test::HasUserConsent() { return S().UserConsent; }
 bool AdMediation::Test::IsMediationDebuggerShown() { return S().MediationDebuggerShown; }
 std::vector<std::string> AdMediation::Test::InitialisedAdUnits() { return S().InitUnits; }
 

@@ -90,6 +90,8 @@ public:
     static void SetUserId(const std::string& userId);
     static std::string GetUserId();
     static void SetCreativeDebuggerEnabled(bool enabled);
+    /// The player's answer on data use for advertising; ads are personalised only with it.
+    static void SetHasUserConsent(bool consent);
     static void ShowMediationDebugger();
     /// Starts the SDK; every call is answered by one `OnSdkInitialized`.
     static void InitializeSdk(const std::vector<std::string>& adUnitIds = {});
@@ -167,6 +169,8 @@ public:
         static std::optional<std::string> ExtraParameter(const std::string& adUnitId, const std::string& key);
         static std::string SdkKey();
         static bool IsCreativeDebuggerEnabled();
+        /// The last SetHasUserConsent; absent before one.
+        static std::optional<bool> HasUserConsent();
         static bool IsMediationDebuggerShown();
         /// The units passed to the latest `InitializeSdk`.
         static std::vector<std::string> InitialisedAdUnits();

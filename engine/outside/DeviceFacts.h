@@ -30,6 +30,8 @@ struct DeviceInfo {
     std::string ApplicationVersion = "1.0.0";
     /// The package name.
     std::string ApplicationIdentifier = "com.vorn.game";
+    /// The app's name as the store and the home screen show it.
+    std::string ProductName = "Vorn";
     std::string EngineVersion = "vorn-1.0";
     /// The engine was built for development (a build with its assertions on).
     bool DevelopmentBuild = false;

@@ -84,11 +84,13 @@ bool Near(Vector2 a, Vector2 b) {
            std::abs(a.y - b.y) <= PhysicsSettings2D::kSyncTolerance;
 }
 
-float SignedArea(const std::vector<b2Vec2>& p) {
+float SignedArea(const b2Vec2* p, std::size_t count) {
     float area = 0.0f;
-    for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) area += p[j].x * p[i].y - p[i].x * p[j].y;
+    for (std::size_t i = 0, j = count - 1; i < count; j = i++) area += p[j].x * p[i].y - p[i].x * p[j].y;
     return area * 0.5f;
 }
+
+float SignedArea(const std::vector<b2Vec2>& p) { return SignedArea(p.data(), p.size()); }
 
 float Cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
@@ -506,9 +508,9 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& c) {
             }
             if (SignedArea(outline) < 0.0f) std::reverse(outline.begin(), outline.end());
             auto addPolygon = [&](const b2Vec2* points, int count) {
-                std::vector<b2Vec2> pts(points, points + count);
-                if (std::abs(SignedArea(pts)) <= b2_linearSlop * b2_linearSlop) return;  // degenerate
-                if (!IsBuildablePolygon(points, count)) return;                          // slivers that weld to a line
+                if (std::abs(SignedArea(points, static_cast<std::size_t>(count))) <= b2_linearSlop * b2_linearSlop)
+                    return;                                      // degenerate
+                if (!IsBuildablePolygon(points, count)) return;  // slivers that weld to a line
                 b2PolygonShape polygon;
                 polygon.Set(points, count);
                 add(polygon);

@@ -29,6 +29,7 @@
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Material.h"
+#include "engine/ui/RichText.h"
 
 namespace Engine {
 
@@ -94,9 +95,15 @@ Outside::CapturedImage ToCaptured(const RasterImage& frame) {
 
 SceneRenderer::SceneRenderer() : _painter(Painter::OffScreen()), _text(std::make_unique<TextRasterizer>()) {
     Outside::ScreenCapture::SetFrameSource([this] { return ToCaptured(Frame()); });
+    // Links are found where this renderer draws their text.
+    RichText::SetGlyphLayout(
+        [this](const RichText& rt) { return UiPainter::GlyphRects(*_text, rt, static_cast<float>(Screen::Height())); });
 }
 
-SceneRenderer::~SceneRenderer() { Outside::ScreenCapture::SetFrameSource(nullptr); }
+SceneRenderer::~SceneRenderer() {
+    RichText::SetGlyphLayout(nullptr);
+    Outside::ScreenCapture::SetFrameSource(nullptr);
+}
 
 float SceneRenderer::PixelsPerUnit(const WorldView& view, int height) {
     return static_cast<float>(height) / (2.0f * std::max(view.orthographicSize, 1e-4f));

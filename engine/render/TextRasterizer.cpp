@@ -129,7 +129,8 @@ std::vector<TextRasterizer::Line> TextRasterizer::Layout(const std::u32string& t
                                                          float boxWidth, bool wrap) {
     std::vector<Line> lines(1);
     std::size_t lastSpace = 0;  // index in the current line's chars after the last space; 0 = none
-    for (char32_t ch : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t ch = text[i];
         Line* line = &lines.back();
         if (ch == U'\n') {
             lines.emplace_back();
@@ -142,7 +143,9 @@ std::vector<TextRasterizer::Line> TextRasterizer::Layout(const std::u32string& t
             Line next;
             if (lastSpace > 0) {
                 next.chars.assign(line->chars.begin() + static_cast<std::ptrdiff_t>(lastSpace), line->chars.end());
+                next.index.assign(line->index.begin() + static_cast<std::ptrdiff_t>(lastSpace), line->index.end());
                 line->chars.resize(lastSpace - 1);  // the space itself goes
+                line->index.resize(lastSpace - 1);
             }
             auto width = [&](const Line& l) {
                 float w = 0;
@@ -156,6 +159,7 @@ std::vector<TextRasterizer::Line> TextRasterizer::Layout(const std::u32string& t
             lastSpace = 0;
         }
         line->chars.push_back(ch);
+        line->index.push_back(i);
         line->width += advance;
         if (ch == U' ') lastSpace = line->chars.size();
     }
@@ -171,47 +175,80 @@ float TextRasterizer::MeasureLine(std::string_view text, float pixelSize, bool b
     return w;
 }
 
+TextRasterizer::Arrangement TextRasterizer::Arrange(Face& face, const std::u32string& chars, float x0, float y0,
+                                                    float x1, float y1, const TextStyle& style) {
+    Arrangement a;
+    a.boxW = std::max(0.0f, x1 - x0);
+    const float boxH = std::max(0.0f, y1 - y0);
+    a.px = PixelSizeOf(style.pixelSize);
+    a.lines = Layout(chars, face, a.px, a.boxW, style.wrap);
+    auto fits = [&](const std::vector<Line>& ls) {
+        face.Use(a.px);
+        float widest = 0;
+        for (auto& l : ls) widest = std::max(widest, l.width);
+        return widest <= a.boxW + 0.5f && static_cast<float>(ls.size()) * face.LineHeight() <= boxH + 0.5f;
+    };
+    if (style.autoSize) {
+        const int minPx = PixelSizeOf(style.minPixelSize);
+        while (a.px > minPx && !fits(a.lines)) {
+            a.px = std::max(minPx, a.px * 9 / 10);
+            a.lines = Layout(chars, face, a.px, a.boxW, style.wrap);
+        }
+    }
+    face.Use(a.px);
+    a.lineH = face.LineHeight();
+    a.ascender = face.Ascender();
+    const float blockH = a.lineH * static_cast<float>(a.lines.size());
+    const int anchor = static_cast<int>(style.anchor);
+    a.column = anchor % 3;
+    const int row = anchor / 3;  // 0 left/top, 1 centre, 2 right/bottom
+    a.top = row == 0 ? y0 : row == 1 ? y0 + (boxH - blockH) / 2.0f : y1 - blockH;
+    return a;
+}
+
+float TextRasterizer::Arrangement::LineStart(const Line& line, float x0) const {
+    return column == 0 ? x0 : column == 1 ? x0 + (boxW - line.width) / 2.0f : x0 + boxW - line.width;
+}
+
 void TextRasterizer::Draw(RasterImage& image, std::string_view text, float x0, float y0, float x1, float y1,
                           const TextStyle& style, Rgba8 colour) {
     Face* face = FaceFor(style.bold);
     if (!face || text.empty() || colour.a == 0) return;
     const std::u32string chars = DecodeUtf8(text);
-    const float boxW = std::max(0.0f, x1 - x0), boxH = std::max(0.0f, y1 - y0);
-
-    int px = PixelSizeOf(style.pixelSize);
-    std::vector<Line> lines = Layout(chars, *face, px, boxW, style.wrap);
-    auto fits = [&](const std::vector<Line>& ls) {
-        face->Use(px);
-        float widest = 0;
-        for (auto& l : ls) widest = std::max(widest, l.width);
-        return widest <= boxW + 0.5f && static_cast<float>(ls.size()) * face->LineHeight() <= boxH + 0.5f;
-    };
-    if (style.autoSize) {
-        const int minPx = PixelSizeOf(style.minPixelSize);
-        while (px > minPx && !fits(lines)) {
-            px = std::max(minPx, px * 9 / 10);
-            lines = Layout(chars, *face, px, boxW, style.wrap);
-        }
-    }
-    face->Use(px);
-    const float lineH = face->LineHeight(), ascender = face->Ascender();
-    const float blockH = lineH * static_cast<float>(lines.size());
-
-    const int a = static_cast<int>(style.anchor);
-    const int column = a % 3, row = a / 3;  // 0 left/top, 1 centre, 2 right/bottom
-    float top = row == 0 ? y0 : row == 1 ? y0 + (boxH - blockH) / 2.0f : y1 - blockH;
-    for (const Line& line : lines) {
-        float x = column == 0 ? x0 : column == 1 ? x0 + (boxW - line.width) / 2.0f : x1 - line.width;
-        const float baseline = std::round(top + ascender);
+    const Arrangement a = Arrange(*face, chars, x0, y0, x1, y1, style);
+    float top = a.top;
+    for (const Line& line : a.lines) {
+        float x = a.LineStart(line, x0);
+        const float baseline = std::round(top + a.ascender);
         for (char32_t ch : line.chars) {
-            const Glyph& g = GetGlyph(*face, px, ch);
+            const Glyph& g = GetGlyph(*face, a.px, ch);
             if (!g.coverage.empty())
                 image.BlendMask(static_cast<int>(std::lround(x)) + g.left, static_cast<int>(baseline) - g.top, g.width,
                                 g.height, g.coverage.data(), g.width, colour);
             x += g.advance;
         }
-        top += lineH;
+        top += a.lineH;
     }
+}
+
+std::vector<GlyphBox> TextRasterizer::GlyphBoxes(std::string_view text, float x0, float y0, float x1, float y1,
+                                                 const TextStyle& style) {
+    const std::u32string chars = DecodeUtf8(text);
+    std::vector<GlyphBox> boxes(chars.size());
+    Face* face = FaceFor(style.bold);
+    if (!face || chars.empty()) return boxes;
+    const Arrangement a = Arrange(*face, chars, x0, y0, x1, y1, style);
+    float top = a.top;
+    for (const Line& line : a.lines) {
+        float x = a.LineStart(line, x0);
+        for (std::size_t k = 0; k < line.chars.size(); ++k) {
+            const float advance = GetGlyph(*face, a.px, line.chars[k]).advance;
+            boxes[line.index[k]] = GlyphBox{x, top, advance, a.lineH};
+            x += advance;
+        }
+        top += a.lineH;
+    }
+    return boxes;
 }
 
 }  // namespace Engine

@@ -26,6 +26,11 @@ struct TextStyle {
     float minPixelSize = 10.0f;
 };
 
+/// Where one code point is drawn: its advance by the line's height, pixels from the top-left.
+struct GlyphBox {
+    float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
+};
+
 /// TrueType text through FreeType with a glyph cache per face and pixel size. Characters the
 /// regular or bold face lacks (Chinese, say) come from the fallback face; characters none of them
 /// has are drawn as the face's missing-glyph box. Not thread-safe; one per renderer.
@@ -51,6 +56,10 @@ public:
     /// Text outside the box is not clipped, as on the phone.
     void Draw(RasterImage& image, std::string_view text, float x0, float y0, float x1, float y1, const TextStyle& style,
               Rgba8 colour);
+    /// Where Draw would put each code point of `text` (line breaks and spaces lost to wrapping
+    /// get an empty box).
+    std::vector<GlyphBox> GlyphBoxes(std::string_view text, float x0, float y0, float x1, float y1,
+                                     const TextStyle& style);
     /// Width of one line of text in pixels (no wrapping).
     float MeasureLine(std::string_view text, float pixelSize, bool bold);
 
@@ -63,12 +72,24 @@ private:
     struct Face;
     struct Line {
         std::vector<char32_t> chars;
+        /// Each char's place in the laid-out text.
+        std::vector<std::size_t> index;
         float width = 0.0f;
+    };
+    /// The lines of a text in its box at the size it is drawn.
+    struct Arrangement {
+        std::vector<Line> lines;
+        int px = 0;
+        float lineH = 0.0f, ascender = 0.0f, top = 0.0f, boxW = 0.0f;
+        int column = 0;
+        float LineStart(const Line& line, float x0) const;
     };
 
     const Glyph& GetGlyph(Face& face, int pixelSize, char32_t ch);
     Face* FaceFor(bool bold);
     std::vector<Line> Layout(const std::u32string& text, Face& face, int pixelSize, float boxWidth, bool wrap);
+    Arrangement Arrange(Face& face, const std::u32string& chars, float x0, float y0, float x1, float y1,
+                        const TextStyle& style);
 
     std::unique_ptr<Face> _regular;
     std::unique_ptr<Face> _bold;

@@ -11,6 +11,7 @@
 #include "engine/render/TextRasterizer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
@@ -177,6 +178,17 @@ void DrawImage(Painter& painter, const Image& img, float x0, float y0, float x1,
     }
 }
 
+TextStyle StyleOf(const RichText& rt) {
+    const float scale = std::abs(rt.GetTransform().LossyScale().y);
+    TextStyle style;
+    style.bold = (rt.FontStyle() & RichText::Bold) != 0;
+    style.anchor = AnchorOf(rt.GetAlignment());
+    style.autoSize = rt.EnableAutoSizing();
+    style.pixelSize = (style.autoSize ? rt.FontSizeMax() : rt.FontSize()) * scale;
+    style.minPixelSize = rt.FontSizeMin() * scale;
+    return style;
+}
+
 void DrawText(Painter& image, TextRasterizer& text, const RichText& rt, float x0, float y0, float x1, float y1) {
     const std::string shown = rt.ShownText();
     if (shown.empty()) return;
@@ -186,13 +198,7 @@ void DrawText(Painter& image, TextRasterizer& text, const RichText& rt, float x0
         base = SpriteLook::Tinted(base, g.topLeft);  // one colour per text is enough here
     }
     Rgba8 colour = Rgba8::From(WithControlState(rt, base));
-    const float scale = std::abs(rt.GetTransform().LossyScale().y);
-    TextStyle style;
-    style.bold = (rt.FontStyle() & RichText::Bold) != 0;
-    style.anchor = AnchorOf(rt.GetAlignment());
-    style.autoSize = rt.EnableAutoSizing();
-    style.pixelSize = (style.autoSize ? rt.FontSizeMax() : rt.FontSize()) * scale;
-    style.minPixelSize = rt.FontSizeMin() * scale;
+    const TextStyle style = StyleOf(rt);
     const float outline = rt.OutlineWidth();
     if (outline > 0.0f) {
         Color oc = rt.OutlineColor();
@@ -235,10 +241,23 @@ void UiPainter::DrawGraphic(Painter& image, TextRasterizer& text, const Graphic&
         DrawImage(image, *img, x0, y0, x1, y1);
     } else if (auto* rt = dynamic_cast<const RichText*>(&graphic)) {
         DrawText(image, text, *rt, x0, y0, x1, y1);
+    } else if (auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+        // A texture is known by name only: drawn in that name's look.
+        const Color look = SpriteLook::ForName(raw->TextureName()).colour;
+        image.FillRect(x0, y0, x1, y1, Rgba8::From(SpriteLook::Tinted(look, raw->EffectiveColor())));
     } else {
         image.FillRect(x0, y0, x1, y1, Rgba8::From(WithControlState(graphic, graphic.EffectiveColor())));
     }
     if (clipped) image.ResetClip();
+}
+
+std::vector<Rect> UiPainter::GlyphRects(TextRasterizer& text, const RichText& rt, float screenHeight) {
+    const Rect r = rt.WorldRect();
+    std::vector<Rect> rects;
+    for (const GlyphBox& b : text.GlyphBoxes(rt.ShownText(), r.xMin(), screenHeight - r.yMax(), r.xMax(),
+                                             screenHeight - r.yMin(), StyleOf(rt)))
+        rects.emplace_back(b.x, screenHeight - b.y - b.height, b.width, b.height);
+    return rects;
 }
 
 void UiPainter::Draw(Painter& image, TextRasterizer& text) {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/Rect.h"
+
 namespace Engine {
 
 class Graphic;
 class Painter;
+class RichText;
 class TextRasterizer;
 
 /// Draws the UI model over the world: every drawn graphic of every canvas in draw order (sorting
@@ -16,6 +21,9 @@ public:
     static void Draw(Painter& image, TextRasterizer& text);
     /// One graphic, as Draw paints it.
     static void DrawGraphic(Painter& image, TextRasterizer& text, const Graphic& graphic);
+
+    /// Where a text's code points are drawn, in screen pixels (origin bottom-left).
+    static std::vector<Rect> GlyphRects(TextRasterizer& text, const RichText& rt, float screenHeight);
 
     /// Colour factors of a control's target graphic in the pressed and disabled states.
     static constexpr float kPressedShade = 0.78f;

@@ -154,6 +154,10 @@ bool Window::PumpEvents(Runtime& runtime) {
                 if (e.button.button == SDL_BUTTON_LEFT)
                     Pointer(PointerAction::Up, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                 break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z)
+                    Input::FeedKey(static_cast<char>('A' + (e.key.keysym.sym - SDLK_a)));
+                break;
             default: break;
         }
     }

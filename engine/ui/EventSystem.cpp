@@ -154,6 +154,17 @@ std::optional<Vector2> EventSystem::FindTapTarget(const std::string& text) {
         SceneObject* top = TopmostAt(centre);
         if (top && AsComponent(FindHandler<IPointerClickHandler>(top)) == button) return centre;
     }
+    for (RichText* shown : FindObjectsOfType<RichText>()) {
+        if (!shown->IsDrawn()) continue;
+        Component* handler = AsComponent(FindHandler<IPointerClickHandler>(&shown->GetSceneObject()));
+        if (!handler) continue;
+        for (std::size_t i = 0; i < shown->Links().size(); ++i) {
+            if (shown->Links()[i].text != text) continue;
+            const std::optional<Vector2> point = shown->LinkPoint(i);
+            SceneObject* top = point ? TopmostAt(*point) : nullptr;
+            if (top && AsComponent(FindHandler<IPointerClickHandler>(top)) == handler) return point;
+        }
+    }
     return std::nullopt;
 }
 

@@ -34,7 +34,8 @@ public:
     static bool IsPointerDownOnUI();
     /// Where a scripted tap on `text` lands: the centre of an active, interactable button that
     /// takes a click there (nothing lies over it) and whose label shows `text` (its first drawn
-    /// text, markup left out), or, for a button without a label, whose object is named `text`.
+    /// text, markup left out), or, for a button without a label, whose object is named `text`;
+    /// else the middle of a drawn link showing `text` in a text that takes the click there.
     static std::optional<Vector2> FindTapTarget(const std::string& text);
     /// Forgets the pointer state (tests, scene loads).
     static void Reset();

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Rect.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
@@ -48,7 +52,13 @@ public:
     struct Link {
         std::string id;
         std::string text;
+        /// Where the link's text lies in ShownText, in code points: [first, last).
+        std::size_t first = 0;
+        std::size_t last = 0;
     };
+    /// Where each code point of a text's ShownText is drawn: one screen rectangle per code point
+    /// (a line's height tall; empty for line breaks). Front ends that draw text supply it.
+    using GlyphLayout = std::function<std::vector<Rect>(const RichText&)>;
 
     RichText() = default;
     RichText(const RichText&) = default;
@@ -105,6 +115,17 @@ public:
     const std::vector<Link>& Links() const { return _links; }
     /// The text without its markup tags.
     std::string ShownText() const;
+
+    // where links are drawn
+    /// Replaces the layout that places code points on screen; an empty one goes back to the
+    /// built-in estimate (every code point 0.55 of the font size wide, lines 1.2 tall).
+    static void SetGlyphLayout(GlyphLayout layout);
+    /// One rectangle per code point of ShownText, as the current layout places them.
+    std::vector<Rect> GlyphRects() const;
+    /// The link drawn under a screen point, or null.
+    const Link* LinkAt(Vector2 screenPoint) const;
+    /// The centre of the first line of the link at `index` on screen; none when it shows nothing.
+    std::optional<Vector2> LinkPoint(std::size_t index) const;
 
 private:
     float MaterialFloat(const char* name) const;

@@ -1,5 +1,5 @@
 // Frames of a worst-case stage through the whole engine: the run's composition on the virtual
-// clock, every shipped stage stacked above the balloon (twice over, so that at least 150 dynamic
+// clock, every shipped stage stacked above the balloon (three times over, so that at least 150 dynamic
 // bodies are awake), every obstacle behaviour activated, and the protector swept back and forth
 // through them. Target: one frame at most 1 ms.
 //
@@ -22,7 +22,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kCatalogueRounds = 2;    // each shipped stage this many times in the stack
+constexpr int kCatalogueRounds = 3;    // each shipped stage this many times in the stack
 constexpr int kMinimumAwake = 150;     // a frame is measured only with at least this many awake
 constexpr float kCopySpacing = 60.0f;  // side by side, far enough apart that copies never meet
 constexpr int kCheckEvery = 20;        // frames between counts of the awake bodies

@@ -163,6 +163,39 @@ TEST_F(InputTest, TapLinesNameTheirTargetAsWritten) {
     }
 }
 
+TEST_F(InputTest, LetterKeysArePressedForOneFrameFedOrScripted) {
+    struct Case {
+        const char* line;
+        char key;  // 0: the line is refused
+    };
+    const Case cases[] = {{"0.5 key R", 'R'}, {"0.5 key t", 'T'}, {"1 key", 0},
+                          {"1 key RT", 0},    {"1 key 7", 0},     {"1 key R extra", 0}};
+    for (const Case& c : cases) {
+        LogCapture log;
+        const auto events = InputScript::Parse(c.line);
+        EXPECT_EQ(events.size(), c.key ? 1u : 0u) << c.line;
+        if (c.key && !events.empty()) {
+            EXPECT_EQ(events[0].key, c.key) << c.line;
+        }
+        EXPECT_EQ(log.Count(LogLevel::Error), c.key ? 0 : 1) << c.line;
+    }
+
+    std::vector<std::string> seen;  // the keys down in each frame
+    auto hook = runtime->AddFrameHook(FramePhase::Update, [&](const FrameTick&) {
+        std::string keys;
+        for (char k : {'R', 'T', 'X'})
+            if (Input::GetKeyDown(k)) keys += k;
+        seen.push_back(keys);
+    });
+    Input::PlayScript(InputScript::Parse("0 key r\n0 key T\n"));
+    Frames(1);
+    Input::FeedKey('x');
+    Input::FeedKey('?');  // not a letter: no key
+    Frames(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"RT", "X", ""})) << "each key for the one frame after it came";
+    EXPECT_FALSE(Input::GetKeyDown('x'));
+}
+
 TEST_F(InputTest, TapPressesWhereTheFinderPointsAndReleasesAFrameLater) {
     Start(0.1);
     std::vector<std::string> asked;

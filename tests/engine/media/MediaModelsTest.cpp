@@ -13,42 +13,12 @@
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/SkeletonAnimation.h"
 #include "engine/media/VideoPlayer.h"
-#include "tests/engine/core/RuntimeFixture.h"
+#include "tests/engine/media/AudioFixture.h"
 
 namespace Engine {
 namespace {
 
-class MediaModelsTest : public RuntimeFixture {
-protected:
-    void SetUp() override {
-        RuntimeFixture::SetUp();
-        AudioSource::ClearPlayLog();
-    }
-    /// A mono 16-bit WAV of `seconds` at 8000 Hz under the assets' Resources/Audio.
-    void WriteWav(const std::string& name, double seconds) {
-        auto dir = dataDir / "assets" / "Resources" / "Audio";
-        std::filesystem::create_directories(dir);
-        std::ofstream out(dir / (name + ".wav"), std::ios::binary);
-        auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-        auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-        auto bytes = static_cast<std::uint32_t>(seconds * 16000);
-        out.write("RIFF", 4);
-        u32(36 + bytes);
-        out.write("WAVE", 4);
-        out.write("fmt ", 4);
-        u32(16);
-        u16(1);
-        u16(1);
-        u32(8000);
-        u32(16000);
-        u16(2);
-        u16(16);
-        out.write("data", 4);
-        u32(bytes);
-        std::vector<char> silence(bytes, 0);
-        out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
-    }
-};
+class MediaModelsTest : public AudioFixture {};
 
 TEST_F(MediaModelsTest, ParticlesLiveOutTheirLifetimeAfterStop) {
     auto& fx = SceneObject::Create("Glow").AddComponent<ParticleSystem>();
@@ -141,18 +111,78 @@ TEST_F(MediaModelsTest, LoopingAudioKeepsPlayingUntilStopped) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
+/// What a source tells its output, one line per call.
+class ToldOutput : public AudioOutput {
+public:
+    void Start(const AudioSource& source, const AudioClip& clip, float volumeScale, bool loop, bool oneShot) override {
+        told.push_back(source.Name() + " start " + clip.name + " x" + std::to_string(volumeScale).substr(0, 3) +
+                       (loop ? " loop" : "") + (oneShot ? " oneshot" : ""));
+    }
+    void Stop(const AudioSource& source, bool oneShots) override {
+        told.push_back(source.Name() + (oneShots ? " stop all" : " stop main"));
+    }
+    void VolumeChanged(const AudioSource& source) override {
+        told.push_back(source.Name() + " volume " + std::to_string(source.Volume()).substr(0, 3) +
+                       (source.Mute() ? " muted" : ""));
+    }
+    std::vector<std::string> told;
+};
+
+TEST_F(MediaModelsTest, ASourceRecordsEachSoundWithItsFrameAndTellsTheOutputWhatToPlay) {
+    WriteWav("music", 0.5);
+    WriteWav("pop", 0.1);
+    ToldOutput output;
+    AudioSource::SetOutput(&output);
+    auto& source = SceneObject::Create("BGM").AddComponent<AudioSource>();
+    source.SetClip(AudioClip::Load("music"));
+    EXPECT_FALSE(source.Clip()->file.empty()) << "the device finds the file through the clip";
+    source.SetLoop(true);
+    Frames(3);
+    source.Play();
+    source.PlayOneShot(AudioClip::Load("pop"), 0.5f);
+    source.SetVolume(0.25f);
+    source.SetVolume(0.25f);  // unchanged: nothing to tell
+    source.SetMute(true);
+    source.SetClip(AudioClip::Load("pop"));
+    source.Stop();
+    SceneObject::Create("SFX").AddComponent<AudioSource>().PlayOneShot(AudioClip::Load("pop"));
+    AudioSource::SetOutput(nullptr);
+    source.SetClip(AudioClip::Load("music"));
+    source.Play();
+
+    const std::vector<std::string> told{"BGM stop main",  "BGM start music x1.0 loop", "BGM start pop x0.5 oneshot",
+                                        "BGM volume 0.2", "BGM volume 0.2 muted",      "BGM stop main",
+                                        "BGM stop all",   "SFX start pop x1.0 oneshot"};
+    EXPECT_EQ(output.told, told);
+    const auto& log = AudioSource::PlayLog();
+    ASSERT_EQ(log.size(), 4u) << "the play log is kept with no output too";
+    EXPECT_EQ(log[0].clip, "music");
+    EXPECT_TRUE(log[0].loop);
+    EXPECT_EQ(log[0].frame, 3);
+    EXPECT_NEAR(log[0].time, 3.0 / 60.0, 1e-9);
+    EXPECT_EQ(log[1].clip, "pop");
+    EXPECT_TRUE(log[1].oneShot);
+    EXPECT_EQ(log[2].source, "SFX");
+    EXPECT_EQ(log[3].frame, 3);
+}
+
 TEST_F(MediaModelsTest, VideoPreparesPlaysAndReportsItsEnd) {
     auto& video = SceneObject::Create("Promo").AddComponent<VideoPlayer>();
     video.SetUrl("https://example.invalid/promo.mp4");
     video.SetLength(1.0f);
-    int prepared = 0, ends = 0;
+    int prepared = 0, ends = 0, started = 0;
     video.PrepareCompleted().Add([&](VideoPlayer&) { ++prepared; });
     video.LoopPointReached().Add([&](VideoPlayer&) { ++ends; });
+    video.Started().Add([&](VideoPlayer&) { ++started; });
+    EXPECT_EQ(video.GetTexture(), nullptr);
     video.Play();
     EXPECT_FALSE(video.IsPlaying());
     Frames(1);
     EXPECT_EQ(prepared, 1);
+    EXPECT_EQ(started, 1);
     EXPECT_TRUE(video.IsPlaying());
+    ASSERT_NE(video.GetTexture(), nullptr);
+    EXPECT_EQ(video.GetTexture()->name, "video promo.mp4");
     Frames(61);
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(video.IsPlaying());
@@ -161,17 +191,23 @@ TEST_F(MediaModelsTest, VideoPreparesPlaysAndReportsItsEnd) {
     Frames(125);
     EXPECT_EQ(ends, 3);
     EXPECT_TRUE(video.IsPlaying());
+    EXPECT_EQ(started, 2) << "each start of playback, not each loop";
+    video.Stop();
+    EXPECT_EQ(video.GetTexture(), nullptr);
 }
 
 TEST_F(MediaModelsTest, VideoFileThatIsMissingReportsAnError) {
     auto& video = SceneObject::Create("Promo").AddComponent<VideoPlayer>();
     video.SetFile((dataDir / "missing.mp4").string());
     std::string error;
+    int started = 0;
     video.ErrorReceived().Add([&](VideoPlayer&, const std::string& e) { error = e; });
+    video.Started().Add([&](VideoPlayer&) { ++started; });
     video.Play();
     Frames(2);
     EXPECT_NE(error.find("not found"), std::string::npos);
     EXPECT_FALSE(video.IsPlaying());
+    EXPECT_EQ(started, 0);
 }
 
 TEST_F(MediaModelsTest, MeshRefusesTrianglesPastItsVertices) {

@@ -154,6 +154,60 @@ TEST_F(EventSystemTest, TapTargetsAreButtonsOnTopFoundByLabelOrName) {
     EXPECT_TRUE(EventSystem::FindTapTarget("Play"));
 }
 
+/// Records the link a click lands on.
+class LinkProbe : public Clonable<LinkProbe>, public IPointerClickHandler {
+public:
+    void OnPointerClick(PointerEventData& data) override {
+        const auto* link = GetComponent<RichText>()->LinkAt(data.position);
+        clicked.push_back(link ? link->id : "-");
+    }
+    std::vector<std::string> clicked;
+};
+
+TEST_F(EventSystemTest, LinksAreFoundWhereTheirTextIsLaidOut) {
+    auto& object = Ui("Desc", canvas->GetTransform(), {220, 120}).GetSceneObject();
+    auto& text = object.AddComponent<RichText>();
+    text.SetFontSize(20);
+    // Eleven advances of 11 px fit a 220 px line: the second link wraps onto the next line.
+    text.SetText("See <link=\"/privacy\">the policy</link> or <b>our</b> <link=terms>terms here</link>.");
+    ASSERT_EQ(text.Links().size(), 2u);
+    EXPECT_EQ(text.Links()[0].first, 4u);
+    EXPECT_EQ(text.Links()[0].last, 14u);
+    EXPECT_EQ(text.Links()[1].first, 22u);
+    EXPECT_EQ(text.Links()[1].text, "terms here");
+    auto& probe = object.AddComponent<LinkProbe>();
+
+    const auto policy = text.LinkPoint(0), terms = text.LinkPoint(1);
+    ASSERT_TRUE(policy && terms);
+    EXPECT_GT(policy->y, terms->y) << "the second link is on a lower line";
+    EXPECT_EQ(text.LinkAt(*policy)->id, "/privacy");
+    EXPECT_EQ(text.LinkAt(*terms)->id, "terms");
+    EXPECT_EQ(text.LinkAt({policy->x, policy->y - 200}), nullptr) << "below the text";
+    EXPECT_FALSE(text.LinkPoint(2));
+
+    // A click on the text tells the link under the finger; one beside the links tells none.
+    Click(*terms);
+    const Rect box = text.WorldRect();
+    Click({box.xMin() + 2, box.yMax() - 2});  // "S" of "See"
+    EXPECT_EQ(probe.clicked, (std::vector<std::string>{"terms", "-"}));
+
+    // A scripted tap finds a link by its text, where the layout puts it.
+    EXPECT_EQ(EventSystem::FindTapTarget("the policy"), policy);
+    EXPECT_EQ(EventSystem::FindTapTarget("policy"), std::nullopt);
+
+    // A front end's layout replaces the estimate: every code point one 10 × 10 cell in a row.
+    RichText::SetGlyphLayout([](const RichText& t) {
+        std::vector<Rect> rects;
+        for (std::size_t i = 0; i < 40; ++i) rects.emplace_back(static_cast<float>(i) * 10.0f, 0.0f, 10.0f, 10.0f);
+        rects.resize(t.ShownText().size());
+        return rects;
+    });
+    EXPECT_EQ(text.LinkPoint(0), (Vector2{90, 5}));
+    EXPECT_EQ(text.LinkAt({45, 5})->id, "/privacy");
+    EXPECT_EQ(text.LinkAt({35, 5}), nullptr);
+    RichText::SetGlyphLayout(nullptr);
+}
+
 TEST_F(EventSystemTest, AScriptedTapClicksTheButtonItNames) {
     MakeButton("Close", canvas->GetTransform());
     Input::PlayScript(InputScript::Parse("0 tap Close"));

@@ -298,7 +298,7 @@ TEST_F(ManagerSaveTest, PlayedCountersPerModeAndLevelCount) {
     EXPECT_EQ(data.SpacePlayedCount, 1);
     EXPECT_EQ(data.LevelCount(), 2);
     EXPECT_THROW(data.GetPlayedLevelsCount(static_cast<GameMode>(4), true), std::out_of_range);
-    data.SetTutorialToCompleted(Vorn::Tutorial::TutorialTrigger::None);
+    data.SetTutorialToCompleted(Vorn::Tutorial::Configs::TutorialTrigger::None);
     EXPECT_EQ(data.CompletedTutorialTriggers.size(), 2u) << "a present trigger is appended again";
 }
 

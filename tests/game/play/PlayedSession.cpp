@@ -14,6 +14,7 @@
 #include "Project/Scripts/Infrastructure/Report_Session.h"
 #include "Project/Scripts/Infrastructure/Scenes_Game.h"
 #include "Project/Scripts/Installers/SceneContext_Game.h"
+#include "Project/Scripts/Tutorial/Configs/TutorialTrigger.h"
 #include "Project/Scripts/Utils/Services/Settings_Game_Services.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Objects.h"
@@ -87,6 +88,7 @@ void ForgetTheLastProcess() {
     VESTRA::Core::Log::Instance().SetLogLevel(VESTRA::Core::LogLevel::Error);
     VESTRA::Data::Settings::ResetForTests();
     VESTRA::Internal::Config_VESTRA_Game::Instance().CachedGDPRResponse_Consent.reset();
+    VESTRA::Internal::Config_VESTRA_Game::Instance().GameConfigInitialized = false;
     VESTRA::Internal::GDPR::Instance().Result_Session_Consent.reset();
     VESTRA::Core::VESTRAAds::Instance().ResetForTests();
     VESTRA::Core::VESTRA::IsIgnoreTemporary = false;
@@ -137,6 +139,8 @@ PlayedSession::PlayedSession(Options options) : _options(std::move(options)) {
             std::ofstream(entry.path(), std::ios::trunc) << OverlaidDefaults(text.str(), _options.settings);
         }
     }
+    if (_options.challengeTutorialSeen)
+        Prepare([this] { Record().SetTutorialToCompleted(Vorn::Tutorial::Configs::TutorialTrigger::StartChallenge); });
 }
 
 PlayedSession::~PlayedSession() {

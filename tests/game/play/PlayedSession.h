@@ -47,6 +47,9 @@ public:
         /// Game settings laid over the "RemoteDefaults" resource, as a build with other defaults
         /// would have them (for example "god_mode" = "1": the balloon never dies).
         std::map<std::string, std::string> settings;
+        /// The record says the Challenge tutorial was seen in an earlier session, so it does not
+        /// cover the menu after a run; false for a session about the tutorial.
+        bool challengeTutorialSeen = true;
     };
 
     /// A fresh data folder under the temporary folder, named after the running test.

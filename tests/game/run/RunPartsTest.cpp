@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+
 #include "Project/Scripts/Items/Skins/WavySprite.h"
 #include "Project/Scripts/Stages/Behaviour_Obstacle_Velocity.h"
 #include "RunFixture.h"
+#include "engine/core/Runtime.h"
+#include "engine/media/AudioClip.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/MeshFilter.h"
 #include "engine/media/MeshRenderer.h"
@@ -50,10 +55,11 @@ TEST_F(RunParts, BestLineStandsHalfAUnitPerMissingPointAndHidesInChallenge) {
 TEST_F(RunParts, SoundOffPlaysNothingAndTwoEffectsInOneFrameBothSound) {
     Compose();
     Engine::AudioSource::ClearPlayLog();
+    const Engine::AudioClipPtr before = run.sound->bgmAudioSource->Clip();
     Vorn::Controllers::Controller_Sound::SetSoundActivity(false);
     run.sound->PlayBGM("PlaySong", 1.0f, false);
     EXPECT_TRUE(Engine::AudioSource::PlayLog().empty());
-    EXPECT_EQ(run.sound->bgmAudioSource->Clip(), nullptr);
+    EXPECT_EQ(run.sound->bgmAudioSource->Clip(), before) << "the music source is left as it was";
     Vorn::Controllers::Controller_Sound::SetSoundActivity(true);
     run.sound->PlaySfx("sfx_dead", 1.0f);
     run.sound->PlaySfx("sfx_vorn", 1.0f);
@@ -64,6 +70,26 @@ TEST_F(RunParts, SoundOffPlaysNothingAndTwoEffectsInOneFrameBothSound) {
     EXPECT_EQ(Engine::Prefs::GetInt("sound_status", 0), -1);
     Frames(20);
     EXPECT_FLOAT_EQ(run.sound->bgmAudioSource->Volume(), 0.0f);
+}
+
+TEST(RunSound, EveryClipTheGameNamesIsBuiltIntoTheAssetsWithItsLength) {
+    Engine::RuntimeOptions options;  // the shipped assets
+    options.clock = std::make_unique<Engine::VirtualClock>(1.0 / 60.0);
+    options.dataDirectory = testing::TempDir();
+    Engine::Runtime runtime(std::move(options));
+    // The names the game asks for; a clip missing here plays as silence.
+    for (const char* name :
+         {"PlaySong", "VornThemeSong", "sfx_dead", "sfx_vorn", "sfx_Click", "sfx_fail", "sfx_success", "sfx_rocket",
+          "sfx_rocket_time", "sfx_ticktok", "sfx_leagueplus", "sfx_defenden"}) {
+        SCOPED_TRACE(name);
+        const Engine::AudioClipPtr clip = Engine::AudioClip::Load(name);
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->file.extension(), ".wav");
+        // Mono 16-bit at 44.1 kHz behind a 44-byte header: the length is the file's, not a stand-in.
+        const auto bytes = static_cast<double>(std::filesystem::file_size(clip->file));
+        EXPECT_NEAR(clip->length, (bytes - 44.0) / (2.0 * 44100.0), 1e-4);
+        EXPECT_GT(clip->length, 0.05f);
+    }
 }
 
 TEST_F(RunParts, ThePullClosesAboutHalfOfTheGapEachStep) {

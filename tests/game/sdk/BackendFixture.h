@@ -30,6 +30,7 @@ public:
     std::int64_t firstTouchTimestamp = 0;
     int amountSession = 1;
     std::optional<std::string> advertisingIdentifier;
+    int successfulLevels = 0;
 
     std::string UserId() override { return userId; }
     std::int64_t FirstTouchTimestamp() override { return firstTouchTimestamp; }
@@ -40,6 +41,7 @@ public:
     int PlayCount() override { return 0; }
     int AmountInterstitialImpressions() override { return 0; }
     int LevelCount() override { return 0; }
+    int SuccessfulLevels() override { return successfulLevels; }
     void SaveUserData() override {}
 
     static Record_Test& Instance() {

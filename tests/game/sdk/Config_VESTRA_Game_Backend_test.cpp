@@ -155,7 +155,8 @@ TEST_F(ConfigBackendTest, AReplyIsAppliedInOrderAndRaisesTheEventOnce) {
     EXPECT_EQ(stepback.BannerThreshold_CPMs, (std::vector<T>{{1.5, 3}}));
     EXPECT_EQ(stepback.InterstitialThreshold_CPMs, (std::vector<T>{{0.0, 1}})) << "an empty cpm is 0";
     EXPECT_EQ(stepback.RewardedThreshold_CPMs, (std::vector<T>{{1250.5, 2}})) << "invariant: ',' groups digits";
-    EXPECT_FALSE(Config().CachedConfig_Optin.has_value()) << "a reply never sets the opt-in popups";
+    ASSERT_TRUE(Config().CachedConfig_Optin.has_value()) << "the opt-in popups ride with the reply";
+    EXPECT_EQ(Config().CachedConfig_Optin->id(), "from-the-reply");
     EXPECT_EQ(Engine::Prefs::GetInt("VESTRA.Config.LogLevel", -1), 0) << "not forced: level 0, saved";
     EXPECT_EQ(Logger().GetLogLevel(), VESTRA::Core::LogLevel::Error);
     EXPECT_EQ(Config().GetIntValue("stepback_ad_timeout"), 12);

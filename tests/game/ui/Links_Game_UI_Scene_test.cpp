@@ -20,10 +20,13 @@ public:
 
 using Links_Game_UI_Scene_test = RuntimeFixture;
 
-const char* const kCollaborators[] = {"Controller_Player", "Controller_Camera",      "Controller_Score",
-                                      "Controller_Touch",  "Controller_Sound",       "Controller_Stages_Colors",
-                                      "Controller_Skins",  "Manager_End_Game",       "IController_Rate_Us",
-                                      "Manager_GPGS",      "Controller_Leaderboard", "Controller_Leaderboard_UI"};
+const char* const kCollaborators[] = {"Controller_Player",       "Controller_Camera",
+                                      "Controller_Score",        "Controller_Touch",
+                                      "Controller_Sound",        "Controller_Stages_Colors",
+                                      "Controller_Skins",        "Manager_End_Game",
+                                      "IController_Rate_Us",     "Manager_GPGS",
+                                      "Controller_Leaderboard",  "Controller_Leaderboard_UI",
+                                      "Checker_Tutorial_Mission"};
 
 TEST_F(Links_Game_UI_Scene_test, EachMissingCollaboratorIsALoggedErrorNamingItOnceAndItsCallsDoNothing) {
     Engine::DiContainer container;
@@ -41,6 +44,7 @@ TEST_F(Links_Game_UI_Scene_test, EachMissingCollaboratorIsALoggedErrorNamingItOn
     links.Sound_PlaySfx("Click", 1.0f);
     links.RateUs_OnGameOver(true);
     links.Share();
+    links.Tutorial_CheckMissionsToComplete();
     EXPECT_EQ(links.Score_StageScore(), 0);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), static_cast<int>(std::size(kCollaborators)));
 }

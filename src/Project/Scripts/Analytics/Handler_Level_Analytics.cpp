@@ -6,6 +6,7 @@
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "Project/Scripts/Data/Manager_Save_Load.h"
 #include "sdk/Scripts/Ads/VESTRAAds.h"
+#include "sdk/Scripts/Core/VESTRA.h"
 #include "sdk/Scripts/Internal/Tracker_Conversion_Value.h"
 
 namespace Vorn::Analytics {
@@ -82,6 +83,13 @@ void Handler_Level_Analytics::OnLevelFinishHandler(const std::string& levelName,
     if (isWin) _continueLevelCount = 0;
     VESTRA::Internal::Tracker_Conversion_Value::Instance().OnLevel(isWin ? VESTRA::Analytics::LevelStatus::Success
                                                                          : VESTRA::Analytics::LevelStatus::Fail);
+    // The SDK's level hooks hear of challenge levels, numbered from 1: a win passes the level it
+    // opens, a loss the level lost. The saved position moves on after this report.
+    auto* root = VESTRA::Core::VESTRA::Instance();
+    if (mode != Game::GameMode::Challenge || !root) return;
+    const int level = Data::Manager_Save_Load::getCurrentChallenge_Level() + 1;
+    if (isWin) root->OnLevelWin(level + 1);
+    else root->OnLevelLose(level);
 }
 
 void Handler_Level_Analytics::OnStageStartHandler(const std::string& levelName, const std::string& stageName,

@@ -81,8 +81,8 @@ void Controller_Player_Data::CopyPlayerData() {
     Copy<int>(core, "current_season_level", [&](int v) { data.CurrentSeasonLevel = v; });
     Copy<int>(core, "current_space_level", [&](int v) { data.CurrentSpaceLevel = v; });
     Copy<int>(core, "wins_in_endless_mode", [&](int v) { data.WinsInEndlessMode = v; });
-    Copy<std::vector<Tutorial::TutorialTrigger>>(core, "completed_tutorial_triggers",
-                                                 [&](auto v) { data.CompletedTutorialTriggers = std::move(v); });
+    Copy<std::vector<Tutorial::Configs::TutorialTrigger>>(
+        core, "completed_tutorial_triggers", [&](auto v) { data.CompletedTutorialTriggers = std::move(v); });
     Copy<int>(core, "victories_count_in_arcade", [&](int v) { data.VictoriesCountInArcade = v; });
     Copy<int>(core, "victories_count_in_challenge", [&](int v) { data.VictoriesCountInChallenge = v; });
     Copy<bool>(core, "is_nickname_changed", [&](bool v) { data.IsNicknameChanged = v; });

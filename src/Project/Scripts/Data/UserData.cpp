@@ -46,7 +46,9 @@ UserData UserData::CreateNew() {
     return data;
 }
 
-std::vector<Tutorial::TutorialTrigger> UserData::DefaultTutorialTriggers() { return {Tutorial::TutorialTrigger::None}; }
+std::vector<Tutorial::Configs::TutorialTrigger> UserData::DefaultTutorialTriggers() {
+    return {Tutorial::Configs::TutorialTrigger::None};
+}
 
 std::vector<CustomizationItemsData> UserData::DefaultCustomizations() {
     return {{CustomizationItemsType::Balloon, 0, {0}}, {CustomizationItemsType::Protector, 0, {0}}};
@@ -85,7 +87,7 @@ std::int32_t UserData::GetPlayedLevelsCount(Game::GameMode mode, bool increaseCo
     return *counter;
 }
 
-void UserData::SetTutorialToCompleted(Tutorial::TutorialTrigger trigger) {
+void UserData::SetTutorialToCompleted(Tutorial::Configs::TutorialTrigger trigger) {
     CompletedTutorialTriggers.push_back(trigger);
 }
 

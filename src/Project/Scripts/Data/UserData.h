@@ -11,7 +11,7 @@
 #include "Project/Scripts/Data/CustomizationItemsData.h"
 #include "Project/Scripts/Game/GameMode.h"
 #include "Project/Scripts/Leaderboards/Data_Leaderboard.h"
-#include "Project/Scripts/Tutorial/TutorialTrigger.h"
+#include "Project/Scripts/Tutorial/Configs/TutorialTrigger.h"
 #include "engine/json/Json.h"
 #include "sdk/Scripts/Analytics/Location_Geo.h"
 
@@ -47,7 +47,7 @@ public:
     std::int32_t CurrentSeasonLevel = 0;
     std::int32_t CurrentSpaceLevel = 0;
     std::int32_t WinsInEndlessMode = 0;
-    std::vector<Tutorial::TutorialTrigger> CompletedTutorialTriggers;
+    std::vector<Tutorial::Configs::TutorialTrigger> CompletedTutorialTriggers;
     /// The arcade levels' saved states, kept as their JSON objects until the arcade level record
     /// reads them.
     std::vector<Engine::JsonValue> Config_Arcade_Levels;
@@ -77,7 +77,7 @@ public:
     static UserData CreateNew();
 
     // defaults that a loaded record is back-filled with
-    static std::vector<Tutorial::TutorialTrigger> DefaultTutorialTriggers();
+    static std::vector<Tutorial::Configs::TutorialTrigger> DefaultTutorialTriggers();
     static std::vector<CustomizationItemsData> DefaultCustomizations();
     static std::vector<std::int32_t> DefaultCompletedLevelEventsNumbers();
 
@@ -92,7 +92,7 @@ public:
     /// (parameter "mode") for a value that is no mode.
     std::int32_t GetPlayedLevelsCount(Game::GameMode mode, bool increaseCount);
     /// Appends the trigger, also when it is present already.
-    void SetTutorialToCompleted(Tutorial::TutorialTrigger trigger);
+    void SetTutorialToCompleted(Tutorial::Configs::TutorialTrigger trigger);
 
     static constexpr auto JsonFields() {
         using U = UserData;

@@ -182,6 +182,8 @@ void BuildSound(Scene_Run& run) {
     SceneObject& music = Child(soundObject, "BGM");
     auto& bgm = music.AddComponent<Engine::AudioSource>();
     bgm.SetLoop(true);
+    // The menu's music: the sound controller starts it with the scene when sound is on.
+    bgm.SetClip(Engine::AudioClip::Load("VornThemeSong"));
     auto& sfx = Child(soundObject, "SFX").AddComponent<Engine::AudioSource>();
     auto& sound = soundObject.AddComponent<Controllers::Controller_Sound>();
     sound.bgmAudioSource = &bgm;

@@ -12,6 +12,7 @@
 #include "Project/Scripts/Game/Controller_Score.h"
 #include "Project/Scripts/Game/Manager_End_Game.h"
 #include "Project/Scripts/Infrastructure/Scenes_Game.h"
+#include "Project/Scripts/Tutorial/Controller_Tutorial.h"
 #include "Project/Scripts/UI/GiftScreen.h"
 #include "Project/Scripts/UI/Leaderboard/Gift_Screen_Leaderboard.h"
 #include "Project/Scripts/UI/Leaderboard/Screen_Leaderboard_Leagues.h"
@@ -55,6 +56,9 @@ bool Up() {
 
 std::string Report_Session::ScreenUp() {
     if (Engine::SceneManager::ActiveSceneName() != Scenes_Game::GameSceneName) return "loading";
+    // Over every screen and popup while it plays.
+    if (auto* tutorial = Engine::FindObjectOfType<Tutorial::Controller_Tutorial>(); tutorial && tutorial->IsRunning())
+        return "tutorial";
     if (auto* popups = Engine::FindObjectOfType<Controllers::Controller_Popup>(true)) {
         const auto& active = popups->ActivePopups();
         for (auto it = active.rbegin(); it != active.rend(); ++it)

@@ -9,7 +9,8 @@ namespace Vorn::Infrastructure {
 /// run's score and the best, gold and the runs played. The executable prints it when it ends;
 /// played-session tests read the screen through it. Main thread.
 struct Report_Session {
-    /// The screen in front: "loading" (the loading scene), a popup ("level ready", "prop picker",
+    /// The screen in front: "loading" (the loading scene), "tutorial" (one plays over everything),
+    /// a popup ("level ready", "prop picker",
     /// "prop purchase", "loading cover", "purchase cover", "shop" over a run, "purchase result"),
     /// "rate us", "settings", a league screen ("league", "league gift", "new league", "leagues"),
     /// "reward panel", "continue offer", "gift", "chapter unlock", "premium", "run" (the head-up

@@ -33,6 +33,7 @@ public:
     int PlayCount() override { return User().PlayCount; }
     int AmountInterstitialImpressions() override { return User().AmountInterstitialImpressions; }
     int LevelCount() override { return User().LevelCount(); }
+    int SuccessfulLevels() override { return User().SuccessfulLevels; }
     void SaveUserData() override { Data::Manager_Save::Instance()->SaveUserData(); }
 
     static VESTRA::Core::Bridge_Game_Record* Get() {

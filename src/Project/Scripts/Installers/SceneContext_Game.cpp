@@ -1,8 +1,12 @@
 #include "Project/Scripts/Installers/SceneContext_Game.h"
 
 #include "Project/Scripts/Game/Scene_Run.h"
+#include "Project/Scripts/Tutorial/Controller_Tutorial_Builder.h"
+#include "Project/Scripts/Tutorial/ViewModels/Model_Hand_Tutorial_View_Builder.h"
+#include "Project/Scripts/Tutorial/ViewModels/Model_Slow_Fade_Screen_View_Builder.h"
 #include "Project/Scripts/UI/Leaderboard/Screens_Leaderboard_UI.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
 
 namespace Vorn::Installers {
 
@@ -23,6 +27,12 @@ void SceneContext_Game::Compose(const UI::Screens_Game_UI::Built& screens) {
     _iconsProvider = std::make_unique<Infrastructure::Provider_Icons::Provider_Icons>(
         Infrastructure::Provider_Icons::Provider_Icons::Load());
     _project._iconsProvider = _iconsProvider.get();
+    Tutorial::Controller_Tutorial_Builder::Register();
+    Tutorial::ViewModels::Model_Hand_Tutorial_View_Builder::Register();
+    Tutorial::ViewModels::Model_Slow_Fade_Screen_View_Builder::Register();
+    _tutorialConfigs = Tutorial::Configs::Config_Tutorial::LoadAll();
+    for (const auto& config : _tutorialConfigs) _project._tutorialConfig.push_back(config.get());
+    _project._tutorialController = Engine::Templates::Find(Tutorial::Controller_Tutorial_Builder::kTemplate);
     _ui.SetScreens(screens, _popupConfig);
     // Installers are handed over before the container's Start, which builds with them.
     for (Engine::Installer* installer :

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "Project/Scripts/Configs/PopupConfig.h"
 #include "Project/Scripts/Infrastructure/Provider_Icons.h"
@@ -10,6 +11,7 @@
 #include "Project/Scripts/Installers/Installer_Leaderboards.h"
 #include "Project/Scripts/Installers/Installer_Project.h"
 #include "Project/Scripts/Installers/Installer_UI.h"
+#include "Project/Scripts/Tutorial/Configs/Config_Tutorial.h"
 #include "engine/core/Component.h"
 #include "engine/di/SceneContext.h"
 
@@ -31,6 +33,7 @@ private:
 
     Configs::PopupConfig _popupConfig;
     std::unique_ptr<Infrastructure::Provider_Icons::Provider_Icons> _iconsProvider;
+    std::vector<std::unique_ptr<Tutorial::Configs::Config_Tutorial>> _tutorialConfigs;
     Installer_Project _project;
     Installer_Configs _configs;
     Installer_Items _items;

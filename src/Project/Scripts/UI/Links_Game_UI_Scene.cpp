@@ -13,6 +13,7 @@
 #include "Project/Scripts/Items/Skins/WavySprite.h"
 #include "Project/Scripts/Leaderboards/Controller_Leaderboard.h"
 #include "Project/Scripts/StagesColors/Controller_Stages_Colors.h"
+#include "Project/Scripts/Tutorial/Checker_Tutorial_Mission.h"
 #include "Project/Scripts/UI/IController_Rate_Us.h"
 #include "Project/Scripts/UI/Leaderboard/Controller_Leaderboard_UI.h"
 #include "Project/Scripts/UI/Panel_Settings.h"
@@ -53,6 +54,7 @@ const Links_Game_UI_Scene::Collaborators& Links_Game_UI_Scene::Links() {
     links.skins = Bound<Controllers::Controller_Skins>(_container);
     links.endGame = Bound<Game::Manager_End_Game>(_container);
     links.rateUs = Bound<IController_Rate_Us>(_container);
+    links.tutorialChecker = Bound<Tutorial::Checker_Tutorial_Mission>(_container);
     links.gpgs = Found(GameCore::Manager_GPGS::instance(), "is in the scene");
     links.leaderboard = Bound<Leaderboards::Controller_Leaderboard>(_container);
     links.leaderboardUI = Bound<Leaderboard::Controller_Leaderboard_UI>(_container);
@@ -126,6 +128,10 @@ void Links_Game_UI_Scene::StagesColors_ResetProperties() {
 }
 void Links_Game_UI_Scene::Skins_TryUnlockUserAvailableSkins() {
     if (auto* s = Links().skins) s->TryUnlockUserAvailableSkins();
+}
+
+void Links_Game_UI_Scene::Tutorial_CheckMissionsToComplete() {
+    if (auto* checker = Links().tutorialChecker) checker->CheckMissionsToComplete();
 }
 
 void Links_Game_UI_Scene::EndGame_OnGameEnd(Game::GameMode mode, bool isWin, const std::string& levelName,

@@ -29,6 +29,9 @@ class Controller_Leaderboard;
 namespace Vorn::StagesColors {
 class Controller_Stages_Colors;
 }
+namespace Vorn::Tutorial {
+class Checker_Tutorial_Mission;
+}
 namespace Vorn::UI::Leaderboard {
 class Controller_Leaderboard_UI;
 }
@@ -40,8 +43,8 @@ class IController_Rate_Us;
 /// Links_Game_UI over the game scene's own objects. They are looked up once, on the first call
 /// (the run's objects and the screens are injected into each other, so nothing is taken at
 /// construction); each one missing then is a logged error naming it, and its calls do nothing.
-/// What the scene does not hold (yet: the tutorial check; or a missing league) behaves as it does
-/// when it has nothing to show: without league screens both of their actions run at once, in order.
+/// What the scene does not hold (a missing league) behaves as it does when it has nothing to show:
+/// without league screens both of their actions run at once, in order.
 class Links_Game_UI_Scene : public Links_Game_UI {
 public:
     using Dependencies = Engine::Dependencies<Engine::DiContainer&>;
@@ -65,7 +68,7 @@ public:
     void Sound_StopBgm() override;
     void StagesColors_ResetProperties() override;
     void Skins_TryUnlockUserAvailableSkins() override;
-    void Tutorial_CheckMissionsToComplete() override {}
+    void Tutorial_CheckMissionsToComplete() override;
     void EndGame_OnGameEnd(Game::GameMode mode, bool isWin, const std::string& levelName,
                            std::function<void(bool)> action, bool isMaxLevel) override;
     void Leaderboard_TryAddLeaderboardScore() override;
@@ -90,6 +93,7 @@ private:
         StagesColors::Controller_Stages_Colors* stagesColors = nullptr;
         Controllers::Controller_Skins* skins = nullptr;
         IController_Rate_Us* rateUs = nullptr;
+        Tutorial::Checker_Tutorial_Mission* tutorialChecker = nullptr;
         Leaderboards::Controller_Leaderboard* leaderboard = nullptr;
         Leaderboard::Controller_Leaderboard_UI* leaderboardUI = nullptr;
     };

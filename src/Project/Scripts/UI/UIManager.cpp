@@ -189,9 +189,11 @@ void UIManager::BackToMenu(bool isNext, bool isWin) {
     if (isWin && chapterMaxLevel && !IsMaxChapter()) {
         IMainMenu* menu = _mainMenu;
         _mainMenu->ShowUnlockNewChapter([menu, openStart] { menu->OnChallengeStartClick(openStart); });
-        return;
+    } else {
+        _mainMenu->OnChallengeStartClick(openStart);
     }
-    _mainMenu->OnChallengeStartClick(openStart);
+    // A lost run comes back here, not through OnHomeClick; the player is on the menu either way.
+    _links->Tutorial_CheckMissionsToComplete();
 }
 
 void UIManager::OnHomeClick(bool showArcadeInfo) {

@@ -79,6 +79,8 @@ public:
     void LogRealtimeRevenue(double revenue);
     void LogMissedOpportunity(Ads::AdUnitType type);
     void LogEvent_Generic(const std::string& key);
+    /// "gdpr_gave_consent" with the player's answer.
+    void LogEvent_GDPR_Gave_Consent(bool consent) { Send(Event_GDPR_Gave_Consent(consent)); }
     void LogParams_Generic_Event_With(const std::string& key, const Map_Extra_Params& extraParams);
     void LogImpression(Ads::AdUnitType type, const std::string& networkName, const std::string& placementId,
                        double revenue, const std::string& creativeId, const std::string& adUnitId,

@@ -23,6 +23,7 @@ public:
     int PlayCount() override { return 0; }
     int AmountInterstitialImpressions() override { return 0; }
     int LevelCount() override { return 0; }
+    int SuccessfulLevels() override { return 0; }
     void SaveUserData() override {}
 
 private:

@@ -29,6 +29,8 @@ public:
     virtual int AmountInterstitialImpressions() = 0;
     /// The played-games counters of every mode together.
     virtual int LevelCount() = 0;
+    /// The levels won so far.
+    virtual int SuccessfulLevels() = 0;
     /// Writes the record to the preference store.
     virtual void SaveUserData() = 0;
 

@@ -1,4 +1,5 @@
 #include "sdk/Scripts/Core/VESTRA.h"
+#include "sdk/Scripts/UI/UI_IDFA_Optin.h"
 
 #include <stdexcept>
 
@@ -86,7 +87,10 @@ void VESTRA::Awake() {
         });
 }
 
-void VESTRA::OnDestroy() { Outside::NativeBridge::RemoveMessageReceiver(ObjectName); }
+void VESTRA::OnDestroy() {
+    _configFetched.Reset();
+    Outside::NativeBridge::RemoveMessageReceiver(ObjectName);
+}
 
 // start-up
 
@@ -94,10 +98,20 @@ void VESTRA::Init() {
     Outside::AdMediation::SetCreativeDebuggerEnabled(kIsDebugBuild);
     Logger().Info("<--", "Init");
     UserConsentAccepted.Invoke();
-    if (Internal::Utils::Utils_Internet_Connection::IsConnected()) {
+    const bool online = Internal::Utils::Utils_Internet_Connection::IsConnected();
+    if (online) {
         OnConnectedToInternet();
     } else {
         StartRoutine(CheckInternetConnection());
+    }
+    // The consent state comes with the backend's configuration: with a backend to ask, the
+    // decision waits for its answer or its failure, which the fetch's deadline bounds.
+    if (online && Config().GrpcClient().IsOpen() && !Config().GameConfigInitialized) {
+        _configFetched = Config().GameConfigFetched.Subscribe([this] {
+            _configFetched.Reset();
+            GameConfigFetched();
+        });
+        return;
     }
     GameConfigFetched();
 }
@@ -136,6 +150,8 @@ void VESTRA::OnSdkInitComplete() {
 
 void VESTRA::OnGDPRFlowComplete(const Internal::Result_Session_Consent& result) {
     Logger().Info(std::string("<-- NeedsConsent: ") + (result.NeedsConsent ? "True" : "False"), "OnGDPRFlowComplete");
+    // The ads start with the player's answer: without it they are not personalised.
+    Outside::AdMediation::SetHasUserConsent(result.AdsConsent);
     InitAds(kMediationModeMoPub);
 }
 
@@ -245,12 +261,14 @@ void VESTRA::RequestAdvertisingIdentifier(std::function<void(const std::string&)
 
 // level hooks of the opt-in popups
 
-void VESTRA::OnLevelWin(int) {
-    // The tracking opt-in's level hook joins here when "optin_where" reads above 0.
+void VESTRA::OnLevelWin(int level) {
+    if (UI::IDFAOptin::UI_IDFA_Optin::CurrentTestPlace() > UI::IDFAOptin::OptinPlace::Off)
+        UI::IDFAOptin::UI_IDFA_Optin::OnLevelWin(level);
 }
 
-void VESTRA::OnLevelLose(int) {
-    // As OnLevelWin.
+void VESTRA::OnLevelLose(int level) {
+    if (UI::IDFAOptin::UI_IDFA_Optin::CurrentTestPlace() > UI::IDFAOptin::OptinPlace::Off)
+        UI::IDFAOptin::UI_IDFA_Optin::OnLevelLose(level);
 }
 
 // application lifecycle

@@ -106,6 +106,8 @@ private:
 
     Buffer_VESTRA_Command _cmdBuffer;
     Engine::Subscription _adsRequested;
+    /// While the consent decision waits for the backend's configuration.
+    Engine::Subscription _configFetched;
     std::thread::id _mainThread;
     std::shared_ptr<Outside::ReviewManager> _reviewManager;
     std::optional<Outside::ReviewInfo> _reviewInfo;

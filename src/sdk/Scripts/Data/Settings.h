@@ -19,6 +19,10 @@ public:
     std::string PKWGameId;
     bool UsePushNotifications = false;
     Core::LogLevel LogLevel = Core::LogLevel::Error;
+    /// The tracking opt-in test the opt-in canvas runs (its configuration is picked by this id).
+    std::string OptinTestIdentifier;
+    /// The test whose "every_time" popup stops for good once its native dialog was accepted.
+    std::string OptinNativeChoiceTestId;
     std::string AndroidBannerAdUnitId;
     std::string AndroidAd_InterstitialUnitId;
     std::string AndroidRewardedVideoAdUnitId;
@@ -30,6 +34,8 @@ public:
     /// The game-configuration backend as "HOST:PORT" (port 443 when left out); empty: no backend,
     /// and the SDK goes on with its defaults.
     std::string BackendAddress;
+    /// The host of the publisher's privacy pages, reached over https; empty: none opens.
+    std::string PrivacyHost;
 
     // carried, read by nothing
     std::string GameName;
@@ -61,6 +67,8 @@ public:
             Engine::JsonKey("PKWGameId", &S::PKWGameId),
             Engine::JsonKey("UsePushNotifications", &S::UsePushNotifications),
             Engine::JsonKey("LogLevel", &S::LogLevel),
+            Engine::JsonKey("OptinTestIdentifier", &S::OptinTestIdentifier),
+            Engine::JsonKey("OptinNativeChoiceTestId", &S::OptinNativeChoiceTestId),
             Engine::JsonKey("AndroidBannerAdUnitId", &S::AndroidBannerAdUnitId),
             Engine::JsonKey("AndroidAd_InterstitialUnitId", &S::AndroidAd_InterstitialUnitId),
             Engine::JsonKey("AndroidRewardedVideoAdUnitId", &S::AndroidRewardedVideoAdUnitId),
@@ -70,6 +78,7 @@ public:
             Engine::JsonKey("AmazonAndroidRewardedSlotId", &S::AmazonAndroidRewardedSlotId),
             Engine::JsonKey("AmazonAndroidAppId", &S::AmazonAndroidAppId),
             Engine::JsonKey("BackendAddress", &S::BackendAddress),
+            Engine::JsonKey("PrivacyHost", &S::PrivacyHost),
             Engine::JsonKey("GameName", &S::GameName),
             Engine::JsonKey("UseCrossPromotion", &S::UseCrossPromotion),
             Engine::JsonKey("iOSBannerAdUnitId", &S::iOSBannerAdUnitId),

@@ -360,6 +360,8 @@ void Config_VESTRA_Game::OnGetGameConfigSuccess(const Config& config) {
     if (check != 0) Logger().Warn("FirebaseRemoteConfigCheck: " + std::to_string(check), kTag);
 
     if (config.has_gdpr()) CachedGDPRResponse_Consent = config.gdpr();
+    // The opt-in popups ride with the configuration; a reply without them keeps the last set.
+    if (config.has_optin()) CachedConfig_Optin = config.optin();
     GameConfigInitialized = true;
     RaiseGameConfigFetched(GameConfigFetched, kTag);
 }

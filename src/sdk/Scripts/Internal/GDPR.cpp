@@ -4,10 +4,12 @@
 #include <google/protobuf/message.h>
 
 #include "engine/json/Json.h"
+#include "sdk/Scripts/Analytics/Analytics_VESTRA.h"
 #include "sdk/Scripts/Core/Log.h"
 #include "sdk/Scripts/Internal/Config_VESTRA_Game.h"
 #include "sdk/Scripts/Internal/Storage_Unity.h"
 #include "sdk/Scripts/Internal/Utils/Constants.h"
+#include "sdk/Scripts/UI/GDPRUI.h"
 
 namespace VESTRA::Internal {
 
@@ -43,17 +45,51 @@ std::string GDPR::LocalizationJson(const Pkw::Io::GameConfig::Proto::Config::V3:
     return Engine::Json::Dump(record);
 }
 
+Pkw::Io::GameConfig::Proto::Config::V3::Resources::Localization GDPR::LocalizationFromJson(const std::string& json) {
+    const Engine::JsonValue record = Engine::Json::Parse(json);
+    if (!record.is_object()) throw std::runtime_error("The stored consent texts are not a JSON object");
+    Pkw::Io::GameConfig::Proto::Config::V3::Resources::Localization texts;
+    const auto* descriptor = texts.GetDescriptor();
+    const auto* reflection = texts.GetReflection();
+    for (int i = 0; i < descriptor->field_count(); ++i) {
+        const auto* field = descriptor->field(i);
+        const auto it = record.find(AccessorName(std::string(field->name())));
+        if (it != record.end() && it->is_string()) reflection->SetString(&texts, field, it->get<std::string>());
+    }
+    return texts;
+}
+
+std::optional<bool> GDPR::SavedConsent() {
+    auto& storage = Storage_Unity::Instance();
+    if (!storage.HasKey(Utils::Constants::GDPRConsentChoice)) return std::nullopt;
+    return storage.GetInt(Utils::Constants::GDPRConsentChoice) != 0;
+}
+
+void GDPR::SaveConsent(bool adsConsent) {
+    Storage_Unity::Instance().SetInt(Utils::Constants::GDPRConsentChoice, adsConsent ? 1 : 0);
+}
+
 void GDPR::Start(const std::string& /*advertisingId*/, CompleteAction onComplete) {
     _completeAction = std::move(onComplete);
     const auto& response = Config_VESTRA_Game::Instance().CachedGDPRResponse_Consent;
 
     if (!response) {
+        // No word from the backend in this process: the player's last answer holds, not a default.
+        if (const std::optional<bool> saved = SavedConsent()) {
+            Logger().Debug(std::string("No consent state from the backend; the saved answer holds: ") +
+                               (*saved ? "True" : "False"),
+                           "Start");
+            Complete({true, *saved});
+            return;
+        }
         Logger().Debug("GDPR does not seem to be applicable", "Start");
         Complete({false, true});
         return;
     }
     if (response->has_consent()) {
-        // Consent withheld for ads: the support banner of the consent screens asks again.
+        // Consent withheld for ads: the support banner asks again.
+        if (auto* ui = UI::GDPRUI::Instance(); ui && !response->ads_consent()) ui->ActivateSupportBanner();
+        SaveConsent(response->ads_consent());
         Complete({response->needs_consent(), response->ads_consent()});
         return;
     }
@@ -66,13 +102,17 @@ void GDPR::Start(const std::string& /*advertisingId*/, CompleteAction onComplete
     } catch (const std::exception& e) {
         Logger().Exception(e, "Start");
     }
-    // The consent screens open here (the initial screen, with the analytics event
-    // "gdpr_consent_screen_show"); the completion waits for GiveConsent.
+    // The completion waits for the player's answer on the screens.
+    if (auto* ui = UI::GDPRUI::Instance()) ui->ActivateInitialScreen();
+    if (auto* analytics = Analytics::Analytics_VESTRA::Instance())
+        analytics->LogEvent_Generic("gdpr_consent_screen_show");
 }
 
 void GDPR::GiveConsent(bool adsConsent) {
+    SaveConsent(adsConsent);
     Complete({true, adsConsent});
-    // The consent report to the backend and the analytics event "gdpr_gave_consent" follow here.
+    Config_VESTRA_Game::Instance().GDPRSetConsent(adsConsent);
+    if (auto* analytics = Analytics::Analytics_VESTRA::Instance()) analytics->LogEvent_GDPR_Gave_Consent(adsConsent);
 }
 
 void GDPR::Complete(const ::VESTRA::Internal::Result_Session_Consent& result) {

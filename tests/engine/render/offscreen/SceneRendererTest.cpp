@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/UIGradient.h"
@@ -232,6 +233,34 @@ TEST_F(SceneRendererTest, TextIsDrawnInsideItsBoxWithTheTrueTypeFace) {
         }
     EXPECT_GT(inkInside, 200);
     EXPECT_EQ(inkOutside, 0);
+}
+
+TEST_F(SceneRendererTest, ALinkIsFoundWhereItsTextIsDrawn) {
+    auto& label = Ui("label", canvas->GetTransform(), {400, 200}).GetSceneObject().AddComponent<RichText>();
+    label.SetColor({1, 1, 1, 1});
+    label.SetFontSize(24);
+    label.SetText("Some words before the <link=\"here\">place to tap</link>, then more words after it");
+    const auto point = label.LinkPoint(0);
+    ASSERT_TRUE(point);
+    EXPECT_EQ(label.LinkAt(*point)->id, "here");
+    renderer.Render();
+    // Ink of the link's letters around the point (rows from the top in the frame).
+    const RasterImage& f = renderer.Frame();
+    const int cx = static_cast<int>(point->x), cy = f.Height() - static_cast<int>(point->y);
+    int ink = 0;
+    for (int y = cy - 10; y <= cy + 10; ++y)
+        for (int x = cx - 30; x <= cx + 30; ++x) ink += f.At(x, y) != background;
+    EXPECT_GT(ink, 40);
+    // Without the renderer the estimate places it; with it, where the face puts the glyphs.
+    RichText::SetGlyphLayout(nullptr);
+    EXPECT_NE(label.LinkPoint(0), point);
+}
+
+TEST_F(SceneRendererTest, ARawImageShowsItsTextureInThatNamesLook) {
+    auto& raw = Ui("video", canvas->GetTransform(), {200, 100}).GetSceneObject().AddComponent<RawImage>();
+    raw.SetTexture(std::make_shared<const Texture>(Texture{"video promo.mp4", 0, 0}));
+    renderer.Render();
+    EXPECT_EQ(renderer.Frame().At(270, 480), LookOf("video promo.mp4"));
 }
 
 TEST_F(SceneRendererTest, AMaskClipsWhatLiesUnderItAndNothingElse) {

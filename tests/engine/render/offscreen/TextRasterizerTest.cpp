@@ -84,6 +84,33 @@ TEST_F(TextRasterizerTest, BrokenUtf8AndMissingGlyphsStillDraw) {
     EXPECT_FALSE(Draw("", style).Any());
 }
 
+TEST_F(TextRasterizerTest, GlyphBoxesSayWhereEachCodePointIsDrawn) {
+    TextStyle style;
+    style.pixelSize = 24;
+    // "one two" wraps after "one"; the line break and the space lost to the wrap get no box.
+    const auto boxes = text.GlyphBoxes("Hé\none two", 20, 20, 90, 200, style);
+    ASSERT_EQ(boxes.size(), 10u) << "one per code point";
+    EXPECT_GT(boxes[1].x, boxes[0].x);
+    EXPECT_EQ(boxes[2].width, 0.0f) << "the line break";
+    EXPECT_EQ(boxes[3].x, 20.0f) << "a new line starts at the left edge";
+    EXPECT_GT(boxes[3].y, boxes[0].y);
+    EXPECT_EQ(boxes[6].width, 0.0f) << "the space the wrap took";
+    EXPECT_GT(boxes[7].y, boxes[3].y);
+    for (std::size_t i : {0u, 1u, 3u, 4u, 5u, 7u, 8u, 9u}) {
+        EXPECT_GT(boxes[i].width, 0.0f) << i;
+        EXPECT_LE(boxes[i].x + boxes[i].width, 91.0f) << i;
+    }
+    // Drawn where the boxes say: the first letter's ink starts in its box.
+    RasterImage img(400, 300);
+    img.Clear({0, 0, 0, 255});
+    text.Draw(img, "H", 20, 20, 90, 200, style, {255, 255, 255, 255});
+    const Ink ink = InkOf(img);
+    EXPECT_GE(ink.x0, static_cast<int>(boxes[0].x));
+    EXPECT_LE(ink.x1, static_cast<int>(boxes[0].x + boxes[0].width) + 1);
+    EXPECT_GE(ink.y0, static_cast<int>(boxes[0].y));
+    EXPECT_LE(ink.y1, static_cast<int>(boxes[0].y + boxes[0].height));
+}
+
 /// The drawn pixels of one text, for comparing two drawings.
 std::vector<Rgba8> Pixels(TextRasterizer& text, const std::string& s) {
     RasterImage img(120, 80);

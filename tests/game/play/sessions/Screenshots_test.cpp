@@ -73,6 +73,19 @@ TEST(Screenshots, ARunWithObstaclesAndTheProtectorThenTheContinueOffer) {
     Shoot(s, "continue");
 }
 
+TEST(Screenshots, TheChallengeTutorialAfterTheFirstEndlessRun) {
+    PlayedSession::Options options;
+    options.challengeTutorialSeen = false;
+    PlayedSession s(options);
+    ASSERT_TRUE(s.Launch());
+    ASSERT_TRUE(s.StartNormalRun());
+    ASSERT_TRUE(s.WaitForScreen("continue offer", 60.0)) << s.Summary();
+    ASSERT_TRUE(s.Tap("No, thanks"));
+    ASSERT_TRUE(s.WaitForScreen("tutorial", 20.0)) << s.Summary();
+    s.RunSeconds(1.6);  // the darkening has faded in
+    Shoot(s, "tutorial");
+}
+
 TEST(Screenshots, AChallengeWinWithItsConfetti) {
     PlayedSession s(Immortal());
     ASSERT_TRUE(s.Launch());

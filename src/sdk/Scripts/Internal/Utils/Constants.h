@@ -5,6 +5,8 @@ namespace VESTRA::Internal::Utils {
 /// The SDK's saved preference keys (a stored format).
 struct Constants {
     static constexpr const char* GDPRPrefKey = "VESTRA.GDPR";
+    /// The player's last consent answer: 1 ads consent given, 0 refused.
+    static constexpr const char* GDPRConsentChoice = "VESTRA.GDPRConsent";
     static constexpr const char* AnalyticsData = "VESTRA.AnalyticsUserData";
     static constexpr const char* EventData = "VESTRA.EventData";
     static constexpr const char* EventDatagRPC = "VESTRA.EventData.gRPC";

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "sdk/Scripts/UI/Meter_IDFA_Optin.h"
+
+namespace VESTRA::UI::IDFAOptin {
+
+/// Popup type 15: a tap meter with a handle, a percentage and a diamond; the accept keeps the
+/// view up until the real dialog is answered.
+class IDFAOptinPopupType11 : public Engine::Clonable<IDFAOptinPopupType11, Meter_IDFA_Optin> {
+public:
+    static constexpr float kBarLength = 775;
+
+    Engine::Handle<Engine::RichText> ProgressBarText;
+    Engine::Handle<Engine::RectTransform> Stick, DiamondIcon;
+
+    void Refresh() override;
+
+protected:
+    void UpdateProgressBar() override;
+    bool DelayedCloseOnAccept() const override { return true; }
+
+private:
+    void AnimateDiamond();
+
+    Engine::SequencePtr _diamondSeq;
+    Engine::TweenPtr _stickTween;
+
+    VORN_SCENE_FIELDS(ProgressBarText, Stick, DiamondIcon)
+};
+
+}  // namespace VESTRA::UI::IDFAOptin
