@@ -35,7 +35,11 @@ const char* AppOptions::Usage() {
            "  --screenshot FILE   write a PNG of the last frame\n"
            "  --backend HOST:PORT the game-configuration backend for this run (TLS unless loopback)\n"
            "  --log-level LEVEL   info, warning, error or exception (lowest level printed)\n"
-           "  --help              show this text\n";
+           "  --help              show this text\n"
+           "In the window, F1 opens the debug options panel (currencies, level jumps, immunity,\n"
+           "ads, the league...), in a development build only: scripts/play builds Release,\n"
+           "which has none; any other build type is a development build, for example\n"
+           "  cmake -S . -B build/dev -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build build/dev\n";
 }
 
 bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, std::string& error) {

@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 #include <string>
@@ -21,8 +22,9 @@ struct InputState {
     std::size_t scriptNext = 0;
     int pendingReleases = 0;  // taps pressed in the last input phase
     Input::TapTargetFinder tapFinder;
-    std::string keysQueued;  // upper-case letters
-    std::string keysDown;    // pressed in this input phase
+    std::vector<std::string> keysQueued;  // key names; letters in upper case
+    std::vector<std::string> keysDown;    // pressed in this input phase
+    std::string textQueued, text;
     bool isDown = false;
     bool pressed = false;
     bool released = false;
@@ -35,12 +37,14 @@ struct InputState {
         pressed = released = false;
         keysDown.swap(keysQueued);
         keysQueued.clear();
+        text.swap(textQueued);
+        textQueued.clear();
         const double now = Time::UnscaledTime();
         pendingReleases = 0;
         std::vector<PointerEvent> releases;
         while (scriptNext < script.size() && script[scriptNext].time <= now) {
             const ScriptedPointerEvent& next = script[scriptNext++];
-            if (next.key != 0) {
+            if (!next.key.empty()) {
                 keysDown.push_back(next.key);
                 continue;
             }
@@ -124,13 +128,33 @@ void Input::FeedKey(char key) {
         Log::Error("Input.FeedKey without a runtime is ignored; create the runtime first");
         return;
     }
-    if (const char k = KeyOf(key)) State().keysQueued.push_back(k);
+    if (const char k = KeyOf(key)) State().keysQueued.push_back(std::string(1, k));
+}
+
+void Input::FeedKey(const std::string& name) {
+    if (!Runtime::Exists()) {
+        Log::Error("Input.FeedKey without a runtime is ignored; create the runtime first");
+        return;
+    }
+    if (!name.empty()) State().keysQueued.push_back(name);
+}
+
+void Input::FeedText(const std::string& text) {
+    if (!Runtime::Exists()) return;
+    State().textQueued += text;
 }
 
 bool Input::GetKeyDown(char key) {
     const char k = KeyOf(key);
-    return k != 0 && State().keysDown.find(k) != std::string::npos;
+    return k != 0 && WasKeyPressedThisFrame(std::string(1, k));
 }
+
+bool Input::WasKeyPressedThisFrame(const std::string& name) {
+    const auto& keys = State().keysDown;
+    return std::find(keys.begin(), keys.end(), name) != keys.end();
+}
+
+const std::string& Input::TextThisFrame() { return State().text; }
 
 int Input::PendingScriptEvents() {
     const InputState& s = State();

@@ -38,6 +38,11 @@ public:
     /// A key pressed (and let go) on the keyboard: a letter, 'A' to 'Z' in either case; it counts as
     /// pressed in the next input phase. Other keys are ignored.
     static void FeedKey(char key);
+    /// A key by the name the window gives it ("F1", "Return", "Backspace"; a letter's name is the
+    /// letter in upper case), pressed in the next input phase.
+    static void FeedKey(const std::string& name);
+    /// Typed text for the next input phase. Main thread.
+    static void FeedText(const std::string& text);
     /// Scripted events not fed yet (a tap counts until its release is fed).
     static int PendingScriptEvents();
     /// The screen point of the tap target named `text`, or none; the UI sets it. Main thread.
@@ -55,6 +60,10 @@ public:
     static Vector2 PointerPosition();
     /// The letter key went down during this frame's input phase (either case asks for the same key).
     static bool GetKeyDown(char key);
+    /// The key of that name went down during this frame's input phase.
+    static bool WasKeyPressedThisFrame(const std::string& name);
+    /// The text typed during this frame's input phase, in order.
+    static const std::string& TextThisFrame();
 
     /// Raised in the input phase for each event (the UI's hit-testing listens here).
     static Event<const PointerEvent&>& PointerEvents();

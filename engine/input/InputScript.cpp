@@ -83,6 +83,17 @@ std::string Escaped(std::string_view line) {
     return out;
 }
 
+/// The key a script line names: a letter (in upper case), F1 to F12, Return, Escape or
+/// Backspace; empty for anything else.
+std::string ScriptKeyName(const std::string& word) {
+    if (word.size() == 1 && std::isalpha(static_cast<unsigned char>(word[0])))
+        return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(word[0]))));
+    if (word == "Return" || word == "Escape" || word == "Backspace") return word;
+    for (int f = 1; f <= 12; ++f)
+        if (word == "F" + std::to_string(f)) return word;
+    return {};
+}
+
 bool OnScreen(double x, double y) { return x >= 0.0 && x <= Screen::Width() && y >= 0.0 && y <= Screen::Height(); }
 
 }  // namespace
@@ -119,9 +130,8 @@ std::vector<ScriptedPointerEvent> InputScript::Parse(std::string_view text) {
         }
         if (ok && phase == "key") {
             std::string key;
-            if ((fields >> key) && !(fields >> rest) && key.size() == 1 &&
-                std::isalpha(static_cast<unsigned char>(key[0]))) {
-                events.push_back({time, {PointerPhase::Down, {}}, {}, static_cast<char>(std::toupper(key[0]))});
+            if ((fields >> key) && !(fields >> rest) && (key = ScriptKeyName(key), !key.empty())) {
+                events.push_back({time, {PointerPhase::Down, {}}, {}, std::move(key)});
                 continue;
             }
             ok = false;
@@ -141,7 +151,8 @@ std::vector<ScriptedPointerEvent> InputScript::Parse(std::string_view text) {
                 (offScreen
                      ? "the point is off the " + std::to_string(Screen::Width()) + " x " +
                            std::to_string(Screen::Height()) + " screen"
-                     : std::string("expected \"time down|move|up x y\", \"time tap label\" or \"time key letter\"")) +
+                     : std::string(
+                           "expected \"time down|move|up x y\", \"time tap label\" or \"time key letter|name\"")) +
                 ", got \"" + Escaped(original) + "\"");
             continue;
         }

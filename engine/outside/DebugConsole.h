@@ -22,6 +22,8 @@ struct DebugOption {
     std::function<std::string()> Get;
     std::function<void(const std::string&)> Set;
     std::function<void()> Invoke;
+    /// A line the panel shows under the name; empty for most.
+    std::string Description = {};
 };
 
 /// An object whose options the panel shows.

@@ -155,9 +155,10 @@ bool Window::PumpEvents(Runtime& runtime) {
                     Pointer(PointerAction::Up, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                 break;
             case SDL_KEYDOWN:
-                if (!e.key.repeat && e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z)
-                    Input::FeedKey(static_cast<char>('A' + (e.key.keysym.sym - SDLK_a)));
+                // A letter's name is the letter in upper case ("A"), as Input names it.
+                if (!e.key.repeat) Input::FeedKey(std::string(SDL_GetKeyName(e.key.keysym.sym)));
                 break;
+            case SDL_TEXTINPUT: Input::FeedText(e.text.text); break;
             default: break;
         }
     }

@@ -15,7 +15,8 @@ class SceneRenderer;
 /// renderer (the graphics card's where there is one), keeps its aspect
 /// when resized (the picture is letterboxed while the size settles), paces the loop to the target
 /// frame rate on the runtime's clock (give the runtime a RealClock), feeds the left mouse button
-/// to Engine::Input as the finger (screen pixels from the bottom-left), pauses the game on minimise
+/// to Engine::Input as the finger (screen pixels from the bottom-left) and key presses and typed
+/// text beside it, pauses the game on minimise
 /// and focus loss as a phone does in the background (the pause hooks run, the clock stands still
 /// and no frames are stepped until the window is back), and asks the runtime to quit when closed.
 /// Main thread only; one at a time.

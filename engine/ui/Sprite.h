@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/Rect.h"
@@ -24,6 +25,9 @@ public:
                                                 Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
     /// A sprite covering a whole new square texture of the same name; for pictures known only by name.
     static std::shared_ptr<const Sprite> Named(std::string name, int pixels = 100);
+    /// Every non-empty name a sprite was made with since the start: the pictures the content and
+    /// the builders ask for, so that a check can find each one's art. Main thread only.
+    static const std::set<std::string>& NamesMade();
 
     const std::string& Name() const { return _name; }
     const std::shared_ptr<const Texture>& GetTexture() const { return _texture; }

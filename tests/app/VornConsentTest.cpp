@@ -20,6 +20,8 @@ using BackendTest::Server_Game_Config_Test;
 constexpr const char* kPrivacyRow = "I have read and accept the Privacy Policy";
 constexpr const char* kAgeRow = "I am 16 or older and accept the Terms of Use";
 constexpr const char* kAdsRow = "Show me ads that fit my interests";
+/// Game seconds after which the consent screen is surely up.
+constexpr double kAsked = 3000.0;
 
 class VornConsentTest : public ::testing::Test {
 protected:
@@ -56,16 +58,20 @@ TEST_F(VornConsentTest, TheAnswerOnTheConsentScreenReachesTheBackend) {
         bool adsConsent;
     };
     // Over the menu (the game loads on behind the screen), the two rows the answer needs, then
-    // with the ads row: accepted; without it: the warning, then the last screen.
-    const std::string rows = Tap(9.0, kPrivacyRow) + Tap(9.5, kAgeRow);
+    // with the ads row: accepted; without it: the warning, then the last screen. A headless run
+    // plays a game second in a few wall-clock milliseconds, while the backend answers in wall-clock
+    // time: fifty game minutes leave it a second or more.
+    const std::string rows = Tap(kAsked, kPrivacyRow) + Tap(kAsked + 0.5, kAgeRow);
     const Case cases[] = {
-        {"with-ads", rows + Tap(10.0, kAdsRow) + Tap(10.5, "Accept"), true},
-        {"without-ads", rows + Tap(10.5, "Accept") + Tap(11.0, "Continue without") + Tap(11.5, "Confirm"), false},
+        {"with-ads", rows + Tap(kAsked + 1.0, kAdsRow) + Tap(kAsked + 1.5, "Accept"), true},
+        {"without-ads",
+         rows + Tap(kAsked + 1.5, "Accept") + Tap(kAsked + 2.0, "Continue without") + Tap(kAsked + 2.5, "Confirm"),
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::size_t before = _server.Calls(Server_Game_Config_Test::kGiveConsent).size();
-        const RunResult run = Play(c.name, 14, c.input);
+        const RunResult run = Play(c.name, kAsked + 5, c.input);
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(run.output.find("the tap is skipped"), std::string::npos) << run.output;
         ASSERT_TRUE(_server.WaitForCalls(before + 1, std::chrono::seconds(2), Server_Game_Config_Test::kGiveConsent))
@@ -79,8 +85,9 @@ TEST_F(VornConsentTest, TheAnswerOnTheConsentScreenReachesTheBackend) {
 
 TEST_F(VornConsentTest, TheAcceptButtonWaitsForThePrivacyAndAgeRows) {
     // Only the privacy row: the start button is not interactable, so the tap on it is skipped.
-    const RunResult run = Play("one-row", 11, Tap(9.0, kPrivacyRow) + Tap(9.5, kAdsRow) + Tap(10.0, "Accept"),
-                               "--screenshot " + (_dir / "initial.png").string());
+    const RunResult run =
+        Play("one-row", kAsked + 2, Tap(kAsked, kPrivacyRow) + Tap(kAsked + 0.5, kAdsRow) + Tap(kAsked + 1.0, "Accept"),
+             "--screenshot " + (_dir / "initial.png").string());
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("no button \"Accept\" to tap"), std::string::npos) << run.output;
     EXPECT_TRUE(_server.Calls(Server_Game_Config_Test::kGiveConsent).empty());

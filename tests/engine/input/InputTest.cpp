@@ -175,7 +175,7 @@ TEST_F(InputTest, LetterKeysArePressedForOneFrameFedOrScripted) {
         const auto events = InputScript::Parse(c.line);
         EXPECT_EQ(events.size(), c.key ? 1u : 0u) << c.line;
         if (c.key && !events.empty()) {
-            EXPECT_EQ(events[0].key, c.key) << c.line;
+            EXPECT_EQ(events[0].key, std::string(1, c.key)) << c.line;
         }
         EXPECT_EQ(log.Count(LogLevel::Error), c.key ? 0 : 1) << c.line;
     }
@@ -232,6 +232,30 @@ TEST_F(InputTest, TapPressesWhereTheFinderPointsAndReleasesAFrameLater) {
     Frames(2);
     EXPECT_EQ(log.Count(LogLevel::Warning), 2);
     EXPECT_EQ(raised.size(), 4u);
+}
+
+TEST_F(InputTest, KeysAndTypedTextLastTheOneFrameAfterTheyCame) {
+    Start(0.1);
+    LogCapture log;
+    const auto events = InputScript::Parse("0.2 key F1\n0.3 key\n0.3 key F1 F2\n");
+    ASSERT_EQ(events.size(), 1u) << "a key line names one key";
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_EQ(events[0].key, "F1");
+    Input::PlayScript(events);
+    Input::FeedText("2");
+    Input::FeedText("5");
+    Frames(1);  // 0.1
+    EXPECT_EQ(Input::TextThisFrame(), "25");
+    EXPECT_FALSE(Input::WasKeyPressedThisFrame("F1"));
+    EXPECT_EQ(Input::PendingScriptEvents(), 1);
+    Input::FeedKey("Return");
+    Frames(1);  // 0.2
+    EXPECT_TRUE(Input::WasKeyPressedThisFrame("F1"));
+    EXPECT_TRUE(Input::WasKeyPressedThisFrame("Return"));
+    EXPECT_EQ(Input::TextThisFrame(), "");
+    Frames(1);
+    EXPECT_FALSE(Input::WasKeyPressedThisFrame("F1"));
+    EXPECT_FALSE(Input::WasKeyPressedThisFrame("Return"));
 }
 
 TEST_F(InputTest, UnreadableScriptIsLoggedAndEmpty) {

@@ -5,6 +5,8 @@
 #include "Project/Scripts/Controllers/Controller_Loading.h"
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "Project/Scripts/GameCore/Manager_GPGS.h"
+#include "Project/Scripts/GameCore/Panel_Debug_Options.h"
+#include "Project/Scripts/GameCore/SROptions.h"
 #include "Project/Scripts/IAP/Purchaser.h"
 #include "Project/Scripts/Infrastructure/Controller_Initialize_Services.h"
 #include "Project/Scripts/Installers/Installer_VESTRA_Bridges.h"
@@ -48,6 +50,11 @@ void Scenes_Game::RegisterAll() {
     Data::Manager_Save::RegisterTemplate();
     Engine::SceneManager::RegisterScene(LoadingSceneName, BuildLoadingScene);
     Engine::SceneManager::RegisterScene(GameSceneName, BuildGameScene);
+    // The debug options exist from the first loaded scene on, in development builds only.
+    Engine::SceneManager::SceneLoaded() += [](const std::string&) {
+        SROptions::CreateAndRegister();
+        Panel_Debug_Options::CreateOnce();
+    };
 }
 
 }  // namespace Vorn::Infrastructure
