@@ -231,7 +231,8 @@ public:
 
 /// Makes a component type clonable: `class Spin : public Clonable<Spin>` (or `Clonable<Spin, Base>`).
 /// With a VORN_SCENE_FIELDS list (its own or a base's) a copy is a new object that takes the listed
-/// fields; without one it is made by the copy constructor.
+/// fields; without one it is made by the copy constructor. A base class with a list derives from
+/// Clonable too (abstract or not), so that the lists of the whole chain are found.
 template <class Derived, class Base = Component>
 class Clonable : public Base {
 public:
@@ -239,16 +240,18 @@ public:
     using ClonableParent = Base;
     using Base::Base;
     std::unique_ptr<Component> Clone() const override {
-        const auto& self = static_cast<const Derived&>(*this);
         std::unique_ptr<Derived> copy;
-        if constexpr (SceneFieldAccess::IsListed<Derived>()) {
+        if constexpr (std::is_abstract_v<Derived>) {
+            // A base that only names its place in the chain of lists; its concrete classes copy.
+            return nullptr;
+        } else if constexpr (SceneFieldAccess::IsListed<Derived>()) {
             // Otherwise the fields of its own would silently be left out of every copy.
             static_assert(SceneFieldAccess::DeclaresOwnList<Derived>(),
                           "a class whose base lists its scene fields lists its own: VORN_SCENE_FIELDS(...), "
                           "empty when it has none");
-            copy.reset(SceneFieldAccess::NewCopy(self));
+            copy.reset(SceneFieldAccess::NewCopy(static_cast<const Derived&>(*this)));
         } else {
-            copy = std::make_unique<Derived>(self);
+            copy = std::make_unique<Derived>(static_cast<const Derived&>(*this));
         }
         HookProbe::Stamp<Derived>(*copy);
         return copy;

@@ -680,4 +680,11 @@ const SceneObject* Runtime::FindTemplate(const std::string& name) const {
     return nullptr;
 }
 
+std::vector<std::string> Runtime::TemplateNames() const {
+    std::vector<std::string> names;
+    names.reserve(_templates.size());
+    for (auto& t : _templates) names.push_back(t.name);
+    return names;
+}
+
 }  // namespace Engine

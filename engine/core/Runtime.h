@@ -171,6 +171,7 @@ public:
     /// Builds the template now; the template's objects run no hooks.
     void RegisterTemplate(const std::string& name, const std::function<void(SceneObject&)>& builder);
     const SceneObject* FindTemplate(const std::string& name) const;
+    std::vector<std::string> TemplateNames() const;
 
 private:
     friend class SceneObject;

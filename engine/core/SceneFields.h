@@ -268,6 +268,18 @@ struct SceneFieldAccess {
         return requires { &T::template VisitOwnSceneFields<int>; };
     }
 
+    /// A component with a list derives from Clonable<Self, Base>, which names the next link of its
+    /// chain of lists; a struct needs nothing.
+    template <class T, class Dependent>
+    static constexpr bool NamesItsBase() {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            if constexpr (requires { typename T::ClonableSelf; }) return std::is_same_v<typename T::ClonableSelf, T>;
+            else return false;
+        } else {
+            return true;
+        }
+    }
+
     /// T declares a list itself (not only through a base).
     template <class T>
     static constexpr bool DeclaresOwnList() {
@@ -282,7 +294,7 @@ struct SceneFieldAccess {
         if constexpr (IsListed<T>()) {
             using Owner = OwnerOfList<T>;
             static_cast<const Owner&>(object).Owner::VisitOwnSceneFields(visit);
-            // A clonable class names its base; a class that is not clonable ends the chain.
+            // Every component with a list is Clonable<Self, Base>, which names the next link.
             if constexpr (requires { typename Owner::ClonableSelf; }) {
                 if constexpr (std::is_same_v<typename Owner::ClonableSelf, Owner>)
                     ForEachField<typename Owner::ClonableParent>(object, visit);
@@ -359,10 +371,13 @@ private:
 /// re-pointed into the copied tree. Fields of base classes are taken through the bases' own lists.
 ///
 ///   VORN_SCENE_FIELDS(_content, _button, _fadeSeconds)
-#define VORN_SCENE_FIELDS(...)                                                           \
-    friend struct ::Engine::SceneFieldAccess;                                            \
-    template <class SceneFieldVisit_>                                                    \
-    void VisitOwnSceneFields([[maybe_unused]] SceneFieldVisit_& visit) const {           \
-        using SceneFieldsOwner_ [[maybe_unused]] = std::remove_cvref_t<decltype(*this)>; \
-        VORN_DETAIL_FOR_EACH(VORN_DETAIL_SCENE_FIELD, __VA_ARGS__)                       \
+#define VORN_SCENE_FIELDS(...)                                                                         \
+    friend struct ::Engine::SceneFieldAccess;                                                          \
+    template <class SceneFieldVisit_>                                                                  \
+    void VisitOwnSceneFields([[maybe_unused]] SceneFieldVisit_& visit) const {                         \
+        using SceneFieldsOwner_ [[maybe_unused]] = std::remove_cvref_t<decltype(*this)>;               \
+        static_assert(::Engine::SceneFieldAccess::NamesItsBase<SceneFieldsOwner_, SceneFieldVisit_>(), \
+                      "a component with scene fields derives from Engine::Clonable<Self> or "          \
+                      "Engine::Clonable<Self, Base>, even when it is an abstract base");               \
+        VORN_DETAIL_FOR_EACH(VORN_DETAIL_SCENE_FIELD, __VA_ARGS__)                                     \
     }

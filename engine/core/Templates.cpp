@@ -12,6 +12,8 @@ void Templates::Register(const std::string& name, const std::function<void(Scene
 
 const SceneObject* Templates::Find(const std::string& name) { return Runtime::Current().FindTemplate(name); }
 
+std::vector<std::string> Templates::Names() { return Runtime::Current().TemplateNames(); }
+
 SceneObject* Templates::Instantiate(const std::string& name, Transform* parent) {
     const SceneObject* original = Find(name);
     if (!original) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -17,6 +18,8 @@ public:
     static void Register(const std::string& name, const std::function<void(SceneObject&)>& builder);
     /// The template's root, or null. Read-only: copy it with Instantiate.
     static const SceneObject* Find(const std::string& name);
+    /// The names of the registered templates, in the order first registered.
+    static std::vector<std::string> Names();
     /// A deep copy of the template under `parent` (null: a scene root), hooks run as for new objects.
     /// Logs an error and returns null for an unknown name.
     static SceneObject* Instantiate(const std::string& name, Transform* parent = nullptr);

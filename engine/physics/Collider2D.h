@@ -18,7 +18,7 @@ class Rigidbody2D;
 /// above it; without one it is a static collider that follows its transform. Disabling the
 /// component (or deactivating its object) takes it out of the simulation until re-enabled.
 /// Shapes are in the object's local space: scaled, rotated and moved with its transform.
-class Collider2D : public Component {
+class Collider2D : public Clonable<Collider2D> {
 public:
     ~Collider2D() override;
 

@@ -16,7 +16,7 @@ class Rigidbody2D;
 /// Base of the joints. A joint ties the Rigidbody2D of its own object to `ConnectedBody`, or to
 /// a fixed point of the world when there is none. It holds while the component is enabled; it is
 /// (re)built before the next step after any change, once both bodies exist.
-class Joint2D : public Component {
+class Joint2D : public Clonable<Joint2D> {
 public:
     ~Joint2D() override;
 

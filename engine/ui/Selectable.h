@@ -8,7 +8,7 @@ namespace Engine {
 
 /// Base of the controls (button, toggle, slider): the interactable flag and the graphic that
 /// shows the control's state.
-class Selectable : public Component {
+class Selectable : public Clonable<Selectable> {
 public:
     enum class State { Normal, Pressed, Disabled };
 

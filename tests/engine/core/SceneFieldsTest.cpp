@@ -24,21 +24,34 @@ struct Slot {
     VORN_SCENE_FIELDS(object, padding)
 };
 
-/// A base that is not clonable itself, with fields of its own.
-class Part : public Component {
+/// An abstract base with fields of its own.
+class Part : public Clonable<Part> {
 public:
     Handle<Component> sibling;
     int weight = 0;
 
 protected:
     Part() = default;
+    virtual void Mark() = 0;
 
 private:
     VORN_SCENE_FIELDS(sibling, weight)
 };
 
+/// A second abstract link of the chain, between the rig and its part.
+class Limb : public Clonable<Limb, Part> {
+public:
+    float reach = 0.0f;
+
+protected:
+    Limb() = default;
+
+private:
+    VORN_SCENE_FIELDS(reach)
+};
+
 /// References of every supported kind, between the objects of its own tree and to the outside.
-class Rig : public Clonable<Rig, Part> {
+class Rig : public Clonable<Rig, Limb> {
 public:
     Handle<SceneObject> arm;
     SceneObject* armPointer = nullptr;
@@ -53,6 +66,8 @@ public:
     int runs = 0;
 
 private:
+    void Mark() override {}
+
     VORN_SCENE_FIELDS(arm, armPointer, armTransform, fingers, pair, slots, spare, outside, label)
 };
 
@@ -124,6 +139,7 @@ TEST_F(SceneFieldsTest, EveryReferenceOfACopyPointsIntoTheCopy) {
         rig.outside = &world;
         rig.sibling = &counter;
         rig.weight = 3;
+        rig.reach = 1.5f;
         rig.label = "rig";
         rig.runs = 7;
     });
@@ -173,6 +189,7 @@ TEST_F(SceneFieldsTest, EveryReferenceOfACopyPointsIntoTheCopy) {
     EXPECT_EQ(rig.outside.Get(), &world) << "a reference out of the template stays where it was";
     EXPECT_EQ(rig.sibling.Get(), hand->GetComponent<Counter>()) << "a base's fields are copied and re-pointed";
     EXPECT_EQ(rig.weight, 3);
+    EXPECT_FLOAT_EQ(rig.reach, 1.5f) << "every link of the chain of bases gives its fields";
     EXPECT_EQ(rig.label, "rig");
     EXPECT_EQ(rig.runs, 0) << "what is not listed starts new";
 
@@ -200,16 +217,17 @@ TEST_F(SceneFieldsTest, ACopyOfALiveObjectTakesItsListedFieldsAndEnabledFlag) {
 }
 
 TEST_F(SceneFieldsTest, AReferenceToAComponentLeftOutOfTheCopyIsReportedWithItsField) {
-#ifndef NDEBUG
-    GTEST_SKIP() << "the check asserts in debug builds";
-#endif
     SceneObject& root = SceneObject::Create("Root");
     auto& fixed = root.AddComponent<Fixed>();
     root.AddComponent<Pointing>().fixed = &fixed;
+    // Debug builds stop at the check; release builds log it and go on.
+    EXPECT_DEBUG_DEATH(Instantiate(root), "Pointing.fixed on 'Root\\(Clone\\)' still points into the original");
+#ifdef NDEBUG
     LogCapture log;
     SceneObject* copy = Instantiate(root);
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Pointing.fixed on 'Root(Clone)' still points into the original"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "not clonable and was left out"));
     EXPECT_EQ(copy->GetComponent<Pointing>()->fixed.Get(), &fixed);
+#endif
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "RuntimeFixture.h"
 #include "engine/core/Log.h"
@@ -104,6 +106,11 @@ TEST_F(SceneTest, TemplatesInstantiateAsDeepCopiesUnderAParent) {
     ASSERT_NE(c, nullptr);
     EXPECT_FLOAT_EQ(c->speed, 9.0f);
     EXPECT_NE(c, sa);
+
+    // Registering a name again replaces that template in its place.
+    Templates::Register("Prefabs/Cup", [](SceneObject&) {});
+    Templates::Register("Prefabs/Fan", [](SceneObject&) {});
+    EXPECT_EQ(Templates::Names(), (std::vector<std::string>{"Prefabs/Fan", "Prefabs/Cup"}));
 }
 
 TEST_F(SceneTest, UnclonableComponentsAreLeftOutWithAnError) {

@@ -245,6 +245,23 @@ TEST_F(DebugOptions, WinLevelEndsTheRunningChallengeLevelAsWon) {
     EXPECT_TRUE(s.WaitForScreen("reward panel", 10.0)) << s.Summary();
 }
 
+TEST_F(DebugOptions, TheInterfaceSwitchesHideAndShowTheMenuAndTheRunningLevelsTexts) {
+    PlayedSession s;
+    ASSERT_TRUE(s.Launch());
+    Set("常用", "是否显示主界面UI", "false");
+    EXPECT_FALSE(s.Shows("Endless"));
+    Set("常用", "是否显示主界面UI", "true");
+    EXPECT_TRUE(s.Shows("Endless"));
+    ASSERT_TRUE(s.StartNormalRun());
+    s.RunSeconds(1.0);
+    ASSERT_FALSE(s.TextAt("HUD/GameContent/Score").empty());
+    Set("常用", "是否显示关卡UI", "false");
+    EXPECT_EQ(Option("常用", "是否显示关卡UI").Get(), "false");
+    EXPECT_TRUE(s.TextAt("HUD/GameContent/Score").empty());
+    Set("常用", "是否显示关卡UI", "true");
+    EXPECT_FALSE(s.TextAt("HUD/GameContent/Score").empty());
+}
+
 TEST_F(DebugOptions, CurrencySkinsAndSwitches) {
     PlayedSession s;
     ASSERT_TRUE(s.Launch());

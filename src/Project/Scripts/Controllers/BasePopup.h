@@ -20,7 +20,7 @@ class Controller_Popup;
 /// Base of every popup of the game scene. Popups come from Controller_Popup, pooled per class: a
 /// popup is either active (under the show parent, visible) or idle (in its pool, under the hide
 /// parent, inactive, alpha 0). It goes idle only through Hide.
-class BasePopup : public Engine::Component, public Engine::IInjectable {
+class BasePopup : public Engine::Clonable<BasePopup>, public Engine::IInjectable {
 public:
     /// Seconds of the window's scale-in and scale-out.
     static constexpr float kScaleSeconds = 0.35f;

@@ -7,6 +7,7 @@
 
 #include "Project/Scripts/Configs/Config_Level.h"
 #include "Project/Scripts/Controllers/IController_Level.h"
+#include "Project/Scripts/Stages/BaseStage.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"

@@ -26,6 +26,7 @@ void PropBuyPopup_Builder::Register() {
         popup.buyCost = &W::Label("Cost", popup._goldButton->GetSceneObject(), {0, 0}, {170, 80}, 28, "0");
         popup._adButton = &W::Button("Video", window, {100, -140}, {170, 80}, "watch_video");
         popup._closeButton = &W::Button("Close", window, {180, 200}, {50, 50}, "", W::kClose);
+        W::Picture("Icon", popup._closeButton->GetSceneObject(), {0, 0}, {30, 30}, "icon_close");
     });
 }
 

@@ -7,7 +7,6 @@
 #include "Project/Scripts/UI/Widgets_Game_UI.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
@@ -26,8 +25,6 @@ constexpr float kRowHeight = 36.0f;
 constexpr Engine::Color kHeading{0.95f, 0.8f, 0.35f, 1.0f};
 constexpr Engine::Color kRow{0.22f, 0.25f, 0.38f, 1.0f};
 constexpr Engine::Color kEditingRow{0.45f, 0.35f, 0.15f, 1.0f};
-
-const Engine::Runtime* gPanelRuntime = nullptr;
 
 std::string Key(const Outside::DebugOption& option) {
     return option.Category + "\n" + (option.DisplayName.empty() ? option.Name : option.DisplayName);
@@ -50,10 +47,7 @@ void DropLastCharacter(std::string& text) {
 
 Panel_Debug_Options* Panel_Debug_Options::CreateOnce() {
     if (!SROptions::IsDevelopmentBuild()) return nullptr;
-    Engine::Runtime* runtime = &Engine::Runtime::Current();
-    if (gPanelRuntime == runtime)
-        if (auto* existing = Engine::FindObjectOfType<Panel_Debug_Options>(true)) return existing;
-    gPanelRuntime = runtime;
+    if (auto* existing = Engine::FindObjectOfType<Panel_Debug_Options>(true)) return existing;
     auto& root = Engine::SceneObject::Create("Panel_Debug_Options");
     root.AddComponent<Engine::RectTransform>();
     auto& canvas = root.AddComponent<Engine::Canvas>();

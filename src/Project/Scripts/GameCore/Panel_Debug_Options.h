@@ -24,7 +24,7 @@ public:
     static constexpr const char* kKey = "F1";
     static constexpr int kRowsPerPage = 22;
 
-    /// Makes the panel's object (kept across scene loads) once per runtime; nothing in a release build.
+    /// The panel, made (kept across scene loads) when there is none yet; null in a release build.
     static Panel_Debug_Options* CreateOnce();
 
     bool IsOpen() const { return _open; }

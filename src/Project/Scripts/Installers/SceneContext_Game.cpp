@@ -1,12 +1,15 @@
 #include "Project/Scripts/Installers/SceneContext_Game.h"
 
+#include "Project/Scripts/Controllers/Controller_Level.h"
 #include "Project/Scripts/Game/Scene_Run.h"
 #include "Project/Scripts/Tutorial/Controller_Tutorial_Builder.h"
 #include "Project/Scripts/Tutorial/ViewModels/Model_Hand_Tutorial_View_Builder.h"
 #include "Project/Scripts/Tutorial/ViewModels/Model_Slow_Fade_Screen_View_Builder.h"
 #include "Project/Scripts/UI/Leaderboard/Screens_Leaderboard_UI.h"
+#include "Project/Scripts/UI/Panel_Arcade_Game.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
+#include "engine/ui/RichText.h"
 
 namespace Vorn::Installers {
 
@@ -15,9 +18,12 @@ SceneContext_Game& SceneContext_Game::Create() {
     // object made below) runs before the Start of the objects it injects.
     auto& context = Engine::SceneObject::Create("SceneContext").AddComponent<SceneContext_Game>();
     context._context = &context.GetSceneObject().AddComponent<Engine::SceneContext>();
-    Game::Scene_Run::Build();
+    const auto run = Game::Scene_Run::Build();
     UI::Screens_Game_UI::RegisterPopups(context._popupConfig);
     const auto screens = UI::Screens_Game_UI::Build();
+    // What the debug options hide of a running level: the HUD's texts (nothing else switches them).
+    for (const auto& text : {screens.hud->_scoreText, screens.hud->_levelText, screens.hud->_chapterText})
+        if (auto* shown = text.Get()) run.level->_gameUI.emplace_back(&shown->GetSceneObject());
     UI::Leaderboard::Screens_Leaderboard_UI::Build(*screens.canvas, screens.showParent);
     context.Compose(screens);
     return context;

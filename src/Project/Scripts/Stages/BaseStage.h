@@ -11,7 +11,7 @@ namespace Vorn::Stages {
 
 /// A stage template's component: its id in the stage catalogue and the heights the level runner
 /// stacks and waits by. Two forms exist: OldStage (every stage a level plays) and Stage.
-class BaseStage : public Engine::Component {
+class BaseStage : public Engine::Clonable<BaseStage> {
 public:
     const std::string& Id() const { return _id; }
     /// Kept for the authoring tools; the id is fixed when the template is built.

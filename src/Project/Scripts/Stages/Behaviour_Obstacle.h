@@ -8,7 +8,7 @@ namespace Vorn::Stages {
 
 /// An obstacle part that starts a behaviour once activated (by distance, by a contact or by an
 /// activator). Needs a Rigidbody2D on its object.
-class Behaviour_Obstacle : public Checker_Obstacle_Distance {
+class Behaviour_Obstacle : public Engine::Clonable<Behaviour_Obstacle, Checker_Obstacle_Distance> {
 public:
     bool _changeGravityScaleWhenActivated = false;
     float _gravityScaleWhenActivated = 0.0f;

@@ -17,7 +17,7 @@ public:
 
 /// Keeps an obstacle part still until the camera has climbed `ActivationDistance` world units
 /// since the part was created, then calls OnDistanceActivated once.
-class Checker_Obstacle_Distance : public Engine::Component, public IBalloonObserver {
+class Checker_Obstacle_Distance : public Engine::Clonable<Checker_Obstacle_Distance>, public IBalloonObserver {
 public:
     bool ObserveDistance() const override { return _needObserveDistance; }
     float ActivationDistance() const override { return _activationDistance; }

@@ -22,6 +22,7 @@ MainMenu_Builder::Screen MainMenu_Builder::Build(Engine::SceneObject& canvas) {
     menu._selfCanvasGroup = &menuObject.AddComponent<Engine::CanvasGroup>();
     auto& content = W::Full("Content", menuObject);
     menu._content = &content;
+    menu._mainMenuUI.emplace_back(&content);  // what the debug options hide
     menu._mainCanvasGroups.emplace_back(&content.AddComponent<Engine::CanvasGroup>());
     auto& chapter = W::Term("Chapter", content, {0, 360}, {460, 60}, 38, "HOME_CHPT");
     menu._localizationParamsManager = chapter.GetComponent<Engine::LocalizationParams>();
@@ -60,8 +61,13 @@ MainMenu_Builder::Screen MainMenu_Builder::Build(Engine::SceneObject& canvas) {
     menu._leaderboardButton = &league.GetSceneObject();
     auto& settings =
         W::OnClick(W::Button("Settings", content, {200, 420}, {90, 60}, ""), &menu, &MainMenu::OnClickSettings);
-    W::Term("Label", settings.GetSceneObject(), {0, 0}, {86, 56}, 19, "SETTINGS");
-    W::OnClick(W::Button("Premium", content, {180, 120}, {150, 60}, "premium"), &menu, &MainMenu::OnPremiumButtonClick);
+    // The gear over the word, as on the tab bar.
+    W::Picture("Icon", settings.GetSceneObject(), {0, 12}, {30, 30}, "icon_settings");
+    W::Term("Label", settings.GetSceneObject(), {0, -15}, {86, 28}, 17, "SETTINGS");
+    auto& premium = W::OnClick(W::Button("Premium", content, {180, 120}, {150, 60}, "premium"), &menu,
+                               &MainMenu::OnPremiumButtonClick);
+    // A badge on the corner, clear of the label.
+    W::Picture("Icon", premium.GetSceneObject(), {-70, 30}, {40, 40}, "icon_premium");
     W::OnClick(W::Button("Share", content, {-180, 120}, {150, 60}, "share"), &menu, &MainMenu::OnButton_ShareClick);
     menu._characterImg = &W::Icon("Balloon", content, {-40, 120}, {60, 60}, Color::White());
     menu._mountImg = &W::Icon("Protector", content, {40, 120}, {52, 52}, Color::White());

@@ -17,20 +17,20 @@ MainScenePanel& MainScenePanel_Builder::Build(Engine::SceneObject& canvas) {
     auto& barBg = W::Full("Background", barObject);
     W::Panel(barBg, W::kPanel);
     bar._panelBg = &barBg;
-    auto tab = [&](const char* name, float x, const char* term, void (MainScenePanel::*click)()) {
+    auto tab = [&](const char* name, float x, const char* term, const char* picture, void (MainScenePanel::*click)()) {
         auto& button =
             W::OnClick(W::Button(name, barBg, {x, 0}, {160, 90}, "", Engine::Color{0, 0, 0, 0}), &bar, click);
         auto& object = button.GetSceneObject();
         object.AddComponent<Button_Sound>();
         W::Term("Label", object, {0, -22}, {160, 36}, 24, term);
-        auto& icon = W::Icon("Icon", object, {0, 14}, {36, 18}, Engine::Color::White());
+        auto& icon = W::Picture("Icon", object, {0, 18}, {40, 40}, picture);
         auto& navigate = object.AddComponent<Navigate_Button>();
         navigate.m_icon = &icon;
         return &navigate;
     };
-    bar._shopButton = tab("Shop", -180, "TAB_SHOP", &MainScenePanel::OnShopClick);
-    bar._mainMenuButton = tab("Menu", 0, "TAB_MENU", &MainScenePanel::OnMainMenuClick);
-    bar._skinButton = tab("Skins", 180, "TAB_SKINS", &MainScenePanel::OnSkinClick);
+    bar._shopButton = tab("Shop", -180, "TAB_SHOP", "icon_shop", &MainScenePanel::OnShopClick);
+    bar._mainMenuButton = tab("Menu", 0, "TAB_MENU", "icon_play", &MainScenePanel::OnMainMenuClick);
+    bar._skinButton = tab("Skins", 180, "TAB_SKINS", "icon_skins", &MainScenePanel::OnSkinClick);
     return bar;
 }
 

@@ -27,7 +27,7 @@ namespace Vorn::UI {
 
 /// What the shop's two kinds of tile share: the catalogue entry they name by `shopId`, its icon and
 /// the amount of its first reward, and their button, whose click is OnClick.
-class Shop_Tile : public Engine::Component, public Engine::IInjectable {
+class Shop_Tile : public Engine::Clonable<Shop_Tile>, public Engine::IInjectable {
 public:
     void Construct(Configs::IProvider_Shop& shopItemConfig, Controllers::Controller_Popup& controllerPopup);
     void InjectDependencies(Engine::DiContainer& container) override;

@@ -46,6 +46,13 @@ Engine::Image& Widgets_Game_UI::Icon(const std::string& name, SceneObject& paren
     return image;
 }
 
+Engine::Image& Widgets_Game_UI::Picture(const std::string& name, SceneObject& parent, Vector2 position, Vector2 size,
+                                        const std::string& sprite) {
+    auto& image = Icon(name, parent, position, size, Engine::Color::White());
+    image.SetSprite(Engine::Sprite::Named(sprite));
+    return image;
+}
+
 namespace {
 Engine::RichText& Text(const std::string& name, SceneObject& parent, Vector2 position, Vector2 size, float fontSize) {
     auto& object = Widgets_Game_UI::Node(name, parent, position, size);

@@ -54,6 +54,9 @@ public:
     /// A coloured picture at `position` that lets clicks through.
     static Engine::Image& Icon(const std::string& name, Engine::SceneObject& parent, Engine::Vector2 position,
                                Engine::Vector2 size, Engine::Color color);
+    /// An icon drawn in its sprite's own colours (sprite `sprite`), letting clicks through.
+    static Engine::Image& Picture(const std::string& name, Engine::SceneObject& parent, Engine::Vector2 position,
+                                  Engine::Vector2 size, const std::string& sprite);
 
     // texts
     /// A centred text that lets clicks through.

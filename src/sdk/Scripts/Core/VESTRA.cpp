@@ -55,8 +55,6 @@ Engine::Task<> DeliverOnMainThread(std::function<void(const std::string&)> callb
 
 }  // namespace
 
-VESTRA::VESTRA(const VESTRA& other) : Clonable(other), IsAttFlowCompleted(other.IsAttFlowCompleted) {}
-
 // creation
 
 void VESTRA::Awake() {

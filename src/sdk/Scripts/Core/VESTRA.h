@@ -34,7 +34,6 @@ public:
     static constexpr const char* ZeroAdvertisingId = "00000000-0000-0000-0000-000000000000";
 
     VESTRA() = default;
-    VESTRA(const VESTRA& other);
 
     // for the game
     /// Raised by Init, before anything online starts; a handler added after Init is never called.
@@ -112,6 +111,8 @@ private:
     std::shared_ptr<Outside::ReviewManager> _reviewManager;
     std::optional<Outside::ReviewInfo> _reviewInfo;
     static inline const char* _environment = "production";
+
+    VORN_SCENE_FIELDS(IsAttFlowCompleted)
 };
 
 }  // namespace VESTRA::Core

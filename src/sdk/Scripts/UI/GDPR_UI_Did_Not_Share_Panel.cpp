@@ -8,14 +8,8 @@ namespace VESTRA::UI {
 void GDPR_UI_Did_Not_Share_Panel::Start() {
     const auto texts = ReadTexts("Start");
     if (!texts) return;
-    SetText(TitleText, texts->warning_result_title());
-    SetText(DescText, texts->warning_result_desc());
-    SetText(BackButtonText, texts->warning_result_accept_button());
-    SetText(ConfirmText, texts->warning_result_confirm());
-}
-
-void GDPR_UI_Did_Not_Share_Panel::OnCancelClicked() {
-    if (auto* ui = GDPRUI::Instance()) ui->ActivatePanel_Settings();
+    SetTexts(texts->warning_result_title(), texts->warning_result_desc(), texts->warning_result_accept_button(),
+             texts->warning_result_confirm());
 }
 
 void GDPR_UI_Did_Not_Share_Panel::OnAcceptClicked() {

@@ -20,7 +20,7 @@ class Text_Link_Click;
 
 /// What the consent screens share: their texts stored under "VESTRA.GDPR", and their buttons and
 /// links bound to handlers (wired when a screen is created, so copies of the canvas work too).
-class GDPR_UI_Screen : public Core::Behaviour_VESTRA_Mono {
+class GDPR_UI_Screen : public Engine::Clonable<GDPR_UI_Screen, Core::Behaviour_VESTRA_Mono> {
 public:
     using Localization = Pkw::Io::GameConfig::Proto::Config::V3::Resources::Localization;
     /// Stands for the application's product name in a title.

@@ -8,14 +8,7 @@ namespace VESTRA::UI {
 void GDPR_UI_Warning::Start() {
     const auto texts = ReadTexts("Start");
     if (!texts) return;
-    SetText(TitleText, texts->warning_title());
-    SetText(DescText, texts->warning_desc());
-    SetText(BackButtonText, texts->warning_accept_button());
-    SetText(ConfirmText, texts->warning_confirm());
-}
-
-void GDPR_UI_Warning::OnCancelClicked() {
-    if (auto* ui = GDPRUI::Instance()) ui->ActivatePanel_Settings();
+    SetTexts(texts->warning_title(), texts->warning_desc(), texts->warning_accept_button(), texts->warning_confirm());
 }
 
 void GDPR_UI_Warning::OnAcceptClicked() {

@@ -8,7 +8,7 @@ namespace VESTRA::UI::IDFAOptin {
 
 /// Popup types 18 and 19: a yes-or-no dialog under one of three top pictures, with a more-info
 /// page. The accept keeps the view up until the real dialog is answered.
-class Dialog_Icon_IDFA_Optin : public Popup_IDFA_Optin {
+class Dialog_Icon_IDFA_Optin : public Engine::Clonable<Dialog_Icon_IDFA_Optin, Popup_IDFA_Optin> {
 public:
     Engine::Handle<Engine::RichText> TitleText, DescText, OptionNoText, OptionYesText;
     Engine::Handle<Engine::RectTransform> OptionYesButton, OptionNoButton;

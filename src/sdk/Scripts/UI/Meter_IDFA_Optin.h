@@ -7,7 +7,7 @@ namespace VESTRA::UI::IDFAOptin {
 
 /// What the two tap meters share: each tap adds "progress_amount" percent, "tap_count" taps
 /// accept, and with "kill_progress" the bar drains by 0.11 of its length per second.
-class Meter_IDFA_Optin : public Popup_IDFA_Optin {
+class Meter_IDFA_Optin : public Engine::Clonable<Meter_IDFA_Optin, Popup_IDFA_Optin> {
 public:
     static constexpr float kDecreasePerSecond = 0.11f;
     static constexpr float kBarSeconds = 0.1f;

@@ -34,7 +34,7 @@ struct Timer_X_Button {
 /// through the live controller, translates what it shows, takes its captions from the first
 /// option-1 and option-0 buttons, and has its buttons bound to handlers (wired when it wakes, so
 /// copies of the canvas work too).
-class Popup_IDFA_Optin : public Core::Behaviour_VESTRA_Mono {
+class Popup_IDFA_Optin : public Engine::Clonable<Popup_IDFA_Optin, Core::Behaviour_VESTRA_Mono> {
 public:
     using Config_Optin = UI_IDFA_Optin::Config_Optin;
     using OptinText = UI_IDFA_Optin::OptinText;
