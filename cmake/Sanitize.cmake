@@ -5,6 +5,9 @@ if(VORN_SANITIZE)
   set(VORN_SANITIZE_FLAGS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_compile_options(${VORN_SANITIZE_FLAGS} -fno-omit-frame-pointer)
   add_link_options(${VORN_SANITIZE_FLAGS})
+  # GCC 12 misreads the instrumented code of <regex>'s std::function members as possibly
+  # uninitialised; the normal builds keep that warning.
+  add_compile_options(-Wno-maybe-uninitialized)
 endif()
 
 # VORN_FUZZ: every target instrumented for libFuzzer's coverage, with the same sanitizers; the

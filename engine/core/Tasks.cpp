@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -89,7 +90,16 @@ void Tasks::MainThreadAwaiter::await_suspend(std::coroutine_handle<> handle) con
         handle.destroy();
         return;
     }
-    Runtime::Current().Post([handle] { handle.resume(); });
+    // A resumption still queued when the runtime ends is never run; the frame goes with it.
+    struct Pending {
+        std::coroutine_handle<> handle;
+        ~Pending() {
+            if (handle) handle.destroy();
+        }
+    };
+    auto pending = std::make_shared<Pending>();
+    pending->handle = handle;
+    Runtime::Current().Post([pending] { std::exchange(pending->handle, {}).resume(); });
 }
 
 Task<int> Tasks::WhenAny(std::vector<Task<>> tasks) {

@@ -21,12 +21,15 @@ using BackendTest::Server_Game_Config_Test;
 
 // Main menu "Endless", the prop picker's "Start", the level-ready "Start" (the run's first touch),
 // then the finger pulls the protector into the bottom-left corner and stays there: a little after
-// 30 s an obstacle hits the balloon.
+// 30 s of the run an obstacle hits the balloon. A headless run plays game seconds in a fraction of
+// a millisecond while the backend answers in real time, so the run starts after 5000 s in the menu (about half a
+// second), well after the configuration has come in.
 constexpr const char* kStartARun =
-    "11.5 down 110 210\n11.6 up 110 210\n"
-    "12.5 down 270 300\n12.6 up 270 300\n"
-    "14.5 down 270 360\n14.6 up 270 360\n"
-    "15.0 down 270 480\n15.3 move 150 700\n15.6 move 30 930\n";
+    "5011.5 down 110 210\n5011.6 up 110 210\n"
+    "5012.5 down 270 300\n5012.6 up 270 300\n"
+    "5014.5 down 270 360\n5014.6 up 270 360\n"
+    "5015.0 down 270 480\n5015.3 move 150 700\n5015.6 move 30 930\n";
+constexpr const char* kSeconds = "5038";
 
 // The stage the balloon was hit in, as the game event log writes it.
 constexpr const char* kHit = "\tresult : lose\n";
@@ -47,10 +50,10 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(_dir); }
 
-    /// 38 s of the game against `server`, on a data folder of its own.
+    /// The game against `server`, on a data folder of its own.
     RunResult Play(const Server_Game_Config_Test& server, const std::string& name) {
-        return RunVorn("--headless --seconds 38 --seed 3 --backend " + server.Address() + " --data-dir " +
-                       (_dir / name).string() + " --input " + (_dir / "input.txt").string());
+        return RunVorn(std::string("--headless --seconds ") + kSeconds + " --seed 3 --backend " + server.Address() +
+                       " --data-dir " + (_dir / name).string() + " --input " + (_dir / "input.txt").string());
     }
 
     static Pkw::Io::GameConfig::Proto::Config::V6::Resources::Config WithContinueCount(
@@ -91,9 +94,9 @@ TEST_F(VornBackendTest, ABackendThatIsNotThereLeavesTheGameItsDefaults) {
         Server_Game_Config_Test gone;  // a port nothing listens on any more
         port = gone.Port();
     }
-    const RunResult run =
-        RunVorn("--headless --seconds 38 --seed 3 --backend 127.0.0.1:" + std::to_string(port) + " --data-dir " +
-                (_dir / "data").string() + " --input " + (_dir / "input.txt").string());
+    const RunResult run = RunVorn(std::string("--headless --seconds ") + kSeconds +
+                                  " --seed 3 --backend 127.0.0.1:" + std::to_string(port) + " --data-dir " +
+                                  (_dir / "data").string() + " --input " + (_dir / "input.txt").string());
     ASSERT_EQ(run.status, 0) << run.output;
     ASSERT_NE(run.output.find(kHit), std::string::npos) << "the balloon was hit";
     EXPECT_EQ(run.output.find(kDeclined), std::string::npos) << "the offer comes with the game's own count";

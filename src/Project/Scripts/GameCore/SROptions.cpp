@@ -30,7 +30,9 @@
 #include "engine/outside/Clipboard.h"
 #include "engine/outside/DebugConsole.h"
 #include "sdk/Scripts/Ads/VESTRAAds.h"
+#include "sdk/Scripts/Internal/Keys_IDFA_Optin.h"
 #include "sdk/Scripts/UI/GDPRUI.h"
+#include "sdk/Scripts/UI/UI_IDFA_Optin.h"
 
 using namespace Vorn;
 
@@ -448,11 +450,13 @@ void SROptions::Apply() {
 }
 
 void SROptions::Clear() {
-    Engine::Prefs::DeleteKey("IDFAOptinResponse");
-    const std::string test = CurrentOptinTestIdentifier ? CurrentOptinTestIdentifier() : std::string();
+    using Keys = VESTRA::Internal::Keys_IDFA_Optin;
+    Engine::Prefs::DeleteKey(Keys::Response);
+    const std::string test = CurrentOptinTestIdentifier
+                                 ? CurrentOptinTestIdentifier()
+                                 : VESTRA::UI::IDFAOptin::UI_IDFA_Optin::GetCurrentTestIdentifier();
     if (!test.empty())
-        for (const char* suffix : {"_shown_amount", "_shown", "_optin_shown", "_custom_choice_clicked"})
-            Engine::Prefs::DeleteKey(test + suffix);
+        for (const auto& key : Keys::TestKeys(test)) Engine::Prefs::DeleteKey(key);
     // Flushed in either case, so the deletion survives a killed app.
     Engine::Prefs::Save();
 }

@@ -64,6 +64,7 @@ public:
     /// Unregisters and drops the object and resets every flag (between tests).
     static void Reset();
     /// The opt-in screen's current test identifier; empty while the game has no opt-in screen.
+    /// Unset: the opt-in controller's own.
     static inline std::function<std::string()> CurrentOptinTestIdentifier;
 
     /// The panel's entries in declaration order.

@@ -5,6 +5,7 @@
 
 #include "Project/Scripts/Data/Manager_Save.h"
 #include "Project/Scripts/UI/UIManager.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/DiContainer.h"
 #include "engine/tween/Tweens.h"
@@ -70,13 +71,14 @@ void CoinPanel::RefreshCurrency() {
     auto value = std::make_shared<float>(static_cast<float>(from));
     Engine::Handle<Engine::RichText> label(text);
     Engine::Handle<CoinPanel> self(this);
-    m_Tweener = Engine::Tweens::To<float>([value] { return *value; },
-                                          [value, label](const float& v) {
-                                              *value = v;
-                                              if (auto* l = label.Get())
-                                                  l->SetText(std::to_string(static_cast<std::int32_t>(v)));
-                                          },
-                                          static_cast<float>(to), kCountSeconds)
+    m_Tweener = Engine::Tweens::To<float>(
+                    [value] { return *value; },
+                    [value, label](const float& v) {
+                        *value = v;
+                        if (auto* l = label.Get())
+                            l->SetText(std::to_string(Engine::Numbers::SaturatingTruncate<std::int32_t>(v)));
+                    },
+                    static_cast<float>(to), kCountSeconds)
                     ->OnComplete([self, label] {
                         auto* panel = self.Get();
                         auto* l = label.Get();

@@ -105,6 +105,15 @@ Engine::ParticleSystem& Particles(const std::string& name, SceneObject& parent) 
     return particles;
 }
 
+/// The emoji pictures and the two particle systems the answer animations of types 1 and 2 play.
+template <class T>
+void Emotions(T& v, SceneObject& view) {
+    v.HappyEmojiSprite = Engine::Sprite::Named("Optin_EmojiHappy");
+    v.PensiveEmojiSprite = Engine::Sprite::Named("Optin_EmojiPensive");
+    v.ConfettiParticle = &Particles("ConfettiParticle", view);
+    v.EmojiParticle = &Particles("EmojiParticle", view);
+}
+
 void BuildType1(SceneObject& root, UI_IDFA_Optin& ui) {
     SceneObject* card = nullptr;
     auto& v = View<IDFAOptinPopupType1>(root, "Type1", {440, 600}, card);
@@ -120,6 +129,7 @@ void BuildType1(SceneObject& root, UI_IDFA_Optin& ui) {
     v.PopupBackgroundImage = card->GetComponent<Engine::Image>();
     v.TitleText = &Label("Title", *card, {0, 230}, {400, 80}, 28, "Allow tracking?");
     v.TitleText->SetFontStyle(Engine::RichText::Bold);
+    v.TitleText->SetRaycastTarget(true);  // its links take clicks
     v.DescText = &Label("Desc", *card, {0, 110}, {400, 150}, 20, "");
     v.QuestionIcon = &Picture("QuestionIcon", *card, {0, 110}, {120, 120}, Color{1, 1, 1, 1});
     v.Seperator1 = &Picture("Seperator1", *card, {0, 10}, {440, 2}, Color{1, 1, 1, 0.3f});
@@ -149,11 +159,8 @@ void BuildType1(SceneObject& root, UI_IDFA_Optin& ui) {
     v.IconViolet = Engine::Sprite::Named("Optin_IconViolet");
     v.IconSugar = Engine::Sprite::Named("Optin_IconSugar");
     v.IconHeart = Engine::Sprite::Named("Optin_IconHeart");
-    v.HappyEmojiSprite = Engine::Sprite::Named("Optin_EmojiHappy");
-    v.PensiveEmojiSprite = Engine::Sprite::Named("Optin_EmojiPensive");
     v.YoutubeIconSprite = Engine::Sprite::Named("Optin_IconVideo");
-    v.ConfettiParticle = &Particles("ConfettiParticle", view);
-    v.EmojiParticle = &Particles("EmojiParticle", view);
+    Emotions(v, view);
     v.Bind(yes.button, &IDFAOptinPopupType1::OnOptionYes);
     v.Bind(no.button, &IDFAOptinPopupType1::OnPopupNo);
     v.Bind(x.button, &IDFAOptinPopupType1::OnClickedX);
@@ -173,8 +180,6 @@ void BuildType2(SceneObject& root, UI_IDFA_Optin& ui) {
     v.StylizedIconSprite = Engine::Sprite::Named("Optin_IconShieldStylized");
     v.NonStylizedButtonSprite = Engine::Sprite::Named("Optin_ButtonPlain");
     v.StylizedButtonSprite = Engine::Sprite::Named("Optin_ButtonStylized");
-    v.HappyEmojiSprite = Engine::Sprite::Named("Optin_EmojiHappy");
-    v.PensiveEmojiSprite = Engine::Sprite::Named("Optin_EmojiPensive");
     v.TopIconImage = &Picture("TopIcon", *card, {0, 200}, {120, 120}, Color{1, 1, 1, 1});
     v.TitleText = &Label("Title", *card, {0, 100}, {420, 70}, 28, "");
     v.TitleText->SetFontStyle(Engine::RichText::Bold);
@@ -197,8 +202,7 @@ void BuildType2(SceneObject& root, UI_IDFA_Optin& ui) {
     overlay.GetTransform().SetSiblingIndex(0);
     view.GetComponent<Engine::Image>()->SetColor(kClear);
     v.Overlay = &overlay;
-    v.ConfettiParticle = &Particles("ConfettiParticle", view);
-    v.EmojiParticle = &Particles("EmojiParticle", view);
+    Emotions(v, view);
     v.Bind(yes.button, &IDFAOptinPopupType2::OnOptionYes);
     v.Bind(no.button, &IDFAOptinPopupType2::OnOptionNo);
     v.Bind(x.button, &IDFAOptinPopupType2::OnXButtonClick);
@@ -341,9 +345,11 @@ void BuildMeters(SceneObject& root, UI_IDFA_Optin& ui) {
     auto& v11 = BuildMeter<IDFAOptinPopupType11>(root, "Type11", card);
     auto* bar = card->GetTransform().Find("ProgressBar");
     v11.ProgressBarText = &Label("Percent", *card, {0, 60}, {200, 40}, 22, "0%");
-    auto& stick = Node("Stick", bar->GetSceneObject(), {-200, 0}, {8, 56});
+    auto& stick = Node("Stick", bar->GetSceneObject(), {-10, 0}, {8, 56});
     stick.AddComponent<Engine::Image>().SetColor(kInk);
     v11.Stick = stick.GetComponent<Engine::RectTransform>();
+    v11.Stick->SetAnchorMin({0, 0.5f});
+    v11.Stick->SetAnchorMax({0, 0.5f});
     v11.DiamondIcon =
         Picture("Diamond", *card, {210, 0}, {50, 50}, Color{1, 1, 1, 1}, "Optin_Diamond").GetRectTransform();
     ui.Type11 = &v11;

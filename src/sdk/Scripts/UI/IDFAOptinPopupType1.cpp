@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "sdk/Scripts/Internal/Utils/Utils_Device.h"
 
 namespace VESTRA::UI::IDFAOptin {
 
@@ -240,6 +242,14 @@ void IDFAOptinPopupType1::OnPopupNo() {
 
 void IDFAOptinPopupType1::OnClickedX() {
     if (Controller()) Controller()->OnClickedX();
+}
+
+void IDFAOptinPopupType1::OnPointerClick(Engine::PointerEventData& data) {
+    const auto* link = TitleText ? TitleText->LinkAt(data.position) : nullptr;
+    if (!link) return;
+    const auto index = link - TitleText->Links().data();
+    Engine::Log::Info("Clicked link " + std::to_string(index));
+    VESTRA::Internal::Utils::Utils_Device::LaunchInAppBrowser(link->id);
 }
 
 void IDFAOptinPopupType1::PlayEmojiParticles(bool option) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Vector3.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Sprite.h"
 #include "sdk/Scripts/UI/Popup_IDFA_Optin.h"
 
@@ -14,7 +15,8 @@ namespace VESTRA::UI::IDFAOptin {
 
 /// Popup type 1: a system-alert look in light or dark colours, decorated by its extras, with
 /// step pages, question pages and a switch of captions.
-class IDFAOptinPopupType1 : public Engine::Clonable<IDFAOptinPopupType1, Popup_IDFA_Optin> {
+class IDFAOptinPopupType1 : public Engine::Clonable<IDFAOptinPopupType1, Popup_IDFA_Optin>,
+                            public Engine::IPointerClickHandler {
 public:
     Engine::Handle<Engine::Image> BackgroundTop, BackgroundBottom, BackgroundFull;
     Engine::Handle<Engine::RichText> TitleText, DescText, YesButton, NoButton;
@@ -31,6 +33,8 @@ public:
     void OnOptionYes();
     void OnPopupNo();
     void OnClickedX();
+    /// A click on a link of the title opens the link's address in the in-app browser.
+    void OnPointerClick(Engine::PointerEventData& data) override;
 
     /// The caption colour of a plain page.
     static constexpr Engine::Color kCaptionColor{48 / 255.0f, 123 / 255.0f, 246 / 255.0f, 1};

@@ -8,7 +8,8 @@ namespace VESTRA::UI::IDFAOptin {
 /// view up until the real dialog is answered.
 class IDFAOptinPopupType11 : public Engine::Clonable<IDFAOptinPopupType11, Meter_IDFA_Optin> {
 public:
-    static constexpr float kBarLength = 775;
+    /// The bar's length in the template; the handle is placed from its left end.
+    static constexpr float kBarLength = 400;
 
     Engine::Handle<Engine::RichText> ProgressBarText;
     Engine::Handle<Engine::RectTransform> Stick, DiamondIcon;

@@ -10,6 +10,9 @@ namespace VESTRA::UI::IDFAOptin {
 /// page. The accept keeps the view up until the real dialog is answered.
 class Dialog_Icon_IDFA_Optin : public Engine::Clonable<Dialog_Icon_IDFA_Optin, Popup_IDFA_Optin> {
 public:
+    // Clonable so that a copy of a dialog takes the fields of every base.
+    Dialog_Icon_IDFA_Optin() = default;
+
     Engine::Handle<Engine::RichText> TitleText, DescText, OptionNoText, OptionYesText;
     Engine::Handle<Engine::RectTransform> OptionYesButton, OptionNoButton;
 
@@ -18,9 +21,8 @@ public:
     void OnClickedNo();
 
 protected:
-    Dialog_Icon_IDFA_Optin() = default;
     /// The default, warning and games pictures, in that order.
-    virtual std::array<Engine::RectTransform*, 3> Pictures() const = 0;
+    virtual std::array<Engine::RectTransform*, 3> Pictures() const { return {}; }
 
 private:
     bool _moreInfoTransitioned = false;

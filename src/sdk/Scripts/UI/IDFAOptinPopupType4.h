@@ -24,6 +24,8 @@ public:
     void OnClickedX();
 
 protected:
+    /// The controller does not refresh this view: it sets itself up each time it opens.
+    void OnEnable() override { Refresh(); }
     void Update() override;
 
 private:

@@ -9,6 +9,10 @@ namespace VESTRA::UI::IDFAOptin {
 /// accept, and with "kill_progress" the bar drains by 0.11 of its length per second.
 class Meter_IDFA_Optin : public Engine::Clonable<Meter_IDFA_Optin, Popup_IDFA_Optin> {
 public:
+    // Clonable so that a copy of a meter takes the fields of every base.
+    Meter_IDFA_Optin() = default;
+    void Refresh() override { SetTexts(-1); }
+
     static constexpr float kDecreasePerSecond = 0.11f;
     static constexpr float kBarSeconds = 0.1f;
 
@@ -20,11 +24,10 @@ public:
     int ClickCount() const { return _clickCount; }
 
 protected:
-    Meter_IDFA_Optin() = default;
     void Update() override;
     virtual void UpdateProgressBar();
     /// How the last tap reports: types 15 and 16 differ.
-    virtual bool DelayedCloseOnAccept() const = 0;
+    virtual bool DelayedCloseOnAccept() const { return false; }
     void SetTexts(std::int64_t textId);
     void AnimateHand();
     void KillTweens();

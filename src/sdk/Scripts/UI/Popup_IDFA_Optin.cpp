@@ -87,10 +87,10 @@ void Popup_IDFA_Optin::Show(const Engine::Component* part, bool shown) {
 void Popup_IDFA_Optin::PlaceEmoji(Engine::Image* emoji, const Engine::RichText* caption,
                                   const std::string& buttonText) {
     if (!emoji) return;
-    // The engine lays text out only when it draws: the width is the font's average advance.
+    // The text's preferred width by the engine's own estimate of a code point's advance.
     std::size_t glyphs = 0;
     for (unsigned char c : buttonText) glyphs += (c & 0xC0) != 0x80;
-    const float width = static_cast<float>(glyphs) * (caption ? caption->FontSize() : 24.0f) * 0.5f;
+    const float width = static_cast<float>(glyphs) * (caption ? caption->FontSize() : 24.0f) * 0.55f;
     if (auto* rect = emoji->GetRectTransform()) rect->SetAnchoredPosition({width * 0.5f + 60.0f, 0});
     emoji->GetSceneObject().SetActive(true);
 }

@@ -9,12 +9,14 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneObject.h"
 #include "sdk/Scripts/Data/Settings.h"
 #include "sdk/Scripts/Internal/Client_Game_Config_GRPC.h"
 #include "sdk/Scripts/Internal/Config_VESTRA_Game.h"
+#include "sdk/Scripts/Internal/IDFAOptin.h"
 #include "sdk/Scripts/Internal/Keys_IDFA_Optin.h"
 #include "sdk/Scripts/UI/IDFAOptinPopupType1.h"
 #include "sdk/Scripts/UI/UI_IDFA_Optin.h"
@@ -101,7 +103,8 @@ TEST_F(OptinSessionTest, AfterTheFirstWinThePopupAsksAndTheAnswerIsKept) {
     EXPECT_TRUE(s.Shows("Allow"));
     EXPECT_EQ(Engine::Prefs::GetInt(Keys::ShownAmount(_testId)), 1);
     EXPECT_EQ(Engine::Prefs::GetInt(Keys::Shown(_testId)), 1);
-    if (const char* shots = std::getenv("VORN_OPTIN_SHOTS")) {
+    const char* shots = std::getenv("VORN_OPTIN_SHOTS");
+    if (shots) {
         EXPECT_TRUE(s.Screenshot(std::filesystem::path(shots) / "optin-type1.png"));
     }
 
@@ -118,6 +121,27 @@ TEST_F(OptinSessionTest, AfterTheFirstWinThePopupAsksAndTheAnswerIsKept) {
     EXPECT_EQ(Engine::Prefs::GetInt(Keys::Shown(_testId)), 1);
     EXPECT_EQ(Engine::Prefs::GetInt(Keys::ShownAmount(_testId)), 1);
     EXPECT_FALSE(Engine::Prefs::HasKey(Keys::Response)) << "the platform's own dialog gave no answer";
+
+    // Pictures of two more popup types for the documentation, asked for as the debug panel does.
+    if (!shots) return;
+    auto& popup = *VESTRA::Internal::IDFAOptin::Instance().Data->mutable_configs(0);
+    popup.set_occurence("every_time");
+    for (auto [type, extras] : {std::pair{15, std::vector<const char*>{"tap_count", "progress_amount", "hand_gif"}},
+                                std::pair{18, std::vector<const char*>{"warning_icon"}}}) {
+        popup.set_popup_type(type);
+        for (const char* extra : extras) {
+            auto& e = *popup.mutable_data()->add_extras();
+            e.set_type(extra);
+            e.set_order(std::string(extra) == "tap_count" ? 4 : 25);
+        }
+        UI_IDFA_Optin::Instance()->DisableAll();
+        UI_IDFA_Optin::Instance()->EnablePopup(_testId, VESTRA::UI::IDFAOptin::OptinPlace::DebugPanel);
+        if (type == 15) {
+            ASSERT_TRUE(s.Tap("Allow"));
+        }
+        s.RunSeconds(0.5);
+        EXPECT_TRUE(s.Screenshot(std::filesystem::path(shots) / ("optin-type" + std::to_string(type) + ".png")));
+    }
 }
 
 }  // namespace

@@ -24,31 +24,7 @@
 #include "sdk/Scripts/Internal/Config_VESTRA_Game.h"
 #include "sdk/Scripts/Internal/IDFAOptin.h"
 #include "sdk/Scripts/UI/UI_IDFA_Optin.h"
-
-/// The save record as the opt-in reads it.
-class Record_Optin : public VESTRA::Core::Bridge_Game_Record {
-public:
-    std::optional<std::string> advertisingIdentifier;
-    int successfulLevels = 0;
-
-    std::string UserId() override { return "user-1"; }
-    std::int64_t FirstTouchTimestamp() override { return 0; }
-    int AmountSession() override { return 1; }
-    void SetAmountSession(int) override {}
-    std::optional<std::string> AdvertisingIdentifier() override { return advertisingIdentifier; }
-    void SetAdvertisingIdentifier(const std::string& id) override { advertisingIdentifier = id; }
-    int PlayCount() override { return 0; }
-    int AmountInterstitialImpressions() override { return 0; }
-    int LevelCount() override { return 0; }
-    int SuccessfulLevels() override { return successfulLevels; }
-    void SaveUserData() override {}
-
-    static Record_Optin& Instance() {
-        static Record_Optin record;
-        return record;
-    }
-    static VESTRA::Core::Bridge_Game_Record* Get() { return &Instance(); }
-};
+#include "tests/game/sdk/Record_Test.h"
 
 /// One event as it reached the SDK's sink: its type and its entries in order.
 struct SentEvent {
@@ -91,9 +67,9 @@ protected:
         config.GetRemoteData().clear();
         config.CachedConfig_Optin.reset();
         VESTRA::Internal::IDFAOptin::Instance().Data.reset();
-        Record_Optin::Instance() = Record_Optin();
+        Record_Test::Instance() = Record_Test();
         _events.clear();
-        VESTRA::Core::Bridge_Game_Record::Bind(&Record_Optin::Get);
+        VESTRA::Core::Bridge_Game_Record::Bind(&Record_Test::Get);
         VESTRA::Analytics::GRPC_Analytics::Test::SetObserver([this](const VESTRA::Analytics::EventBase& e) {
             if (e.EventType() == "warmup_impression" || e.EventType() == "warmup_click" ||
                 e.EventType() == "optin_impression" || e.EventType() == "optin_click")

@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "engine/core/Prefs.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RichText.h"
 #include "sdk/Scripts/Internal/Keys_IDFA_Optin.h"
 #include "sdk/Scripts/UI/Constants_IDFA_Optin.h"
 #include "sdk/Scripts/UI/IDFAOptinPopupType17.h"
 #include "sdk/Scripts/UI/IDFAOptinPopupType6.h"
+#include "sdk/Scripts/UI/Popup_IDFA_Optin.h"
 #include "tests/game/optin/units/OptinFixture.h"
 
 namespace {
@@ -231,8 +235,8 @@ TEST_F(OptinControllerTest, TheFourEventsCarryTheirEntriesInOrder) {
         all.insert(all.end(), tail.begin(), tail.end());
         return all;
     };
-    Record_Optin::Instance().advertisingIdentifier = "00000000-0000-0000-0000-000000000000";
-    Record_Optin::Instance().successfulLevels = 6;
+    Record_Test::Instance().advertisingIdentifier = "00000000-0000-0000-0000-000000000000";
+    Record_Test::Instance().successfulLevels = 6;
     VESTRA::Internal::Config_VESTRA_Game::Instance().GetRemoteData()["optin_id"] = "orig";
     Outside::RemoteConfig::Test::SetValue("optin_id_e", "existing");
     SetPlace(OptinPlace::FirstWin);
@@ -329,6 +333,19 @@ TEST_F(OptinControllerTest, AWarmupYesKeepsADelayedViewAndTheXClosesWithoutAnswe
     EXPECT_FALSE(Controller()->Type6->GetSceneObject().ActiveSelf());
     EXPECT_EQ(EventTypes(), Strings{"warmup_impression"}) << "the X sends nothing";
     EXPECT_FALSE(Engine::Prefs::HasKey(Keys::Response));
+}
+
+TEST_F(OptinControllerTest, EveryButtonOfTheCanvasIsWiredOnceItsViewOpens) {
+    auto& canvas = Controller()->GetSceneObject();
+    for (auto* view : canvas.GetComponentsInChildren<VESTRA::UI::IDFAOptin::Popup_IDFA_Optin>(true))
+        view->GetSceneObject().SetActive(true);
+    int buttons = 0;
+    for (auto* button : canvas.GetComponentsInChildren<Engine::Button>(true)) {
+        ++buttons;
+        EXPECT_GT(button->OnClick().ListenerCount(), 0)
+            << button->GetSceneObject().Name() << " of " << button->GetTransform().Parent()->GetSceneObject().Name();
+    }
+    EXPECT_GT(buttons, 25);
 }
 
 TEST_F(OptinControllerTest, LookupsTranslateAndSize) {
