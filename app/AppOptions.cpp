@@ -1,5 +1,7 @@
 #include "AppOptions.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -35,6 +37,9 @@ const char* AppOptions::Usage() {
            "  --screenshot FILE   write a PNG of the last frame\n"
            "  --backend HOST:PORT the game-configuration backend for this run (TLS unless loopback)\n"
            "  --log-level LEVEL   info, warning, error or exception (lowest level printed)\n"
+           "  --scene StageTest --stage ID\n"
+           "                      play the stage ID (assets/Stages/ID.json) by itself: the camera\n"
+           "                      climbs through it once, for level design\n"
            "  --help              show this text\n"
            "In the window, F1 opens the debug options panel (currencies, level jumps, immunity,\n"
            "ads, the league...), in a development build only: scripts/play builds Release,\n"
@@ -102,6 +107,23 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, st
                 return false;
             }
             out.backend = v;
+        } else if (arg == "--scene") {
+            if (!value(v)) return false;
+            if (v != kStageTestScene) {
+                error = std::string("--scene knows only ") + kStageTestScene + ", not '" + v + "'";
+                return false;
+            }
+            out.scene = v;
+        } else if (arg == "--stage") {
+            if (!value(v)) return false;
+            // The id names a file under assets/Stages: nothing that could leave that folder.
+            const bool plain = std::all_of(v.begin(), v.end(),
+                                           [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
+            if (v.empty() || !plain) {
+                error = "--stage needs a stage id of letters, digits, '_' and '-', not '" + v + "'";
+                return false;
+            }
+            out.stage = v;
         } else if (arg == "--log-level") {
             if (!value(v)) return false;
             if (!Engine::TryParseLogLevel(v, out.logLevel)) {
@@ -112,6 +134,10 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, st
             error = "unknown option '" + arg + "'";
             return false;
         }
+    }
+    if (out.scene.empty() != out.stage.empty()) {
+        error = "--scene StageTest and --stage ID go together";
+        return false;
     }
     if (out.seconds && out.frames) {
         error = "--seconds and --frames cannot be used together";

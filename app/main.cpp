@@ -97,9 +97,14 @@ int main(int argc, char** argv) {
 
     if (!options.backend.empty()) VESTRA::Internal::Client_Game_Config_GRPC::SetAddressForRun(options.backend);
     Scenes::RegisterAll();
-    // The SDK's root object and consent canvas exist before the first scene.
-    VESTRA::Components::Initialize_Auto::OnLoadBeforeScene();
-    Engine::SceneManager::LoadScene(Scenes::kLoading);
+    if (options.scene == AppOptions::kStageTestScene) {
+        if (!Scenes::RegisterStageTest(options.stage)) return 2;
+        Engine::SceneManager::LoadScene(AppOptions::kStageTestScene);
+    } else {
+        // The SDK's root object and consent canvas exist before the first scene.
+        VESTRA::Components::Initialize_Auto::OnLoadBeforeScene();
+        Engine::SceneManager::LoadScene(Scenes::kLoading);
+    }
 
     if (window) {
         window->Run(runtime, renderer, options.frames, options.seconds);

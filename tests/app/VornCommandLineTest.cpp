@@ -66,14 +66,19 @@ TEST(VornCommandLineTest, BadOptionsFailWithAClearMessage) {
           Case{"--seconds -1", "--seconds needs a number"}, Case{"--frames 1.5", "--frames needs a whole number"},
           Case{"--seed x", "--seed needs a whole number"}, Case{"--log-level loud", "--log-level needs"},
           Case{"--frames 3 --seconds 1", "cannot be used together"},
-          Case{"--input /nonexistent/script.txt", "cannot read the input script"}}) {
+          Case{"--input /nonexistent/script.txt", "cannot read the input script"},
+          Case{"--stage stage_06", "--scene StageTest and --stage ID go together"},
+          Case{"--scene Game --stage stage_06", "--scene knows only StageTest"},
+          Case{"--scene StageTest --stage ../Configs/ShopConfig", "a stage id of letters"},
+          Case{"--headless --frames 1 --scene StageTest --stage no_such_stage", "cannot be played"}}) {
         RunResult run = RunVorn(c.args);
         EXPECT_NE(run.status, 0) << c.args;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << " printed: " << run.output;
     }
     RunResult help = RunVorn("--help");
     EXPECT_EQ(help.status, 0);
-    for (const char* said : {"--data-dir", "~/.local/share/vorn", "bottom-left corner", "'T tap TEXT'"})
+    for (const char* said :
+         {"--data-dir", "~/.local/share/vorn", "bottom-left corner", "'T tap TEXT'", "--scene StageTest --stage ID"})
         EXPECT_NE(help.output.find(said), std::string::npos) << said << " missing from: " << help.output;
 }
 
@@ -90,6 +95,20 @@ TEST(VornCommandLineTest, ATesterTapsThroughToARunByTheButtonsLabels) {
     EXPECT_NE(run.output.find("runs played 1"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("no button \"Shop\" to tap"), std::string::npos)
         << "the tab bar is hidden during a run: " << run.output;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(VornCommandLineTest, ALevelDesignerPlaysOneStageByItselfDraggingTheProtector) {
+    const auto dir = std::filesystem::temp_directory_path() / ("vorn-app-stage-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const auto script = dir / "drag.txt";
+    std::ofstream(script) << "0.5 down 270 480\n0.7 move 350 500\n0.9 move 400 500\n1.0 up 400 500\n";
+    RunResult run = RunVorn("--headless --seconds 3 --scene StageTest --stage stage_06 --data-dir " +
+                            (dir / "data").string() + " --input " + script.string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("scene 'StageTest'"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("runs played 0"), std::string::npos) << "no game was played: " << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     std::filesystem::remove_all(dir);
 }
 

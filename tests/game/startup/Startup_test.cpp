@@ -232,7 +232,8 @@ TEST_F(StartupTest, OfflineStartChecksEverySecondAndStillStartsTheGame) {
     Outside::DeviceFacts::SetReachability(Outside::NetworkReachability::NotReachable);
     Launch();
     RunFrames(150);  // 2.5 s offline
-    EXPECT_EQ(_log->Count(Engine::LogLevel::Warning), 3) << "one \"Not connected...\" per second";
+    // Only the check's own warning is counted: a worker's warning may land in these frames too.
+    EXPECT_EQ(CountLines(*_log, "Not connected..."), 3) << "one \"Not connected...\" per second";
     EXPECT_TRUE(_log->Contains(Engine::LogLevel::Info,
                                "[INFO]VESTRA/CheckInternetConnection: Checking internet connection..."));
     EXPECT_TRUE(_log->Contains(Engine::LogLevel::Info, "[INFO]VESTRA/OnGDPRFlowComplete: <-- NeedsConsent: False"))
@@ -241,9 +242,9 @@ TEST_F(StartupTest, OfflineStartChecksEverySecondAndStillStartsTheGame) {
     RunFrames(120);
     EXPECT_TRUE(
         _log->Contains(Engine::LogLevel::Info, "[INFO]VESTRA/CheckInternetConnection: Connected to the internet!"));
-    const int warnings = _log->Count(Engine::LogLevel::Warning);
+    const int warnings = CountLines(*_log, "Not connected...");
     RunFrames(120);
-    EXPECT_EQ(_log->Count(Engine::LogLevel::Warning), warnings) << "the check ended";
+    EXPECT_EQ(CountLines(*_log, "Not connected..."), warnings) << "the check ended";
     RunFrames(300);
     EXPECT_TRUE(_gameLoadedFrame.has_value());
 }

@@ -12,14 +12,7 @@ void Area_Touch::OnEnable() {
         if (!target) return;
         if (e.phase == Engine::PointerPhase::Down)
             _pressIsTheInterfaces = Engine::EventSystem::TopmostAt(e.position) != nullptr;
-        if (_pressIsTheInterfaces) return;
-        switch (e.phase) {
-            case Engine::PointerPhase::Down: target->OnDown(); break;
-            case Engine::PointerPhase::Move:
-                if (Engine::Input::IsPointerDown()) target->OnDrag();
-                break;
-            case Engine::PointerPhase::Up: target->OnUp(); break;
-        }
+        if (!_pressIsTheInterfaces) Dispatch(e, *target);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/input/Input.h"
 
 namespace Vorn::Controllers {
 class Controller_Touch;
@@ -16,6 +17,18 @@ namespace Vorn::Game {
 class Area_Touch : public Engine::Clonable<Area_Touch> {
 public:
     Area_Touch() = default;
+
+    /// Hands one pointer event to `target`'s OnDown, OnDrag (a move while held) or OnUp.
+    template <class Target>
+    static void Dispatch(const Engine::PointerEvent& e, Target& target) {
+        switch (e.phase) {
+            case Engine::PointerPhase::Down: target.OnDown(); break;
+            case Engine::PointerPhase::Move:
+                if (Engine::Input::IsPointerDown()) target.OnDrag();
+                break;
+            case Engine::PointerPhase::Up: target.OnUp(); break;
+        }
+    }
 
     Engine::Handle<Controllers::Controller_Touch> touch;
 
