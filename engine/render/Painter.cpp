@@ -13,8 +13,6 @@ namespace Engine {
 
 namespace {
 
-constexpr float kTwoPi = 6.2831853f;
-
 SDL_Renderer* AsRenderer(void* p) { return static_cast<SDL_Renderer*>(p); }
 SDL_Texture* AsTexture(void* p) { return static_cast<SDL_Texture*>(p); }
 
@@ -22,8 +20,26 @@ SDL_Color ToSdl(Rgba8 c) { return {c.r, c.g, c.b, c.a}; }
 
 SDL_Vertex Vertex(Vector2 p, SDL_Color c, Vector2 uv = {}) { return {{p.x, p.y}, c, {uv.x, uv.y}}; }
 
-// Enough segments that an ellipse's edge looks round at its size.
-int SegmentsFor(float radius) { return std::clamp(static_cast<int>(radius * 0.75f), 12, 96); }
+// Whether four corners (in order around) make a rectangle with upright sides; its box
+// (left, top, right, bottom) then goes to `box`.
+bool IsUprightRect(const Vector2* p, float (&box)[4], bool turnedToo = true) {
+    constexpr float kSlack = 0.01f;
+    auto same = [](float a, float b) { return std::abs(a - b) <= kSlack; };
+    const bool across = same(p[0].y, p[1].y) && same(p[2].y, p[3].y) && same(p[1].x, p[2].x) && same(p[3].x, p[0].x);
+    const bool down = same(p[0].x, p[1].x) && same(p[2].x, p[3].x) && same(p[1].y, p[2].y) && same(p[3].y, p[0].y);
+    if (!across && !(down && turnedToo)) return false;
+    box[0] = std::min({p[0].x, p[1].x, p[2].x, p[3].x});
+    box[1] = std::min({p[0].y, p[1].y, p[2].y, p[3].y});
+    box[2] = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
+    box[3] = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
+    return box[2] > box[0] && box[3] > box[1];
+}
+
+// Rows of the ellipse being filled, kept between calls.
+std::vector<SDL_FRect>& Spans() {
+    static std::vector<SDL_FRect> spans;
+    return spans;
+}
 
 }  // namespace
 
@@ -80,6 +96,8 @@ void Painter::BeginFrame(int width, int height, Rgba8 background) {
 }
 
 void Painter::EndFrame() {
+    // Off-screen, the frame is finished in its image now, not when it is first read.
+    if (_renderer && _ownsRenderer) SDL_RenderFlush(AsRenderer(_renderer));
     if (_pixels <= kPixelBudget) return;
     for (auto it = _textures.begin(); it != _textures.end();) {
         if (_frame - it->second.lastUsed > kKeepFrames) {
@@ -92,15 +110,27 @@ void Painter::EndFrame() {
     }
 }
 
-void Painter::Geometry(const void* vertices, int count, const int* indices, int indexCount, void* texture) {
+void Painter::Geometry(const void* vertices, int count, const int* indices, int indexCount, void* texture,
+                       bool opaque) {
     if (!_renderer || count == 0) return;
+    // Shapes blend by the renderer's mode; opaque ones copy, the quicker way.
+    if (!texture) SDL_SetRenderDrawBlendMode(AsRenderer(_renderer), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(AsRenderer(_renderer), AsTexture(texture), static_cast<const SDL_Vertex*>(vertices), count,
                        indices, indexCount);
 }
 
+void Painter::SetDrawColour(Rgba8 colour) {
+    SDL_Renderer* r = AsRenderer(_renderer);
+    // Opaque fills copy instead of blending: the software renderer's fastest path.
+    SDL_SetRenderDrawBlendMode(r, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, colour.r, colour.g, colour.b, colour.a);
+}
+
 void Painter::FillRect(float x0, float y0, float x1, float y1, Rgba8 colour) {
-    if (colour.a == 0 || x1 <= x0 || y1 <= y0) return;
-    FillPolygon({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, colour);
+    if (!_renderer || colour.a == 0 || x1 <= x0 || y1 <= y0) return;
+    SetDrawColour(colour);
+    const SDL_FRect rect{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderFillRectF(AsRenderer(_renderer), &rect);
 }
 
 void Painter::FillRectShaded(float x0, float y0, float x1, float y1, Rgba8 top, Rgba8 bottom) {
@@ -108,7 +138,7 @@ void Painter::FillRectShaded(float x0, float y0, float x1, float y1, Rgba8 top, 
     const SDL_Color t = ToSdl(top), b = ToSdl(bottom);
     const SDL_Vertex v[4] = {Vertex({x0, y0}, t), Vertex({x1, y0}, t), Vertex({x1, y1}, b), Vertex({x0, y1}, b)};
     static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    Geometry(v, 4, kQuad, 6, nullptr);
+    Geometry(v, 4, kQuad, 6, nullptr, top.a == 255 && bottom.a == 255);
 }
 
 void Painter::SetClip(float x0, float y0, float x1, float y1) {
@@ -125,19 +155,30 @@ void Painter::ResetClip() {
 }
 
 void Painter::FillEllipse(float cx, float cy, float rx, float ry, Rgba8 colour) {
-    if (colour.a == 0 || rx <= 0.0f || ry <= 0.0f) return;
-    const int n = SegmentsFor(std::max(rx, ry));
-    std::vector<Vector2> ring;
-    ring.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        const float a = kTwoPi * static_cast<float>(i) / static_cast<float>(n);
-        ring.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
+    if (!_renderer || colour.a == 0 || rx <= 0.0f || ry <= 0.0f) return;
+    // One span per pixel row, the row's centre inside the ellipse: spans never overlap, so a
+    // see-through colour blends once everywhere.
+    std::vector<SDL_FRect>& spans = Spans();
+    spans.clear();
+    const int top = static_cast<int>(std::ceil(cy - ry - 0.5f)), bottom = static_cast<int>(std::floor(cy + ry - 0.5f));
+    for (int y = std::max(top, 0); y <= std::min(bottom, _height - 1); ++y) {
+        const float dy = (static_cast<float>(y) + 0.5f - cy) / ry;
+        if (dy * dy > 1.0f) continue;
+        const float half = rx * std::sqrt(1.0f - dy * dy);
+        const float left = std::round(cx - half), right = std::round(cx + half);
+        if (right > left) spans.push_back({left, static_cast<float>(y), right - left, 1.0f});
     }
-    FillPolygon(ring, colour);
+    if (spans.empty()) return;
+    SetDrawColour(colour);
+    SDL_RenderFillRectsF(AsRenderer(_renderer), spans.data(), static_cast<int>(spans.size()));
 }
 
 void Painter::FillPolygon(const std::vector<Vector2>& points, Rgba8 colour) {
     if (points.size() < 3 || colour.a == 0) return;
+    if (float box[4]; points.size() == 4 && IsUprightRect(points.data(), box)) {
+        FillRect(box[0], box[1], box[2], box[3], colour);
+        return;
+    }
     const SDL_Color c = ToSdl(colour);
     std::vector<SDL_Vertex> v;
     v.reserve(points.size());
@@ -145,7 +186,8 @@ void Painter::FillPolygon(const std::vector<Vector2>& points, Rgba8 colour) {
     std::vector<int> index;
     index.reserve((points.size() - 2) * 3);
     for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) index.insert(index.end(), {0, i, i + 1});
-    Geometry(v.data(), static_cast<int>(v.size()), index.data(), static_cast<int>(index.size()), nullptr);
+    Geometry(v.data(), static_cast<int>(v.size()), index.data(), static_cast<int>(index.size()), nullptr,
+             colour.a == 255);
 }
 
 void Painter::FillTriangles(const std::vector<Vector2>& points, Rgba8 colour) {
@@ -154,7 +196,7 @@ void Painter::FillTriangles(const std::vector<Vector2>& points, Rgba8 colour) {
     std::vector<SDL_Vertex> v;
     v.reserve(points.size());
     for (Vector2 p : points) v.push_back(Vertex(p, c));
-    Geometry(v.data(), static_cast<int>(v.size() / 3 * 3), nullptr, 0, nullptr);
+    Geometry(v.data(), static_cast<int>(v.size() / 3 * 3), nullptr, 0, nullptr, colour.a == 255);
 }
 
 void Painter::StrokePolyline(const std::vector<Vector2>& points, float width, bool closed, Rgba8 colour) {
@@ -219,8 +261,26 @@ bool Painter::DrawArt(std::string_view name, int textureWidth, int textureHeight
     if (tint.a == 0) return true;
     SDL_Texture* texture = AsTexture(t->texture);
     SDL_SetTextureBlendMode(texture, t->opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const SDL_Color c = ToSdl(tint);
     const float u0 = uv[0], v0 = uv[1], u1 = uv[0] + uv[2], v1 = uv[1] + uv[3];
+    if (float box[4]; IsUprightRect(corners, box, false)) {
+        // Upright: a plain copy, mirrored where the corners are (the software renderer blits it).
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+        const SDL_Rect source{static_cast<int>(std::lround(u0 * t->width)),
+                              static_cast<int>(std::lround(v0 * t->height)),
+                              std::max(1, static_cast<int>(std::lround(uv[2] * t->width))),
+                              std::max(1, static_cast<int>(std::lround(uv[3] * t->height)))};
+        const SDL_FRect target{box[0], box[1], box[2] - box[0], box[3] - box[1]};
+        int flip = SDL_FLIP_NONE;
+        if (corners[0].x > corners[1].x) flip |= SDL_FLIP_HORIZONTAL;
+        if (corners[0].y > corners[3].y) flip |= SDL_FLIP_VERTICAL;
+        SDL_RenderCopyExF(AsRenderer(_renderer), texture, &source, &target, 0.0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        return true;
+    }
+    const SDL_Color c = ToSdl(tint);
     const SDL_Vertex v[4] = {Vertex(corners[0], c, {u0, v0}), Vertex(corners[1], c, {u1, v0}),
                              Vertex(corners[2], c, {u1, v1}), Vertex(corners[3], c, {u0, v1})};
     static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
@@ -260,40 +320,57 @@ void Painter::DrawText(TextRasterizer& text, std::string_view shown, float x0, f
     // Text may stand out of its box, as on the phone: the block is drawn with room around it.
     const int pad = static_cast<int>(std::ceil(std::max(style.pixelSize, 1.0f)));
     const int w = std::min(boxW + 2 * pad, SvgArt::kMaxSide), h = std::min(boxH + 2 * pad, SvgArt::kMaxSide);
-    std::string key = "\x01text\x1f";
-    key.append(shown).append("\x1f");
+    // The glyphs keep their colour (copies without a colour change are the quick ones); only a
+    // fading alpha is applied when drawn.
+    std::string& key = _key;
+    key.assign("\x01text\x1f").append(shown).append("\x1f");
     for (int n : {boxW, boxH, static_cast<int>(style.pixelSize * 8.0f), static_cast<int>(style.minPixelSize * 8.0f),
-                  static_cast<int>(style.anchor), style.bold ? 1 : 0, style.wrap ? 1 : 0, style.autoSize ? 1 : 0})
+                  static_cast<int>(style.anchor), style.bold ? 1 : 0, style.wrap ? 1 : 0, style.autoSize ? 1 : 0,
+                  colour.r << 16 | colour.g << 8 | colour.b})
         key.append(std::to_string(n)).append(",");
     Texture* t = nullptr;
     if (auto it = _textures.find(key); it != _textures.end()) {
         it->second.lastUsed = _frame;
         t = &it->second;
     } else {
-        // White glyphs on clear white: the texture's alpha is the coverage, its colour the tint.
         _scratch.Resize(w, h);
-        _scratch.Clear({255, 255, 255, 0});
+        _scratch.Clear({colour.r, colour.g, colour.b, 0});
         text.Draw(_scratch, shown, static_cast<float>(pad), static_cast<float>(pad), static_cast<float>(pad + boxW),
-                  static_cast<float>(pad + boxH), style, {255, 255, 255, 255});
+                  static_cast<float>(pad + boxH), style, {colour.r, colour.g, colour.b, 255});
         Texture made;
         made.lastUsed = _frame;
-        SDL_Texture* texture =
-            SDL_CreateTexture(AsRenderer(_renderer), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        // Only the inked part is kept, so that copies blend no empty pixels.
+        int left = w, top = h, right = -1, bottom = -1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (_scratch.At(x, y).a != 0) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        const int inkW = right - left + 1, inkH = bottom - top + 1;
+        // In the frame's own layout, so that copies need no reordering of channels.
+        SDL_Texture* texture = right < 0 ? nullptr
+                                         : SDL_CreateTexture(AsRenderer(_renderer), SDL_PIXELFORMAT_ARGB8888,
+                                                             SDL_TEXTUREACCESS_STATIC, inkW, inkH);
         if (texture) {
-            SDL_UpdateTexture(texture, nullptr, _scratch.Bytes(), w * 4);
+            std::vector<std::uint32_t> argb(static_cast<std::size_t>(inkW) * inkH);
+            SDL_ConvertPixels(inkW, inkH, SDL_PIXELFORMAT_RGBA32, _scratch.Bytes() + (top * w + left) * 4, w * 4,
+                              SDL_PIXELFORMAT_ARGB8888, argb.data(), inkW * 4);
+            SDL_UpdateTexture(texture, nullptr, argb.data(), inkW * 4);
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             made.texture = texture;
-            made.width = w;
-            made.height = h;
-            _pixels += static_cast<std::size_t>(w) * h;
+            made.width = inkW;
+            made.height = inkH;
+            made.left = left - pad;
+            made.top = top - pad;
+            _pixels += static_cast<std::size_t>(inkW) * inkH;
         }
         t = &(_textures[key] = made);
     }
     if (!t->texture) return;
     SDL_Texture* texture = AsTexture(t->texture);
-    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, colour.a);
-    const SDL_Rect at{static_cast<int>(std::lround(x0 + dx)) - pad, static_cast<int>(std::lround(y0 + dy)) - pad,
+    const SDL_Rect at{static_cast<int>(std::lround(x0 + dx)) + t->left, static_cast<int>(std::lround(y0 + dy)) + t->top,
                       t->width, t->height};
     SDL_RenderCopy(AsRenderer(_renderer), texture, nullptr, &at);
 }

@@ -89,13 +89,17 @@ private:
         int width = 0;
         int height = 0;
         bool opaque = false;
+        int left = 0;  // where a text block's ink starts, from its box's top-left
+        int top = 0;
         std::int64_t lastUsed = 0;
     };
 
     Painter() = default;
-    void Geometry(const void* vertices, int count, const int* indices, int indexCount, void* texture);
+    void Geometry(const void* vertices, int count, const int* indices, int indexCount, void* texture,
+                  bool opaque = false);
     Texture* ArtTexture(std::string_view name, int width, int height);
     void DropTextures();
+    void SetDrawColour(Rgba8 colour);
 
     void* _renderer = nullptr;  // SDL_Renderer
     void* _surface = nullptr;   // SDL_Surface of an off-screen painter
@@ -106,6 +110,7 @@ private:
     std::size_t _pixels = 0;
     std::unordered_map<std::string, Texture> _textures;
     RasterImage _scratch;
+    std::string _key;  // the text cache's key, built without allocating once it is long enough
 };
 
 }  // namespace Engine

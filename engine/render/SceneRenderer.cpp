@@ -13,6 +13,7 @@
 #include "engine/input/Camera.h"
 #include "engine/media/MeshFilter.h"
 #include "engine/media/MeshRenderer.h"
+#include "engine/media/ParticleSystem.h"
 #include "engine/media/SpriteRenderer.h"
 #include "engine/outside/ScreenCapture.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -41,6 +42,8 @@ constexpr int kCircleSegments = 32;
 constexpr float kOutlinePixels = 2.0f;
 // World-space text sorts after every picture of its layer that sets no higher order.
 constexpr int kTextMeshOrder = 1000;
+// Particles (a pop, confetti) fly over the pictures of their layer, under world text.
+constexpr int kParticleOrder = 900;
 constexpr const char* kWavyShader = "Custom/WavySprite";
 // At force 1 the free edge swings four grid heights; the default 0.03 about an eighth of one.
 constexpr float kWaveReach = 4.0f;
@@ -261,50 +264,81 @@ void SceneRenderer::DrawWorld(Painter& painter, const WorldView& view) {
         painter.FillPolygon(toPixels(at, local, {}), colour);
     };
 
-    // A mesh with art: its texture coordinates (from the bottom) into the picture, which is drawn
-    // at the mesh's size; a wavy material moves the vertices first.
-    auto drawArtMesh = [&](const Placement& at, const Mesh& mesh, const Material& m, const std::string& art,
-                           Rgba8 tint) {
+    // A mesh's vertices in pixels, moved first by the wave of a wavy material; its size in units.
+    auto meshPoints = [&](const Placement& at, const Mesh& mesh, const Material* m, std::vector<Vector2>& points) {
         const auto& v = mesh.Vertices();
-        const auto& uv = mesh.UVs();
-        if (v.empty() || uv.size() != v.size()) return false;
+        points.clear();
+        if (v.empty()) return Vector2{};
         float minX = v[0].x, maxX = v[0].x, minY = v[0].y, maxY = v[0].y;
         for (const Vector3& p : v) {
             minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
             minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
         }
         const float width = maxX - minX, height = maxY - minY;
-        const bool wavy = m.ShaderName() == kWavyShader;
+        const bool wavy = m && m->ShaderName() == kWavyShader;
         const float time = static_cast<float>(Time::GameTime());
-        std::vector<Vector2> points, uvs;
         points.reserve(v.size());
-        uvs.reserve(v.size());
-        for (std::size_t i = 0; i < v.size(); ++i) {
-            Vector2 local{v[i].x, v[i].y};
+        for (const Vector3& p : v) {
+            Vector2 local{p.x, p.y};
             if (wavy)
-                local += WaveOffset({local.x, local.y - minY}, width, height, time, m.GetFloat("_WaveFrequency", 10.0f),
-                                    m.GetFloat("_WaveForce", 0.03f), m.GetFloat("_WaveSpeed", 1.0f),
-                                    m.GetFloat("_WaveDirection", 0.0f), m.GetFloat("_StaticSide", 1.0f));
+                local +=
+                    WaveOffset({local.x, local.y - minY}, width, height, time, m->GetFloat("_WaveFrequency", 10.0f),
+                               m->GetFloat("_WaveForce", 0.03f), m->GetFloat("_WaveSpeed", 1.0f),
+                               m->GetFloat("_WaveDirection", 0.0f), m->GetFloat("_StaticSide", 1.0f));
             points.push_back(WorldToPixel(view, at.Apply(local), w, h));
-            uvs.push_back({uv[i].x, 1.0f - uv[i].y});
         }
-        return painter.DrawArtMesh(art, PixelSide(width * at.scale.x * ppu), PixelSide(height * at.scale.y * ppu),
+        return Vector2{width, height};
+    };
+
+    // A mesh with art: its texture coordinates (from the bottom) into the picture, which is drawn
+    // at the mesh's size.
+    std::vector<Vector2> points, uvs;
+    auto drawArtMesh = [&](const Placement& at, const Mesh& mesh, const Material& m, const std::string& art,
+                           Rgba8 tint) {
+        const auto& uv = mesh.UVs();
+        if (mesh.Vertices().empty() || uv.size() != mesh.Vertices().size()) return false;
+        const Vector2 size = meshPoints(at, mesh, &m, points);
+        uvs.clear();
+        for (const Vector3& t : uv) uvs.push_back({t.x, 1.0f - t.y});
+        return painter.DrawArtMesh(art, PixelSide(size.x * at.scale.x * ppu), PixelSide(size.y * at.scale.y * ppu),
                                    points, uvs, mesh.Triangles(), tint);
     };
 
-    auto drawMesh = [&](const Placement& at, const Mesh& mesh, Rgba8 colour) {
-        const auto& v = mesh.Vertices();
+    // Each live particle: its picture (or a plain square of its colour), turned as it spins.
+    auto drawParticles = [&](const Placement& at, const ParticleSystem& system) {
+        const float scale = std::max(std::abs(at.scale.x), std::abs(at.scale.y));
+        const bool art = SvgArt::Has(system.SpriteName());
+        for (const ParticleSystem::Particle& particle : system.Particles()) {
+            const ParticleSystem::Pose pose = system.PoseOf(particle);
+            const Rgba8 colour = Rgba8::From(pose.colour);
+            if (colour.a == 0 || pose.size <= 0.0f) continue;
+            const Vector2 c = WorldToPixel(view, at.Apply(pose.position), w, h);
+            const float half = pose.size * scale * ppu / 2.0f;
+            // Screen rows grow downwards, so a turn to the left is a negative angle here.
+            const float a = -pose.angle * kDegToRad, cx = std::cos(a) * half, sx = std::sin(a) * half;
+            const Vector2 corners[4] = {{c.x - cx + sx, c.y - sx - cx},
+                                        {c.x + cx + sx, c.y + sx - cx},
+                                        {c.x + cx - sx, c.y + sx + cx},
+                                        {c.x - cx - sx, c.y - sx + cx}};
+            const int side = PixelSide(2.0f * half);
+            if (!art || !painter.DrawArt(system.SpriteName(), side, side, corners, colour))
+                painter.FillPolygon({corners[0], corners[1], corners[2], corners[3]}, colour);
+        }
+    };
+
+    auto drawMesh = [&](const Placement& at, const Mesh& mesh, const Material* m, Rgba8 colour) {
+        meshPoints(at, mesh, m, points);
         const auto& t = mesh.Triangles();
         std::vector<Vector2> tri(3);
         for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
             bool valid = true;
             for (std::size_t k = 0; k < 3; ++k) {
                 auto index = static_cast<std::size_t>(t[i + k]);
-                if (t[i + k] < 0 || index >= v.size()) {
+                if (t[i + k] < 0 || index >= points.size()) {
                     valid = false;
                     break;
                 }
-                tri[k] = WorldToPixel(view, at.Apply({v[index].x, v[index].y}), w, h);
+                tri[k] = points[index];
             }
             if (valid) painter.FillPolygon(tri, colour);
         }
@@ -329,6 +363,9 @@ void SceneRenderer::DrawWorld(Painter& painter, const WorldView& view) {
                 items.push_back(
                     {Canvas::SortingLayerIndex(r->SortingLayerName()), r->SortingOrder(), sequence++, &o, r});
             }
+            auto* particles = dynamic_cast<const ParticleSystem*>(c.get());
+            if (particles && particles->IsEnabled() && !particles->Particles().empty())
+                items.push_back({Canvas::SortingLayerIndex("Default"), kParticleOrder, sequence++, &o, particles});
             // World-space text (the best line's score) draws over the default layer's pictures.
             auto* text = dynamic_cast<const TextMesh*>(c.get());
             if (text && text->IsEnabled() && !text->IsDestroyMarked()) {
@@ -380,7 +417,9 @@ void SceneRenderer::DrawWorld(Painter& painter, const WorldView& view) {
                 drawArtMesh(at, *filter->SharedMesh(), *m, texture->name, Rgba8::From(tint)))
                 continue;
             const Color look = SpriteLook::ForName(texture ? texture->name : filter->SharedMesh()->Name()).colour;
-            drawMesh(at, *filter->SharedMesh(), Rgba8::From(SpriteLook::Tinted(look, tint)));
+            drawMesh(at, *filter->SharedMesh(), m.get(), Rgba8::From(SpriteLook::Tinted(look, tint)));
+        } else if (auto* particles = dynamic_cast<const ParticleSystem*>(item.what)) {
+            drawParticles(at, *particles);
         } else if (auto* text = dynamic_cast<const TextMesh*>(item.what)) {
             if (text->Text().empty()) continue;
             // One line centred on its object, a character size tall in world units.

@@ -100,6 +100,23 @@ void DrawImage(Painter& painter, const Image& img, float x0, float y0, float x1,
     const int texW = std::max(1, static_cast<int>(std::lround(x1 - x0)));
     const int texH = std::max(1, static_cast<int>(std::lround(y1 - y0)));
     Shown shown{x0, y0, x1, y1};
+    if (const RectTransform* rect = img.GetRectTransform();
+        art && rect && img.GetType() != Image::Type::Filled &&
+        std::fmod(rect->GetTransform().WorldRotationZ(), 360.0f) != 0.0f) {
+        // A turned picture (a spinning icon): drawn at its own size onto its turned corners.
+        Vector3 world[4];
+        rect->GetWorldCorners(world);
+        const float h = static_cast<float>(painter.Height());
+        const Vector2 corners[4] = {{world[1].x, h - world[1].y},
+                                    {world[2].x, h - world[2].y},
+                                    {world[3].x, h - world[3].y},
+                                    {world[0].x, h - world[0].y}};
+        const Rect local = rect->GetRect();
+        const Vector3 scale = rect->GetTransform().LossyScale();
+        painter.DrawArt(name, std::max(1, static_cast<int>(std::lround(std::abs(local.width * scale.x)))),
+                        std::max(1, static_cast<int>(std::lround(std::abs(local.height * scale.y)))), corners, colour);
+        return;
+    }
     if (img.GetType() == Image::Type::Filled) {
         const float t = img.FillAmount();
         if (t <= 0.0f) return;

@@ -64,6 +64,8 @@ std::unique_ptr<Window> Window::Open(const char* title) {
         return nullptr;  // the destructor closes the window
     }
     w->_renderer = renderer;
+    if (SDL_RendererInfo info{}; SDL_GetRendererInfo(renderer, &info) == 0)
+        Log::Info(std::string("the window draws with SDL's ") + (info.name ? info.name : "unknown") + " renderer");
     // A logical size letterboxes the picture and maps mouse positions back to frame pixels.
     SDL_RenderSetLogicalSize(renderer, w->_width, w->_height);
     SDL_SetWindowMinimumSize(window, w->_width / 4, w->_height / 4);

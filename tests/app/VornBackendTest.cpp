@@ -25,7 +25,7 @@ using BackendTest::Server_Game_Config_Test;
 // a millisecond while the backend answers in real time, so the run starts after 5000 s in the menu (about half a
 // second), well after the configuration has come in.
 constexpr const char* kStartARun =
-    "5011.5 down 270 320\n5011.6 up 270 320\n"
+    "5011.5 down 110 210\n5011.6 up 110 210\n"
     "5012.5 down 270 300\n5012.6 up 270 300\n"
     "5014.5 down 270 360\n5014.6 up 270 360\n"
     "5015.0 down 270 480\n5015.3 move 150 700\n5015.6 move 30 930\n";

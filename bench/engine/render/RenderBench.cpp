@@ -114,10 +114,7 @@ void BM_BusyFrameOffscreen(benchmark::State& state) {
     runtime.Step();
     SceneRenderer renderer;
     renderer.Render();  // warms the glyph cache, as the frames before would
-    for (auto _ : state) {
-        renderer.Render();
-        benchmark::DoNotOptimize(renderer.Frame().Bytes());
-    }
+    for (auto _ : state) renderer.Render();
     runtime.Shutdown();
     std::filesystem::remove_all(dir);
 }

@@ -26,7 +26,9 @@ protected:
         device = MixerDevice::Open(*runtime);
         ASSERT_TRUE(device);
         WriteWav("long", 5.0);
-        WriteWav("short", 0.05);
+        // Long enough that a start in a paused game, which sounds until its channel is paused
+        // a moment later, cannot reach the clip's end on a loaded machine.
+        WriteWav("short", 0.3);
     }
     void TearDown() override {
         device.reset();

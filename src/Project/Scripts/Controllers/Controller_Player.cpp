@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/di/DiContainer.h"
 #include "engine/media/MeshRenderer.h"
+#include "engine/media/ParticleSystem.h"
 #include "engine/media/SpriteRenderer.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -158,6 +159,7 @@ void Controller_Player::OnCollisionEnter2D(Engine::Collision2D& collision) {
     _levelController->ResetValues();
     SetActive(false, true);
     HideCover();
+    if (auto* pop = DeathPop.Get()) pop->Play();
     PlaySfx("sfx_dead");
 }
 

@@ -15,6 +15,7 @@ class CircleCollider2D;
 class Collision2D;
 class DiContainer;
 class MeshRenderer;
+class ParticleSystem;
 class SceneObject;
 class SpriteRenderer;
 }  // namespace Engine
@@ -71,6 +72,8 @@ public:
     Engine::Handle<Engine::SceneObject> Charge;
     Engine::Handle<Controller_Cover> Cover;
     Engine::Handle<Engine::CircleCollider2D> coll;
+    /// The burst played where the balloon dies.
+    Engine::Handle<Engine::ParticleSystem> DeathPop;
 
 protected:
     void Start() override;
@@ -92,7 +95,7 @@ private:
     Engine::SequencePtr _sequence;
     Engine::Subscription _skinChanged;
 
-    VORN_SCENE_FIELDS(ZuoqiSpriteRenderer, wavySprite, Charge, Cover, coll)
+    VORN_SCENE_FIELDS(ZuoqiSpriteRenderer, wavySprite, Charge, Cover, coll, DeathPop)
 };
 
 }  // namespace Vorn::Controllers

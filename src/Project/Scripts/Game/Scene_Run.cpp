@@ -34,10 +34,25 @@ namespace {
 
 using Engine::SceneObject;
 
+const std::vector<Engine::Color> kConfettiColours = {
+    {1.0f, 0.36f, 0.42f, 1.0f}, {1.0f, 0.8f, 0.2f, 1.0f},   {0.3f, 0.85f, 0.45f, 1.0f},
+    {0.3f, 0.6f, 1.0f, 1.0f},   {0.75f, 0.45f, 1.0f, 1.0f}, {1.0f, 0.55f, 0.2f, 1.0f},
+};
+
 SceneObject& Child(SceneObject& parent, const char* name, bool active = true) {
     SceneObject& o = SceneObject::Create(name, &parent.GetTransform());
     o.SetActive(active);
     return o;
+}
+
+// A particle system that waits to be played: it woke playing, as systems do by default.
+Engine::ParticleSystem& OneShot(SceneObject& o) {
+    auto& particles = o.AddComponent<Engine::ParticleSystem>();
+    particles.SetPlayOnAwake(false);
+    particles.SetLoop(false);
+    particles.Stop(false);
+    particles.Clear(false);
+    return particles;
 }
 
 Engine::SpriteRenderer& Sprite(SceneObject& o, const char* picture) {
@@ -60,10 +75,20 @@ void BuildCamera(Scene_Run& run) {
     controller._bgSeason = &Sprite(Child(cam, "BackgroundSeason", false), "bg_season");
     controller._bgSpace = &Sprite(Child(cam, "BackgroundSpace", false), "bg_space");
     controller._handAnim = &Child(cam, "HandAnim");
+    // Confetti bursts up from the bottom of the view and rains back down for about three seconds.
     SceneObject& confetti = Child(cam, "Confetti");
-    auto& particles = confetti.AddComponent<Engine::ParticleSystem>();
-    particles.SetPlayOnAwake(false);
-    particles.SetLoop(false);
+    confetti.GetTransform().SetLocalPosition({0.0f, -7.0f, 5.0f});
+    auto& particles = OneShot(confetti);
+    particles.SetDuration(0.5f);
+    particles.SetEmissionRate(240.0f);
+    particles.SetStartLifetime(3.2f);
+    particles.SetStartSpeed({9.0f, 13.5f});
+    particles.SetGravityModifier(0.75f);
+    particles.SetShapeAngle(70.0f);
+    particles.SetStartSize({0.16f, 0.3f});
+    particles.SetSpin(540.0f);
+    particles.SetStartColors(kConfettiColours);
+    particles.SetSpriteName("confetti");
     controller._confetti.emplace_back(&particles);
     run.cameraController = &controller;
 
@@ -78,15 +103,46 @@ void BuildCamera(Scene_Run& run) {
     wavyObject.AddComponent<Engine::MeshFilter>();
     wavyObject.AddComponent<Engine::MeshRenderer>();
     auto& wavy = wavyObject.AddComponent<Items::Skins::WavySprite>();
+    // The charge: a flame under the balloon and sparks streaming down from it.
     SceneObject& charge = Child(balloon, "Charge", false);
+    SceneObject& flame = Child(charge, "Flame");
+    flame.GetTransform().SetLocalPosition({0.0f, -0.75f, 0.0f});
+    flame.GetTransform().SetLocalScale({0.6f, 0.8f, 1.0f});
+    Sprite(flame, "effect_charge").SetSortingOrder(-1);
+    auto& sparks = Child(charge, "Sparks").AddComponent<Engine::ParticleSystem>();
+    sparks.GetTransform().SetLocalPosition({0.0f, -0.9f, 0.0f});
+    sparks.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});  // the cone points down
+    sparks.SetEmissionRate(40.0f);
+    sparks.SetStartLifetime(0.5f);
+    sparks.SetStartSpeed({2.5f, 4.5f});
+    sparks.SetShapeAngle(40.0f);
+    sparks.SetStartSize({0.1f, 0.2f});
+    sparks.SetStartColors({{1.0f, 0.85f, 0.3f, 1.0f}, {1.0f, 0.6f, 0.2f, 1.0f}});
+    sparks.SetSpriteName("particle_spark");
+    // The shield: a bubble round the balloon while the cover holds (the collider is the cover's).
     SceneObject& coverObject = Child(balloon, "Cover", false);
     coverObject.SetTag("PlayerBalloon");
     coverObject.AddComponent<Engine::CircleCollider2D>().SetRadius(0.9f);
+    SceneObject& bubble = Child(coverObject, "Bubble");
+    bubble.GetTransform().SetLocalScale({1.9f, 1.9f, 1.0f});
+    Sprite(bubble, "effect_shield").SetSortingOrder(5);
+    // The pop of a death: shreds of the balloon flying out.
+    auto& pop = OneShot(Child(balloon, "Pop"));
+    pop.SetDuration(0.05f);
+    pop.SetEmissionRate(600.0f);
+    pop.SetStartLifetime(0.7f);
+    pop.SetStartSpeed({3.0f, 6.5f});
+    pop.SetGravityModifier(0.4f);
+    pop.SetStartSize({0.15f, 0.3f});
+    pop.SetSpin(360.0f);
+    pop.SetStartColors({{0.95f, 0.35f, 0.45f, 1.0f}, Engine::Color::White(), {1.0f, 0.7f, 0.75f, 1.0f}});
+    pop.SetSpriteName("particle_pop");
     auto& cover = coverObject.AddComponent<Controllers::Controller_Cover>();
     auto& player = balloon.AddComponent<Controllers::Controller_Player>();
     player.ZuoqiSpriteRenderer = &skin;
     player.wavySprite = &wavy;
     player.Charge = &charge;
+    player.DeathPop = &pop;
     player.Cover = &cover;
     player.coll = &collider;
     run.player = &player;

@@ -11,6 +11,7 @@
 #include "Project/Scripts/Infrastructure/Controller_Initialize_Services.h"
 #include "Project/Scripts/Installers/Installer_VESTRA_Bridges.h"
 #include "Project/Scripts/Installers/SceneContext_Game.h"
+#include "Project/Scripts/UI/Loading_Screen.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -32,6 +33,7 @@ void BuildLoadingScene() {
     auto& controller = loading.AddComponent<Controllers::Controller_Loading>();
     controller.progress = &progress;
     controller._initializeServicesController = &starter;
+    UI::Loading_Screen::Build(controller);
 }
 
 void BuildGameScene() {

@@ -45,10 +45,12 @@ MainMenu_Builder::Screen MainMenu_Builder::Build(Engine::SceneObject& canvas) {
     menu._giftSlider = &giftObject.AddComponent<Engine::Slider>();
     auto& summary = Over_Panel_Game_Builder::Build(content);
 
-    auto& row = W::Node("ButtonRow", content, {0, -220}, {460, 220});
+    // The balloon waits in the middle of this row (four units under the camera's centre), between
+    // the two start buttons.
+    auto& row = W::Node("ButtonRow", content, {0, -270}, {520, 100});
     menu._buttomButton = &row;
-    W::OnClick(W::Button("Endless", row, {0, 60}, {300, 90}, "endless"), &menu, &MainMenu::OnArcadeStartClick);
-    auto& challenge = W::OnClick(W::Button("Challenge", row, {0, -50}, {300, 90}, "challenges"), &menu,
+    W::OnClick(W::Button("Endless", row, {-160, 0}, {190, 90}, "endless"), &menu, &MainMenu::OnArcadeStartClick);
+    auto& challenge = W::OnClick(W::Button("Challenge", row, {160, 0}, {190, 90}, "challenges"), &menu,
                                  &MainMenu::OpenGameStartPopup);
     auto& locked = W::Full("Locked", challenge.GetSceneObject());
     W::Panel(locked, Color{0.2f, 0.2f, 0.2f, 0.7f});

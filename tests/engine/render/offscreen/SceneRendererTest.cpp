@@ -365,5 +365,38 @@ TEST_F(SceneRendererTest, ScreenshotToAnUnwritablePlaceFailsWithoutThrowing) {
     EXPECT_FALSE(renderer.WritePng((dataDir / "missing-folder" / "shot.png").string()));
 }
 
+TEST(WavySpriteWave, TheStaticSideStaysAndTheFreeSideSwingsOverTime) {
+    // A grid 1 wide and 1 high rising from y 0, with the component's defaults: frequency 10,
+    // force 0.03, speed 1, direction 0 (sideways swing), static side 1 (the top).
+    struct Case {
+        const char* what;
+        Vector2 local;
+        float direction, staticSide;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"the top stays with the top static", {0.3f, 1.0f}, 0.0f, 1.0f, false},
+        {"the bottom swings with the top static", {0.3f, 0.0f}, 0.0f, 1.0f, true},
+        {"the bottom stays with the bottom static", {-0.2f, 0.0f}, 0.0f, 0.0f, false},
+        {"the top swings with the bottom static", {-0.2f, 1.0f}, 0.0f, 0.0f, true},
+        {"across, the bottom swings", {0.1f, 0.0f}, 1.0f, 1.0f, true},
+    };
+    for (const Case& c : cases) {
+        Vector2 seen[3];
+        for (int k = 0; k < 3; ++k)
+            seen[k] = SceneRenderer::WaveOffset(c.local, 1.0f, 1.0f, 0.37f * static_cast<float>(k), 10.0f, 0.03f, 1.0f,
+                                                c.direction, c.staticSide);
+        const bool moved = seen[0] != seen[1] || seen[1] != seen[2];
+        EXPECT_EQ(moved, c.moves) << c.what;
+        if (!c.moves) {
+            EXPECT_EQ(seen[0], (Vector2{0, 0})) << c.what;
+        }
+        for (const Vector2& o : seen) {
+            EXPECT_EQ(c.direction == 0.0f ? o.y : o.x, 0.0f) << c.what << ": the swing keeps to its axis";
+            EXPECT_LE(std::abs(o.x) + std::abs(o.y), 0.03f * 4.0f + 1e-5f) << c.what << ": within its reach";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Engine

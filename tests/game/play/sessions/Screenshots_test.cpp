@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Project/Scripts/Controllers/IController_Level.h"
 #include "tests/game/play/PlayedSession.h"
 
 namespace {
@@ -93,9 +94,15 @@ TEST(Screenshots, AChallengeWinWithItsConfetti) {
     ASSERT_TRUE(s.WaitForScreen("level ready", 5.0)) << s.Summary();
     s.RunSeconds(0.6);
     ASSERT_TRUE(s.Tap("Start"));
-    ASSERT_TRUE(s.WaitForScreen("reward panel", 120.0)) << s.Summary();
-    s.RunSeconds(0.5);
+    auto& level = s.Service<Vorn::Controllers::IController_Level>();
+    bool ended = false;
+    auto endSubscription = level.OnGameEnd().Subscribe([&](bool) { ended = true; });
+    ASSERT_TRUE(s.RunUntil([&] { return ended; }, 120.0)) << s.Summary();
+    s.RunSeconds(0.8);  // the confetti is up
     Shoot(s, "challenge_win");
+    ASSERT_TRUE(s.WaitForScreen("reward panel", 5.0)) << s.Summary();
+    s.RunSeconds(0.5);
+    Shoot(s, "challenge_reward");
 }
 
 }  // namespace
