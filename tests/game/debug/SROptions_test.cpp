@@ -235,12 +235,7 @@ TEST_F(DebugOptions, TheLogIsCopiedWithOrWithoutItsStackTraces) {
 TEST_F(DebugOptions, WinLevelEndsTheRunningChallengeLevelAsWon) {
     PlayedSession s;
     ASSERT_TRUE(s.Launch());
-    ASSERT_TRUE(s.Tap("Challenges"));
-    ASSERT_TRUE(s.Tap("Start"));
-    ASSERT_TRUE(s.WaitForScreen("level ready", 5.0)) << s.Summary();
-    s.RunSeconds(0.6);
-    ASSERT_TRUE(s.Tap("Start"));
-    ASSERT_TRUE(s.WaitForScreen("run", 5.0)) << s.Summary();
+    ASSERT_TRUE(s.StartChallengeLevel()) << s.Summary();
     Invoke("关卡", "胜利");
     EXPECT_TRUE(s.WaitForScreen("reward panel", 10.0)) << s.Summary();
 }

@@ -243,6 +243,16 @@ bool PlayedSession::StartNormalRun() {
     return ran;
 }
 
+bool PlayedSession::StartChallengeLevel() {
+    bool ran = Tap("Challenges") && Tap("Start") && WaitForScreen("level ready", 5.0);
+    if (ran) {
+        RunSeconds(0.6);  // the start button wakes after half a second
+        ran = Tap("Start") && WaitForScreen("run", 5.0);
+    }
+    EXPECT_TRUE(ran) << "no Challenge level started; the screen is \"" << Screen() << "\"";
+    return ran;
+}
+
 void PlayedSession::Drag(Engine::Vector2 from, Engine::Vector2 to, double seconds) {
     std::ostringstream lines;
     constexpr int kSteps = 6;

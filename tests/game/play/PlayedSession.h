@@ -95,6 +95,10 @@ public:
     /// preselects), the level-ready popup's "Start". False, with the failure added, when a step
     /// does not lead where it should.
     bool StartNormalRun();
+    /// From the menu into a running Challenge level: "Challenges", the prop picker's "Start",
+    /// the level-ready popup's "Start" once it has woken. False, with the failure added, when a
+    /// step does not lead where it should.
+    bool StartChallengeLevel();
     /// A finger pressed at `from`, moved to `to` in `seconds`, then lifted (pixels from the
     /// bottom left); returns when it is lifted.
     void Drag(Engine::Vector2 from, Engine::Vector2 to, double seconds = 0.3);

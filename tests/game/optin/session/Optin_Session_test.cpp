@@ -46,11 +46,7 @@ bool RunUntilAnswered(PlayedSession& session, const std::function<bool()>& done)
 }
 
 void WinTheFirstChallengeLevel(PlayedSession& s) {
-    ASSERT_TRUE(s.Tap("Challenges"));
-    ASSERT_TRUE(s.Tap("Start"));
-    ASSERT_TRUE(s.WaitForScreen("level ready", 5.0)) << s.Summary();
-    s.RunSeconds(0.6);
-    ASSERT_TRUE(s.Tap("Start"));
+    ASSERT_TRUE(s.StartChallengeLevel()) << s.Summary();
     ASSERT_TRUE(s.WaitForScreen("reward panel", 120.0)) << s.Summary();
 }
 

@@ -33,11 +33,7 @@ PlayedSession::Options Immortal() {
 /// A Challenge level started from the menu and won; the reward panel is closed. Returns the
 /// screens seen until `until` came up.
 std::set<std::string> WinAChallengeLevel(PlayedSession& s, const std::string& until) {
-    EXPECT_TRUE(s.Tap("Challenges"));
-    EXPECT_TRUE(s.Tap("Start"));
-    EXPECT_TRUE(s.WaitForScreen("level ready", 5.0)) << s.Summary();
-    s.RunSeconds(0.6);  // the start button wakes after half a second
-    EXPECT_TRUE(s.Tap("Start"));
+    EXPECT_TRUE(s.StartChallengeLevel()) << s.Summary();
     EXPECT_TRUE(s.WaitForScreen("reward panel", 120.0)) << s.Summary();
     EXPECT_TRUE(s.Tap("Close", 0.0));
     std::set<std::string> seen;

@@ -89,11 +89,7 @@ TEST(Screenshots, TheChallengeTutorialAfterTheFirstEndlessRun) {
 TEST(Screenshots, AChallengeWinWithItsConfetti) {
     PlayedSession s(Immortal());
     ASSERT_TRUE(s.Launch());
-    ASSERT_TRUE(s.Tap("Challenges"));
-    ASSERT_TRUE(s.Tap("Start"));
-    ASSERT_TRUE(s.WaitForScreen("level ready", 5.0)) << s.Summary();
-    s.RunSeconds(0.6);
-    ASSERT_TRUE(s.Tap("Start"));
+    ASSERT_TRUE(s.StartChallengeLevel()) << s.Summary();
     auto& level = s.Service<Vorn::Controllers::IController_Level>();
     bool ended = false;
     auto endSubscription = level.OnGameEnd().Subscribe([&](bool) { ended = true; });

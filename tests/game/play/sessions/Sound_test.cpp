@@ -62,11 +62,7 @@ void PlayANormalRun(PlayedSession& s) {
 
 /// A Challenge level played to its win by a balloon that cannot die, then Next.
 void WinAChallengeLevel(PlayedSession& s) {
-    ASSERT_TRUE(s.Tap("Challenges"));
-    ASSERT_TRUE(s.Tap("Start"));
-    ASSERT_TRUE(s.WaitForScreen("level ready", 5.0)) << s.Summary();
-    s.RunSeconds(0.6);  // the start button wakes after half a second
-    ASSERT_TRUE(s.Tap("Start"));
+    ASSERT_TRUE(s.StartChallengeLevel()) << s.Summary();
     ASSERT_TRUE(s.WaitForScreen("reward panel", 120.0)) << s.Summary();
     ASSERT_TRUE(s.Tap("Next"));
     s.RunSeconds(1.0);
