@@ -118,6 +118,7 @@ void Transform::MarkSubtreeDirty() {
 void Transform::RecomputeWorld() const {
     if (_parent) {
         _parent->UpdateWorld();
+        _parent->UpdateTurn();
         _lossyScale = Vector3::Scale(_parent->_lossyScale, _localScale);
         _worldPosition = _parent->_worldPosition + Rotate(Vector3::Scale(_localPosition, _parent->_lossyScale),
                                                           _parent->_worldCos, _parent->_worldSin);
@@ -127,10 +128,15 @@ void Transform::RecomputeWorld() const {
         _worldPosition = _localPosition;
         _worldRotationZ = _localEuler.z;
     }
+    _turnDirty = true;
+    _worldDirty = false;
+}
+
+void Transform::RecomputeTurn() const {
     float r = _worldRotationZ * kDegToRad;
     _worldCos = std::cos(r);
     _worldSin = std::sin(r);
-    _worldDirty = false;
+    _turnDirty = false;
 }
 
 Vector3 Transform::Position() const {
@@ -160,6 +166,7 @@ Vector3 Transform::LossyScale() const {
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     UpdateWorld();
+    UpdateTurn();
     return _worldPosition + Rotate(Vector3::Scale(local, _lossyScale), _worldCos, _worldSin);
 }
 

@@ -99,6 +99,11 @@ private:
         if (_worldDirty) RecomputeWorld();
     }
     void RecomputeWorld() const;
+    /// Cosine and sine of the world rotation, worked out only when a point is turned by it.
+    void UpdateTurn() const {
+        if (_turnDirty) RecomputeTurn();
+    }
+    void RecomputeTurn() const;
 
     SceneObject* _owner;
     Transform* _parent = nullptr;
@@ -111,6 +116,7 @@ private:
     // World pose cache, beside the local values it comes from: what Position, WorldRotationZ and
     // LossyScale return, computed as a walk up the parents would, so the floats are the same.
     mutable bool _worldDirty = true;
+    mutable bool _turnDirty = false;
     mutable float _worldRotationZ = 0.0f;
     mutable float _worldCos = 1.0f, _worldSin = 0.0f;
     mutable Vector3 _worldPosition{};
