@@ -344,6 +344,16 @@ bool Painter::DrawArt(std::string_view name, int textureWidth, int textureHeight
         SDL_SetTextureAlphaMod(texture, 255);
         return true;
     }
+    if (Direct()) {
+        // Turned: two triangles sharing the diagonal.
+        const float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
+        const Vector2 texels[4] = {{u0 * w, v0 * h}, {u1 * w, v0 * h}, {u1 * w, v1 * h}, {u0 * w, v1 * h}};
+        _raster.CopyTriangle(t->Picture(), {corners[0], corners[1], corners[2]}, {texels[0], texels[1], texels[2]},
+                             tint);
+        _raster.CopyTriangle(t->Picture(), {corners[0], corners[2], corners[3]}, {texels[0], texels[2], texels[3]},
+                             tint);
+        return true;
+    }
     const SDL_Color c = ToSdl(tint);
     const SDL_Vertex v[4] = {Vertex(corners[0], c, {u0, v0}), Vertex(corners[1], c, {u1, v0}),
                              Vertex(corners[2], c, {u1, v1}), Vertex(corners[3], c, {u0, v1})};
@@ -358,6 +368,18 @@ bool Painter::DrawArtMesh(std::string_view name, int textureWidth, int textureHe
     Texture* t = ArtTexture(name, textureWidth, textureHeight);
     if (!t) return false;
     if (tint.a == 0 || points.empty() || uvs.size() != points.size()) return true;
+    const int n = static_cast<int>(points.size());
+    auto valid = [n](int a, int b, int d) { return a >= 0 && b >= 0 && d >= 0 && a < n && b < n && d < n; };
+    if (Direct()) {
+        const float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
+        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            const int a = triangles[i], b = triangles[i + 1], d = triangles[i + 2];
+            if (!valid(a, b, d)) continue;
+            auto texel = [&](int k) { return Vector2{uvs[k].x * w, uvs[k].y * h}; };
+            _raster.CopyTriangle(t->Picture(), {points[a], points[b], points[d]}, {texel(a), texel(b), texel(d)}, tint);
+        }
+        return true;
+    }
     SDL_Texture* texture = AsTexture(t->texture);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const SDL_Color c = ToSdl(tint);
@@ -368,8 +390,7 @@ bool Painter::DrawArtMesh(std::string_view name, int textureWidth, int textureHe
     index.reserve(triangles.size());
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
         const int a = triangles[i], b = triangles[i + 1], d = triangles[i + 2];
-        const int n = static_cast<int>(points.size());
-        if (a < 0 || b < 0 || d < 0 || a >= n || b >= n || d >= n) continue;
+        if (!valid(a, b, d)) continue;
         index.insert(index.end(), {a, b, d});
     }
     Geometry(v.data(), static_cast<int>(v.size()), index.data(), static_cast<int>(index.size()), texture);
@@ -457,6 +478,43 @@ void Painter::ReadPixels(RasterImage& out) {
 
 void Painter::Present() {
     if (_renderer && !_surface) SDL_RenderPresent(AsRenderer(_renderer));
+}
+
+Painter::Box Painter::Letterbox(int areaWidth, int areaHeight, int frameWidth, int frameHeight) {
+    if (areaWidth <= 0 || areaHeight <= 0 || frameWidth <= 0 || frameHeight <= 0) return {};
+    Box box;
+    // The side that fits first sets the scale; the other is rounded and centred.
+    if (static_cast<std::int64_t>(areaWidth) * frameHeight <= static_cast<std::int64_t>(areaHeight) * frameWidth) {
+        box.width = areaWidth;
+        box.height =
+            std::max(1, static_cast<int>(std::lround(static_cast<double>(areaWidth) * frameHeight / frameWidth)));
+    } else {
+        box.height = areaHeight;
+        box.width =
+            std::max(1, static_cast<int>(std::lround(static_cast<double>(areaHeight) * frameWidth / frameHeight)));
+    }
+    box.x = (areaWidth - box.width) / 2;
+    box.y = (areaHeight - box.height) / 2;
+    return box;
+}
+
+bool Painter::ShowIn(void* sdlWindow) {
+    auto* frame = static_cast<SDL_Surface*>(_surface);
+    SDL_Window* window = static_cast<SDL_Window*>(sdlWindow);
+    SDL_Surface* target = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!frame || !target) return false;
+    Direct();
+    SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+    const Box box = Letterbox(target->w, target->h, frame->w, frame->h);
+    SDL_Rect at{box.x, box.y, box.width, box.height};
+    if (box.width == frame->w && box.height == frame->h) {
+        if (box.width != target->w || box.height != target->h) SDL_FillRect(target, nullptr, 0);
+        SDL_BlitSurface(frame, nullptr, target, &at);
+    } else {
+        SDL_FillRect(target, nullptr, 0);
+        SDL_BlitScaled(frame, nullptr, target, &at);
+    }
+    return SDL_UpdateWindowSurface(window) == 0;
 }
 
 }  // namespace Engine

@@ -78,6 +78,17 @@ public:
     /// Shows the frame in the window (window painters only).
     void Present();
 
+    /// Where a frame of frameWidth × frameHeight pixels shows in an area of areaWidth ×
+    /// areaHeight: as large as fits with its aspect kept, centred.
+    struct Box {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    static Box Letterbox(int areaWidth, int areaHeight, int frameWidth, int frameHeight);
+    /// Shows the frame drawn off-screen in an SDL window's own surface, letterboxed, for a
+    /// window with no graphics card to draw with (off-screen painters only); false when the
+    /// window has no surface.
+    bool ShowIn(void* sdlWindow);
+
     /// Textures kept now (sprites and text blocks), for tests and benchmarks.
     std::size_t CachedTextures() const { return _textures.size(); }
 

@@ -108,10 +108,15 @@ void OverRow(std::uint32_t* d, const std::uint32_t* p, int n, const Tint& t) {
     const __m128i factor = _mm_setr_epi16(t.factor[0], t.factor[1], t.factor[2], t.factor[3], t.factor[0], t.factor[1],
                                           t.factor[2], t.factor[3]);
     const __m128i half = _mm_set1_epi16(128);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     for (; i + 4 <= n; i += 4) {
         __m128i src = Load(p + i);
         if (tinted) src = Scale(src, factor, factor, half);
-        Store(d + i, Over(Load(d + i), src));
+        // Pictures are mostly solid inside and clear around: those pixels need no blending.
+        const int solid = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(src, opaque), opaque));
+        if (solid == 0xFFFF) Store(d + i, src);
+        else if (_mm_movemask_epi8(_mm_cmpeq_epi32(src, _mm_setzero_si128())) != 0xFFFF)
+            Store(d + i, Over(Load(d + i), src));
     }
 #endif
     for (; i < n; ++i) {
@@ -206,8 +211,8 @@ void SurfaceRaster::FillRectShaded(float x0, float y0, float x1, float y1, Rgba8
     }
 }
 
-void SurfaceRaster::FillTriangle(Vector2 a, Vector2 b, Vector2 c, Rgba8 colour) {
-    if (colour.a == 0) return;
+template <class Span>
+void SurfaceRaster::TriangleSpans(Vector2 a, Vector2 b, Vector2 c, Span&& span) const {
     // Top to bottom: a, b, c.
     if (b.y < a.y) std::swap(a, b);
     if (c.y < b.y) std::swap(b, c);
@@ -215,15 +220,64 @@ void SurfaceRaster::FillTriangle(Vector2 a, Vector2 b, Vector2 c, Rgba8 colour) 
     if (!(c.y > a.y)) return;  // flat, or not a number
     const int first = std::max(_clipY0, FirstCentreAtOrAfter(a.y));
     const int last = std::min(_clipY1, FirstCentreAtOrAfter(c.y));
-    const Solid s(colour);
     for (int y = first; y < last; ++y) {
         const float yc = static_cast<float>(y) + 0.5f;
         const float along = EdgeX(a, c, yc);
         const float other = yc < b.y ? EdgeX(a, b, yc) : EdgeX(b, c, yc);
         const int left = std::max(_clipX0, FirstCentreAtOrAfter(std::min(along, other)));
         const int right = std::min(_clipX1, FirstCentreAtOrAfter(std::max(along, other)));
-        if (left < right) FillRow(Row(y) + left, right - left, s);
+        if (left < right) span(y, left, right);
     }
+}
+
+void SurfaceRaster::FillTriangle(Vector2 a, Vector2 b, Vector2 c, Rgba8 colour) {
+    if (colour.a == 0) return;
+    const Solid s(colour);
+    TriangleSpans(a, b, c, [&](int y, int left, int right) { FillRow(Row(y) + left, right - left, s); });
+}
+
+void SurfaceRaster::CopyTriangle(const Picture& picture, const Vector2 (&points)[3], const Vector2 (&texels)[3],
+                                 Rgba8 tint) {
+    if (!picture.pixels || picture.width <= 0 || picture.height <= 0 || tint.a == 0) return;
+    // The texel under a pixel is an affine map of the pixel: texel = t0 + M (pixel − p0).
+    const Vector2 e1 = points[1] - points[0], e2 = points[2] - points[0];
+    const Vector2 f1 = texels[1] - texels[0], f2 = texels[2] - texels[0];
+    const float det = e1.x * e2.y - e1.y * e2.x;
+    if (!(std::abs(det) > 1e-6f)) return;  // no area, or not a number
+    const float m00 = (f1.x * e2.y - f2.x * e1.y) / det, m01 = (f2.x * e1.x - f1.x * e2.x) / det;
+    const float m10 = (f1.y * e2.y - f2.y * e1.y) / det, m11 = (f2.y * e1.x - f1.y * e2.x) / det;
+    // Texels stay within the part of the picture the triangle shows, as on a graphics card
+    // that clamps: an edge pixel takes no colour from beyond it.
+    auto range = [](float a, float b, float c, int limit, int& lo, int& hi) {
+        lo = std::clamp(static_cast<int>(std::floor(std::min({a, b, c}))), 0, limit - 1);
+        hi = std::clamp(static_cast<int>(std::ceil(std::max({a, b, c}))) - 1, lo, limit - 1);
+    };
+    int uLo, uHi, vLo, vHi;
+    range(texels[0].x, texels[1].x, texels[2].x, picture.width, uLo, uHi);
+    range(texels[0].y, texels[1].y, texels[2].y, picture.height, vLo, vHi);
+    const Tint t(tint);
+    const bool copies = picture.opaque && t.IsNone();
+    TriangleSpans(points[0], points[1], points[2], [&](int y, int left, int right) {
+        const float dx = static_cast<float>(left) + 0.5f - points[0].x, dy = static_cast<float>(y) + 0.5f - points[0].y;
+        float u = texels[0].x + m00 * dx + m01 * dy, v = texels[0].y + m10 * dx + m11 * dy;
+        const int n = right - left;
+        if (_gathered.size() < static_cast<std::size_t>(n)) _gathered.resize(static_cast<std::size_t>(n));
+        // In locals: the stores below could alias anything reached by reference.
+        std::uint32_t* out = _gathered.data();
+        const std::uint32_t* pixels = picture.pixels;
+        const std::ptrdiff_t width = picture.width;
+        const int u0 = uLo, u1 = uHi, v0 = vLo, v1 = vHi;
+        const float du = m00, dv = m10;
+        // Truncation is the floor here: what it rounds up (from −1 to 0) is clamped anyway, and
+        // it costs no call where the processor has no floor instruction.
+        for (int i = 0; i < n; ++i, u += du, v += dv) {
+            const int tu = std::clamp(static_cast<int>(u), u0, u1);
+            const int tv = std::clamp(static_cast<int>(v), v0, v1);
+            out[i] = pixels[tv * width + tu];
+        }
+        if (copies) std::copy(out, out + n, Row(y) + left);
+        else OverRow(Row(y) + left, out, n, t);
+    });
 }
 
 void SurfaceRaster::Copy(const Picture& picture, float sx, float sy, float sw, float sh, float x0, float y0, float x1,
@@ -249,7 +303,7 @@ void SurfaceRaster::Copy(const Picture& picture, float sx, float sy, float sw, f
     }
     const Tint t(tint);
     const int n = right - left;
-    if (!contiguous) _gathered.resize(static_cast<std::size_t>(n));
+    if (!contiguous && _gathered.size() < static_cast<std::size_t>(n)) _gathered.resize(static_cast<std::size_t>(n));
     for (int y = top; y < bottom; ++y) {
         const std::uint32_t* src =
             picture.pixels +

@@ -54,11 +54,18 @@ public:
     /// mirrored as asked, each texel's colour times `tint` (straight colour and alpha).
     void Copy(const Picture& picture, float sx, float sy, float sw, float sh, float x0, float y0, float x1, float y1,
               Rgba8 tint, bool flipX = false, bool flipY = false);
+    /// A triangle of `picture` (the texel positions of its corners, in texels from the picture's
+    /// top-left) mapped onto the pixel triangle `points`, nearest texel, tinted as Copy is.
+    /// Triangles sharing an edge draw each pixel once, as filled ones do.
+    void CopyTriangle(const Picture& picture, const Vector2 (&points)[3], const Vector2 (&texels)[3], Rgba8 tint);
 
     /// A straight-alpha 0xAARRGGBB pixel premultiplied, rounded.
     static std::uint32_t Premultiply(std::uint32_t straight);
 
 private:
+    /// Calls span(y, left, right) for each row of the pixels whose centres lie in the triangle.
+    template <class Span>
+    void TriangleSpans(Vector2 a, Vector2 b, Vector2 c, Span&& span) const;
     std::uint32_t* Row(int y) const {
         return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(_pixels) +
                                                 static_cast<std::ptrdiff_t>(y) * _pitch);
@@ -69,7 +76,7 @@ private:
     int _height = 0;
     int _pitch = 0;
     int _clipX0 = 0, _clipY0 = 0, _clipX1 = 0, _clipY1 = 0;
-    // A copy's texel column for each pixel, and a stretched row's texels: kept between copies.
+    // A copy's texel column for each pixel, and a row's texels: kept between copies.
     std::vector<int> _columns;
     std::vector<std::uint32_t> _gathered;
 };

@@ -272,6 +272,63 @@ TEST(SurfaceRasterTest, StretchedAndCutCopiesTakeTheTexelUnderEachPixelCentre) {
     }
 }
 
+TEST(SurfaceRasterTest, ATurnedPictureIsItsTwoTrianglesWithTheTexelUnderEachPixelCentre) {
+    // A 4 × 4 picture, texel (u, v) opaque with red 60 × u and green 60 × v; half of it is see-through.
+    constexpr int kSide = 4;
+    std::vector<std::uint32_t> texels;
+    for (int v = 0; v < kSide; ++v)
+        for (int u = 0; u < kSide; ++u)
+            texels.push_back(
+                SurfaceRaster::Premultiply(Pack({static_cast<std::uint8_t>(60 * u), static_cast<std::uint8_t>(60 * v),
+                                                 0, static_cast<std::uint8_t>(u < 2 ? 255 : 128)})));
+    const SurfaceRaster::Picture picture{texels.data(), kSide, kSide, false};
+    const Vector2 uv[4] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+    struct Case {
+        const char* what;
+        Vector2 corners[4];            // where the picture's top-left, top-right, bottom-right, bottom-left go
+        int (*texelAt)(int x, int y);  // u + 10 v of the texel under pixel (x, y), -1 outside
+    };
+    const Case cases[] = {
+        {"upright, doubled",
+         {{2, 2}, {10, 2}, {10, 10}, {2, 10}},
+         [](int x, int y) { return x >= 2 && x < 10 && y >= 2 && y < 10 ? (x - 2) / 2 + 10 * ((y - 2) / 2) : -1; }},
+        {"a quarter turn clockwise",
+         {{10, 2}, {10, 10}, {2, 10}, {2, 2}},
+         [](int x, int y) { return x >= 2 && x < 10 && y >= 2 && y < 10 ? (y - 2) / 2 + 10 * ((9 - x) / 2) : -1; }},
+        {"mirrored",
+         {{10, 2}, {2, 2}, {2, 10}, {10, 10}},
+         [](int x, int y) { return x >= 2 && x < 10 && y >= 2 && y < 10 ? (9 - x) / 2 + 10 * ((y - 2) / 2) : -1; }},
+    };
+    const Rgba8 background{0, 0, 200, 255};
+    for (const Case& c : cases) {
+        Canvas canvas(12, 12, background);
+        canvas.raster.CopyTriangle(picture, {c.corners[0], c.corners[1], c.corners[2]}, {uv[0], uv[1], uv[2]},
+                                   {255, 255, 255, 255});
+        canvas.raster.CopyTriangle(picture, {c.corners[0], c.corners[2], c.corners[3]}, {uv[0], uv[2], uv[3]},
+                                   {255, 255, 255, 255});
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 12; ++x) {
+                const int t = c.texelAt(x, y);
+                Rgba8 want = background;
+                if (t >= 0) {
+                    // Once over the background: the diagonal is drawn by one triangle only.
+                    Canvas once(1, 1, background);
+                    once.raster.Copy({&texels[static_cast<std::size_t>(t % 10 + kSide * (t / 10))], 1, 1, false}, 0, 0,
+                                     1, 1, 0, 0, 1, 1, {255, 255, 255, 255});
+                    want = once.At(0, 0);
+                }
+                ASSERT_EQ(canvas.At(x, y), want) << c.what << " at " << x << "," << y;
+            }
+    }
+    // Tinted and faded as copies are.
+    Canvas copied(12, 12, background), turned(12, 12, background);
+    const Rgba8 tint{255, 128, 0, 100};
+    copied.raster.Copy(picture, 0, 0, 4, 4, 2, 2, 10, 10, tint);
+    turned.raster.CopyTriangle(picture, {{2, 2}, {10, 2}, {10, 10}}, {uv[0], uv[1], uv[2]}, tint);
+    turned.raster.CopyTriangle(picture, {{2, 2}, {10, 10}, {2, 10}}, {uv[0], uv[2], uv[3]}, tint);
+    EXPECT_EQ(turned.pixels, copied.pixels);
+}
+
 TEST(SurfaceRasterTest, PremultiplyingRoundsEachChannelByItsAlpha) {
     struct Case {
         Rgba8 straight, premultiplied;
