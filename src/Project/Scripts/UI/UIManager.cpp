@@ -209,6 +209,9 @@ void UIManager::OnHomeClick(bool showArcadeInfo) {
     _links->Player_AnimateBalloon();
     _links->Camera_SetMainBackgroundColor(true);
     _links->Camera_ResetGamePosition(false);
+    // Moving the camera home places the best line again; on the menu there is no run for it to
+    // mark, and it would cross the start buttons.
+    _links->BestLine_Hide();
     _links->Camera_Stop();
     _links->Player_SetActive(true, true);
     _links->Camera_SetHandAnimActive(false);
