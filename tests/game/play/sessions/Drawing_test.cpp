@@ -245,6 +245,27 @@ TEST(Drawing, AChallengeLevelWaitsOnItsOwnBackgroundAcrossTheViewWithCloudAlongT
     canvas->SetActive(true);
 }
 
+TEST(Drawing, BackFromAWonChallengeLevelTheMenuShowsItsSkyAgain) {
+    PlayedSession::Options options;
+    options.settings["god_mode"] = "1";
+    PlayedSession s(options);
+    ASSERT_TRUE(s.Launch());
+    ASSERT_TRUE(s.StartChallengeLevel()) << s.Summary();
+    ASSERT_TRUE(s.WaitForScreen("reward panel", 120.0)) << s.Summary();
+    ASSERT_TRUE(s.Tap("Close"));
+    ASSERT_TRUE(s.WaitForScreen("menu", 10.0)) << s.Summary();
+    s.RunSeconds(1.0);
+    auto* sky = s.Service<Vorn::Controllers::Controller_Camera>().Background();
+    ASSERT_NE(sky, nullptr);
+    auto* canvas = Engine::SceneObject::Find("Canvas_Game_UI");
+    ASSERT_NE(canvas, nullptr);
+    canvas->SetActive(false);
+    const int h = Engine::Screen::Height(), w = Engine::Screen::Width();
+    EXPECT_GE(DrawnPixels(sky->GetSceneObject(), 0, h), w * h * 3 / 4) << "as at the launch";
+    EXPECT_FALSE(s.Service<Vorn::Game::Handler_Best_Line>().GetSceneObject().ActiveInHierarchy());
+    canvas->SetActive(true);
+}
+
 TEST(Drawing, TheLoadingScreenShowsTheGamesNameAndFillsItsBarOverTheSevenSeconds) {
     PlayedSession s;
     s.Boot();
