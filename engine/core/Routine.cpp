@@ -114,31 +114,37 @@ void RoutineScheduler::Resume(RoutineState& state) {
     }
 }
 
+RoutineState* RoutineScheduler::Find(std::uint64_t id) const {
+    // Ids grow with each start and removals keep the order, so the list stays sorted by id.
+    auto it = std::lower_bound(_states.begin(), _states.end(), id,
+                               [](const std::unique_ptr<RoutineState>& s, std::uint64_t key) { return s->id < key; });
+    return it != _states.end() && (*it)->id == id ? it->get() : nullptr;
+}
+
 void RoutineScheduler::Stop(RoutineHandle handle) {
     if (!handle) return;
-    for (auto& s : _states) {
-        if (s->id != handle.id) continue;
-        if (s->finished || s->stopped) return;
-        s->stopped = true;
-        // A running routine is on the call stack; it is destroyed when it next suspends.
-        if (!s->running && s->root) {
-            s->root.destroy();
-            s->root = nullptr;
-        }
-        return;
+    if (RoutineState* s = Find(handle.id)) StopState(*s);
+}
+
+void RoutineScheduler::StopState(RoutineState& s) {
+    if (s.finished || s.stopped) return;
+    s.stopped = true;
+    // A running routine is on the call stack; it is destroyed when it next suspends.
+    if (!s.running && s.root) {
+        s.root.destroy();
+        s.root = nullptr;
     }
 }
 
 void RoutineScheduler::StopAll(const Component& host) {
     if (!host._hostedRoutine) return;
     for (auto& s : _states)
-        if (s->hostAddress == &host && !s->finished && !s->stopped) Stop(RoutineHandle{s->id});
+        if (s->hostAddress == &host) StopState(*s);
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    for (auto& s : _states)
-        if (s->id == handle.id) return !s->finished && !s->stopped;
-    return false;
+    const RoutineState* s = Find(handle.id);
+    return s && !s->finished && !s->stopped;
 }
 
 int RoutineScheduler::Count() const {
@@ -153,7 +159,7 @@ void RoutineScheduler::RunFrame() {
         if (s.finished || s.stopped || s.running || !s.root) continue;
         Component* host = s.host.Get();
         if (!host || !host->GetSceneObject().ActiveInHierarchy()) {
-            Stop(RoutineHandle{s.id});
+            StopState(s);
             continue;
         }
         if (s.wait == Routine::WaitKind::EndOfFrame || s.waitFrame >= t.frameCount) continue;
@@ -170,7 +176,7 @@ void RoutineScheduler::RunFrame() {
             }
         } catch (const std::exception& e) {
             Log::Exception(std::string("routine wait predicate threw: ") + e.what());
-            Stop(RoutineHandle{s.id});
+            StopState(s);
             continue;
         }
         if (ready) Resume(s);
@@ -188,7 +194,7 @@ void RoutineScheduler::RunEndOfFrame() {
         if (s->finished || s->stopped || !s->root) continue;
         Component* host = s->host.Get();
         if (!host || !host->GetSceneObject().ActiveInHierarchy()) {
-            Stop(RoutineHandle{s->id});
+            StopState(*s);
             continue;
         }
         Resume(*s);

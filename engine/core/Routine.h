@@ -186,6 +186,8 @@ public:
 
 private:
     void Resume(RoutineState& state);
+    void StopState(RoutineState& state);
+    RoutineState* Find(std::uint64_t id) const;
     void Compact();
 
     std::vector<std::unique_ptr<RoutineState>> _states;

@@ -304,14 +304,14 @@ void Runtime::SetFocused(bool hasFocus) {
 // ---------------------------------------------------------------- hierarchy plumbing
 
 void Runtime::AttachRoot(std::unique_ptr<SceneObject> object) {
-    object->_transform._parent = nullptr;
+    object->_transform.SetParentPointer(nullptr);
     _roots.Append(std::move(object));
 }
 
 std::unique_ptr<SceneObject> Runtime::DetachFromParent(SceneObject& object) {
     Transform* parent = object._transform._parent;
     std::unique_ptr<SceneObject> owned = (parent ? parent->_children : _roots).Take(object);
-    if (owned) object._transform._parent = nullptr;
+    if (owned) object._transform.SetParentPointer(nullptr);
     return owned;
 }
 
@@ -548,7 +548,7 @@ std::unique_ptr<SceneObject> Runtime::CloneTree(const SceneObject& original, Clo
     for (auto& child : original._transform._children.Items()) {
         if (child->_destroyMarked) continue;
         auto childCopy = CloneTree(*child, map);
-        childCopy->_transform._parent = &copy->_transform;
+        childCopy->_transform.SetParentPointer(&copy->_transform);
         copy->_transform._children.Append(std::move(childCopy));
     }
     return copy;
@@ -602,7 +602,7 @@ SceneObject* Runtime::Instantiate(const SceneObject& original, Transform* parent
     SceneObject& ref = *copy;
     Vector3 world = original._transform.Position();
     if (parent) {
-        ref._transform._parent = parent;
+        ref._transform.SetParentPointer(parent);
         parent->_children.Append(std::move(copy));
     } else {
         AttachRoot(std::move(copy));

@@ -35,7 +35,7 @@ SceneObject& SceneObject::Create(std::string name, Transform* parent) {
     auto object = std::make_unique<SceneObject>(Private{}, std::move(name));
     SceneObject& ref = *object;
     if (parent) {
-        ref._transform._parent = parent;
+        ref._transform.SetParentPointer(parent);
         parent->_children.Append(std::move(object));
         if (parent->GetSceneObject()._inScene) Runtime::Current().EnterScene(ref);
     } else {

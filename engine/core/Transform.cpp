@@ -13,10 +13,11 @@ namespace {
 
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
+Vector3 Rotate(Vector3 v, float c, float s) { return {v.x * c - v.y * s, v.x * s + v.y * c, v.z}; }
+
 Vector3 Rotate(Vector3 v, float degrees) {
     float r = degrees * kDegToRad;
-    float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+    return Rotate(v, std::cos(r), std::sin(r));
 }
 
 float SafeDivide(float a, float b) { return std::fabs(b) < 1e-12f ? 0.0f : a / b; }
@@ -93,7 +94,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     } else {
         owned = Runtime::Current().DetachFromParent(self);
     }
-    _parent = parent;
+    SetParentPointer(parent);
     ++_changeCount;
     if (parent) parent->_children.Append(std::move(owned));
     else Runtime::Current().AttachRoot(std::move(owned));
@@ -109,13 +110,42 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Runtime::Current().RefreshActivity(self, parent ? parent->GetSceneObject().ActiveInHierarchy() : true);
 }
 
-Vector3 Transform::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+void Transform::MarkSubtreeDirty() {
+    _worldDirty = true;
+    for (auto& child : _children.Items()) child->GetTransform().MarkWorldDirty();
+}
+
+void Transform::RecomputeWorld() const {
+    if (_parent) {
+        _parent->UpdateWorld();
+        _lossyScale = Vector3::Scale(_parent->_lossyScale, _localScale);
+        _worldPosition = _parent->_worldPosition + Rotate(Vector3::Scale(_localPosition, _parent->_lossyScale),
+                                                          _parent->_worldCos, _parent->_worldSin);
+        _worldRotationZ = _parent->_worldRotationZ + _localEuler.z;
+    } else {
+        _lossyScale = _localScale;
+        _worldPosition = _localPosition;
+        _worldRotationZ = _localEuler.z;
+    }
+    float r = _worldRotationZ * kDegToRad;
+    _worldCos = std::cos(r);
+    _worldSin = std::sin(r);
+    _worldDirty = false;
+}
+
+Vector3 Transform::Position() const {
+    UpdateWorld();
+    return _worldPosition;
+}
 
 void Transform::SetPosition(Vector3 world) {
     SetLocalPosition(_parent ? _parent->InverseTransformPoint(world) : world);
 }
 
-float Transform::WorldRotationZ() const { return _parent ? _parent->WorldRotationZ() + _localEuler.z : _localEuler.z; }
+float Transform::WorldRotationZ() const {
+    UpdateWorld();
+    return _worldRotationZ;
+}
 
 void Transform::SetWorldRotationZ(float degrees) {
     Vector3 euler = _localEuler;
@@ -124,17 +154,19 @@ void Transform::SetWorldRotationZ(float degrees) {
 }
 
 Vector3 Transform::LossyScale() const {
-    return _parent ? Vector3::Scale(_parent->LossyScale(), _localScale) : _localScale;
+    UpdateWorld();
+    return _lossyScale;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 scaled = Vector3::Scale(local, LossyScale());
-    return Position() + Rotate(scaled, WorldRotationZ());
+    UpdateWorld();
+    return _worldPosition + Rotate(Vector3::Scale(local, _lossyScale), _worldCos, _worldSin);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    Vector3 unrotated = Rotate(world - Position(), -WorldRotationZ());
-    Vector3 s = LossyScale();
+    UpdateWorld();
+    Vector3 unrotated = Rotate(world - _worldPosition, -_worldRotationZ);
+    Vector3 s = _lossyScale;
     return {SafeDivide(unrotated.x, s.x), SafeDivide(unrotated.y, s.y), SafeDivide(unrotated.z, s.z)};
 }
 

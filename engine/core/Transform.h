@@ -81,7 +81,24 @@ private:
         if (field == value) return;
         field = value;
         ++_changeCount;
+        MarkWorldDirty();
     }
+    /// Every change of a parent pointer goes through here, so that the cached world pose follows.
+    void SetParentPointer(Transform* parent) {
+        _parent = parent;
+        MarkWorldDirty();
+    }
+    // A dirty transform's descendants are all dirty too (a pose is cleaned only after its parent's),
+    // so marking stops at the first one already dirty.
+    void MarkWorldDirty() {
+        if (!_worldDirty) MarkSubtreeDirty();
+    }
+    void MarkSubtreeDirty();
+    /// The world pose, recomputed from the parent's when something above or here changed.
+    void UpdateWorld() const {
+        if (_worldDirty) RecomputeWorld();
+    }
+    void RecomputeWorld() const;
 
     SceneObject* _owner;
     Transform* _parent = nullptr;
@@ -91,6 +108,13 @@ private:
     Vector3 _localEuler{};
     Vector3 _localScale{1.0f, 1.0f, 1.0f};
     std::uint32_t _changeCount = 0;
+    // World pose cache, beside the local values it comes from: what Position, WorldRotationZ and
+    // LossyScale return, computed as a walk up the parents would, so the floats are the same.
+    mutable bool _worldDirty = true;
+    mutable float _worldRotationZ = 0.0f;
+    mutable float _worldCos = 1.0f, _worldSin = 0.0f;
+    mutable Vector3 _worldPosition{};
+    mutable Vector3 _lossyScale{1.0f, 1.0f, 1.0f};
 };
 
 }  // namespace Engine

@@ -582,9 +582,24 @@ void PhysicsWorld2D::BuildPending() {
 
 // ---- the step ----
 
+namespace {
+
+// With many bodies these loops wait on memory, one object at a time; fetching a few items ahead
+// (first the component, then, once it has arrived, its object's transform) overlaps the waits.
+template <class T>
+void FetchAhead(const std::vector<T*>& list, std::size_t i) {
+    constexpr std::size_t kComponentAhead = 16, kTransformAhead = 8;
+    if (i + kComponentAhead < list.size()) __builtin_prefetch(list[i + kComponentAhead]);
+    if (i + kTransformAhead < list.size()) __builtin_prefetch(&list[i + kTransformAhead]->GetTransform());
+}
+
+}  // namespace
+
 void PhysicsWorld2D::SyncTransforms() {
     BuildPending();
-    for (Rigidbody2D* rb : _bodies) {
+    for (std::size_t i = 0; i < _bodies.size(); ++i) {
+        FetchAhead(_bodies, i);
+        Rigidbody2D* rb = _bodies[i];
         Transform& t = rb->GetTransform();
         const Vector3 p = t.Position();
         const float angle = t.WorldRotationZ();
@@ -597,7 +612,9 @@ void PhysicsWorld2D::SyncTransforms() {
             rb->_syncedAngle = rb->_previousAngle = angle;
         }
     }
-    for (Collider2D* c : _colliders) {
+    for (std::size_t i = 0; i < _colliders.size(); ++i) {
+        FetchAhead(_colliders, i);
+        Collider2D* c = _colliders[i];
         Transform& t = c->GetTransform();
         const Vector3 scale = t.LossyScale();
         if (!Near({scale.x, scale.y}, c->_builtScale)) {
@@ -631,7 +648,9 @@ void PhysicsWorld2D::Step(float seconds) {
 
 void PhysicsWorld2D::WriteBack() {
     CloseHoles();  // nothing runs game code since the sync; kept for safety
-    for (Rigidbody2D* rb : _bodies) {
+    for (std::size_t i = 0; i < _bodies.size(); ++i) {
+        FetchAhead(_bodies, i);
+        Rigidbody2D* rb = _bodies[i];
         b2Body* body = rb->_body;
         if (body->GetType() == b2_staticBody || !body->IsAwake()) continue;
         const b2Vec2 p = body->GetPosition();
@@ -650,7 +669,9 @@ void PhysicsWorld2D::ApplyInterpolation() {
     if (time.fixedDeltaTime <= 0.0) return;
     const float alpha = static_cast<float>(std::clamp(time.accumulator / time.fixedDeltaTime, 0.0, 1.0));
     CloseHoles();
-    for (Rigidbody2D* rb : _bodies) {
+    for (std::size_t i = 0; i < _bodies.size(); ++i) {
+        FetchAhead(_bodies, i);
+        Rigidbody2D* rb = _bodies[i];
         if (rb->_interpolation != RigidbodyInterpolation2D::Interpolate || !rb->_body || !rb->_body->IsAwake())
             continue;
         Transform& t = rb->GetTransform();

@@ -4,7 +4,8 @@
 // through them. Target: one frame at most 1 ms.
 //
 // The same stage is then copied side by side, 1 to 128 times; the cost per awake body must stay
-// flat (at 128 copies at most 1.5 times what it is at one).
+// flat (at 128 copies at most 1.5 times what it is at one). `box2d_us_per_body` is the part of it
+// spent inside Box2D's own step (its profile), the floor the engine's loops add to.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -81,14 +82,21 @@ public:
     }
 
     /// One frame with the protector sweeping across the view once a second; its duration.
-    double Frame() {
+    /// `box2dSeconds` gets the time Box2D's own step took in it.
+    double Frame(double* box2dSeconds = nullptr) {
         const float w = static_cast<float>(Engine::Screen::Width()), h = static_cast<float>(Engine::Screen::Height());
         const float phase = static_cast<float>(_frame++ % 60) / 60.0f;
         const float x = w * (0.15f + 0.7f * (phase < 0.5f ? 2.0f * phase : 2.0f - 2.0f * phase));
         Engine::Input::Feed(Engine::PointerPhase::Move, {x, h * 0.6f});
+        const auto steps = _run.runtime->TimeValues().fixedSteps;
         const auto start = Clock::now();
         _run.runtime->Step();
-        return std::chrono::duration<double>(Clock::now() - start).count();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        // At 60 frames a second and 50 steps, a frame holds at most one step: the profile is all of it.
+        if (box2dSeconds && _run.runtime->TimeValues().fixedSteps != steps)
+            if (auto* world = Engine::PhysicsWorld2D::Current())
+                *box2dSeconds += world->World().GetProfile().step / 1000.0;
+        return seconds;
     }
 
     /// Counts the awake bodies every few frames; rebuilds the stack when too few are left.
@@ -135,16 +143,23 @@ void BM_WorstCaseStageCopies(benchmark::State& state) {
     const int copies = static_cast<int>(state.range(0));
     WorstCase worst(copies);
     double seconds = 0.0;
+    double box2d = 0.0;
     double bodyFrames = 0.0;
     for (auto _ : state) {
         const int awake = worst.CheckAwake(kMinimumAwake * copies);
-        const double frame = worst.Frame();
+        const double frame = worst.Frame(&box2d);
         state.SetIterationTime(frame);
         seconds += frame;
         bodyFrames += awake;
     }
     state.counters["awake_bodies"] = bodyFrames / static_cast<double>(state.iterations());
     state.counters["us_per_body"] = seconds * 1e6 / bodyFrames;
+    state.counters["box2d_us_per_body"] = box2d * 1e6 / bodyFrames;
+    // Box2D's broad phase is a tree: its height, and so each moving body's cost, grows with the log.
+    if (auto* world = Engine::PhysicsWorld2D::Current()) {
+        state.counters["bodies"] = world->World().GetBodyCount();
+        state.counters["tree_height"] = world->World().GetTreeHeight();
+    }
 }
 BENCHMARK(BM_WorstCaseStageCopies)
     ->RangeMultiplier(2)

@@ -243,3 +243,28 @@ TEST_F(RoutineTest, RoutineMayStopItselfAndDestroyItsHostLater) {
     EXPECT_EQ(after, 0);
     EXPECT_EQ(runtime->Routines().Count(), 0);
 }
+
+// Among many routines, some finished and cleared away, a handle still stops exactly its own one,
+// and a handle of one long gone stops nothing.
+TEST_F(RoutineTest, HandlesFindTheirOwnRoutineAmongManyAfterOthersAreGone) {
+    constexpr int kCount = 40;
+    std::vector<int> ticks(kCount, 0);
+    std::vector<RoutineHandle> handles;
+    for (int i = 0; i < kCount; ++i) handles.push_back(host->StartRoutine(Count(ticks[static_cast<std::size_t>(i)])));
+    for (int i = 0; i < kCount; i += 3) host->StopRoutine(handles[static_cast<std::size_t>(i)]);
+    Frames(1);  // the stopped ones are cleared away at the frame's end
+    bool done = false;
+    RoutineHandle later = host->StartRoutine(Mark(done, NextFrame{}));
+    Frames(1);
+    ASSERT_TRUE(done);
+    for (int i = kCount - 1; i >= 0; i -= 4) host->StopRoutine(handles[static_cast<std::size_t>(i)]);
+    host->StopRoutine(later);  // finished and gone: nothing
+    const std::vector<int> before = ticks;
+    Frames(2);
+    for (int i = 0; i < kCount; ++i) {
+        const bool stopped = i % 3 == 0 || (kCount - 1 - i) % 4 == 0;
+        const auto k = static_cast<std::size_t>(i);
+        EXPECT_EQ(runtime->Routines().IsRunning(handles[k]), !stopped) << i;
+        EXPECT_EQ(ticks[k] - before[k], stopped ? 0 : 2) << i;
+    }
+}

@@ -28,26 +28,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "settings/RemoteConfigManager.h"
+#include "tests/game/levels/FakeGame.h"
 #include "tests/game/levels/StageCatalogueStub.h"
 
 namespace LeagueTest {
 
-/// The game controller stand-in: only the mode matters to the league.
-class FakeGame : public Vorn::Controllers::IController_Game {
-public:
-    Vorn::Game::GameMode CurrentGameMode() const override { return mode; }
-    bool IsCharge() const override { return false; }
-    void StartArcadeMode(const std::vector<Vorn::Data::CurrencyType>&) override {}
-    void StartChallengeMode(const std::vector<Vorn::Data::CurrencyType>&) override {}
-    void StartSeasonMode() override {}
-    void StartSpaceMode() override {}
-    void ResetGameForReward() override {}
-    void ResetGame() override {}
-    void StartCharge() override {}
-    void ReviveGame() override {}
-
-    Vorn::Game::GameMode mode = Vorn::Game::GameMode::Challenge;
-};
+using LevelsTest::FakeGame;
 
 class NoNpcs : public Vorn::Configs::IProvider_Npc {
 public:
@@ -75,6 +61,7 @@ protected:
                       {"kind":"League_Balloon_For_Leaderboard","_id":"league_balloon_2","_sprite":"l2"}]})";
 
     void SetUp() override {
+        game.mode = Vorn::Game::GameMode::Challenge;
         std::string pattern = (std::filesystem::temp_directory_path() / "vorn-league-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         root = pattern;
@@ -238,7 +225,7 @@ protected:
     Vorn::Leaderboards::Provider_Leaderboard_League_Configs leaguesProvider;
     Vorn::Leaderboards::Provider_Virtual_Players_Profiles* namesProvider = nullptr;
     Vorn::Game::Controller_Score* score = nullptr;
-    FakeGame game;
+    FakeGame game;  // Challenge runs unless a test says otherwise
     std::unique_ptr<LevelsTest::StageCatalogueStub> stages;
     NoNpcs npcs;
     std::unique_ptr<Vorn::Configs::Parser_Configs> parser;

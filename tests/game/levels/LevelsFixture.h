@@ -22,6 +22,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Camera.h"
 #include "settings/RemoteConfigManager.h"
+#include "tests/game/levels/FakeGame.h"
 
 namespace LevelsTest {
 
@@ -63,23 +64,6 @@ public:
     std::shared_ptr<Vorn::Configs::Config_Level> currentLevel;
     int levelNumber = 1;
     int stageIndex = 0;
-};
-
-/// The game controller stand-in: only the mode matters here.
-class FakeGame : public Vorn::Controllers::IController_Game {
-public:
-    Vorn::Game::GameMode CurrentGameMode() const override { return mode; }
-    bool IsCharge() const override { return false; }
-    void StartArcadeMode(const std::vector<Vorn::Data::CurrencyType>&) override {}
-    void StartChallengeMode(const std::vector<Vorn::Data::CurrencyType>&) override {}
-    void StartSeasonMode() override {}
-    void StartSpaceMode() override {}
-    void ResetGameForReward() override {}
-    void ResetGame() override {}
-    void StartCharge() override {}
-    void ReviveGame() override {}
-
-    Vorn::Game::GameMode mode = Vorn::Game::GameMode::Normal;
 };
 
 /// A runtime on the virtual clock with a fresh data folder, the repository's assets, the save
