@@ -1,7 +1,15 @@
 // A busy frame drawn off-screen at 540 × 960: a full-screen backdrop, 80 world objects with
 // sprites and colliders of every kind (some turned, some triggers), and a UI of three canvases
 // with a half-transparent full-screen panel, 40 images (buttons, filled bars, round icons) and
-// 24 texts. Target: at most 4 ms per frame in a Release build.
+// 24 texts, the texture and glyph caches warm. Target: at most 2 ms per frame in a Release build.
+// BM_BusyFrameOffscreen draws sprites with no art (plain shapes); ...WithArt the same scene with
+// the game's own art, so that every sprite is a texture and 70 of them are turned.
+//
+// Figures (Release, the shared machine, load 1 to 10, best of 8 runs):
+//   through SDL's software renderer:           5.3 ms shapes, 9.5 ms with art
+//   drawn straight into the frame's pixels:    0.9 to 1.3 ms shapes, 2.4 ms with art
+// SDL's renderer cost 1.3 ms for one translucent full-screen fill and about 1 ns a pixel for
+// turned textures; the painter's own rows blend eight channels at a time.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

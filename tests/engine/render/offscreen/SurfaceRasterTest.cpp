@@ -4,14 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SurfaceRaster.h"
+#include "tests/engine/core/RuntimeFixture.h"
 
 namespace Engine {
 namespace {
@@ -343,24 +342,20 @@ TEST(SurfaceRasterTest, PremultiplyingRoundsEachChannelByItsAlpha) {
 
 // The painter off-screen: its own drawing and SDL's (turned pictures) keep their order, and a
 // frame shows its own background wherever nothing covers it.
-class SoftwarePainterTest : public ::testing::Test {
+class SoftwarePainterTest : public RuntimeFixture {
 protected:
     void SetUp() override {
+        RuntimeFixture::SetUp();
         // The game's own art, from the assets folder the tests are given.
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorn-painter-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dataDir = pattern;
+        runtime.reset();
         RuntimeOptions options;
         options.dataDirectory = dataDir;
         runtime = std::make_unique<Runtime>(std::move(options));
     }
     void TearDown() override {
         painter.reset();
-        runtime.reset();
-        std::filesystem::remove_all(dataDir);
+        RuntimeFixture::TearDown();
     }
-    std::filesystem::path dataDir;
-    std::unique_ptr<Runtime> runtime;
     std::unique_ptr<Painter> painter = Painter::OffScreen();
     RasterImage frame;
     Rgba8 At(int x, int y) {
