@@ -13,6 +13,7 @@
 #include "Project/Scripts/Items/Skins/WavySprite.h"
 #include "Project/Scripts/Stages/BaseStage.h"
 #include "Project/Scripts/UI/SpriteGradientOptimized.h"
+#include "Project/Scripts/UI/UIManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Camera.h"
@@ -97,6 +98,9 @@ void BuildCamera(Scene_Run& run) {
     cam.SetTag("MainCamera");
     cam.GetTransform().SetPosition(Controllers::Controller_Camera::kOrigin);
     run.camera = &cam.AddComponent<Engine::Camera>();
+    // Where no background covers the view (under a short first stage once the sky is gone), the
+    // menu's sky colour rather than a night blue.
+    run.camera->SetBackgroundColor(UI::UIManager::kMenuBackgroundColor);
     auto& body = cam.AddComponent<Engine::Rigidbody2D>();
     body.SetBodyType(Engine::RigidbodyType2D::Kinematic);
     auto& controller = cam.AddComponent<Controllers::Controller_Camera>();
