@@ -259,7 +259,7 @@ void SurfaceRaster::CopyTriangle(const Picture& picture, const Vector2 (&points)
     const bool copies = picture.opaque && t.IsNone();
     TriangleSpans(points[0], points[1], points[2], [&](int y, int left, int right) {
         const float dx = static_cast<float>(left) + 0.5f - points[0].x, dy = static_cast<float>(y) + 0.5f - points[0].y;
-        float u = texels[0].x + m00 * dx + m01 * dy, v = texels[0].y + m10 * dx + m11 * dy;
+        const float u = texels[0].x + m00 * dx + m01 * dy, v = texels[0].y + m10 * dx + m11 * dy;
         const int n = right - left;
         if (_gathered.size() < static_cast<std::size_t>(n)) _gathered.resize(static_cast<std::size_t>(n));
         // In locals: the stores below could alias anything reached by reference.
@@ -269,10 +269,37 @@ void SurfaceRaster::CopyTriangle(const Picture& picture, const Vector2 (&points)
         const int u0 = uLo, u1 = uHi, v0 = vLo, v1 = vHi;
         const float du = m00, dv = m10;
         // Truncation is the floor here: what it rounds up (from −1 to 0) is clamped anyway, and
-        // it costs no call where the processor has no floor instruction.
-        for (int i = 0; i < n; ++i, u += du, v += dv) {
-            const int tu = std::clamp(static_cast<int>(u), u0, u1);
-            const int tv = std::clamp(static_cast<int>(v), v0, v1);
+        // it costs no call where the processor has no floor instruction. Each texel position is
+        // reckoned from the row's start, so that pixels do not wait on one another.
+        int i = 0;
+#if defined(__SSE2__)
+        const __m128 steps = _mm_setr_ps(0, 1, 2, 3);
+        const __m128i lo = _mm_setr_epi16(static_cast<short>(u0), static_cast<short>(u0), static_cast<short>(u0),
+                                          static_cast<short>(u0), static_cast<short>(v0), static_cast<short>(v0),
+                                          static_cast<short>(v0), static_cast<short>(v0));
+        const __m128i hi = _mm_setr_epi16(static_cast<short>(u1), static_cast<short>(u1), static_cast<short>(u1),
+                                          static_cast<short>(u1), static_cast<short>(v1), static_cast<short>(v1),
+                                          static_cast<short>(v1), static_cast<short>(v1));
+        // u + v × width for each (u, v) pair of 16-bit texel positions (the picture's sides are below 32768).
+        const __m128i place = _mm_set1_epi32(static_cast<int>(width) << 16 | 1);
+        alignas(16) std::int32_t index[4];
+        for (; i + 4 <= n; i += 4) {
+            const __m128 at = _mm_add_ps(_mm_set1_ps(static_cast<float>(i)), steps);
+            const __m128i tu = _mm_cvttps_epi32(_mm_add_ps(_mm_set1_ps(u), _mm_mul_ps(at, _mm_set1_ps(du))));
+            const __m128i tv = _mm_cvttps_epi32(_mm_add_ps(_mm_set1_ps(v), _mm_mul_ps(at, _mm_set1_ps(dv))));
+            const __m128i both = _mm_min_epi16(_mm_max_epi16(_mm_packs_epi32(tu, tv), lo), hi);
+            const __m128i pairs = _mm_unpacklo_epi16(both, _mm_srli_si128(both, 8));
+            _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_madd_epi16(pairs, place));
+            out[i] = pixels[index[0]];
+            out[i + 1] = pixels[index[1]];
+            out[i + 2] = pixels[index[2]];
+            out[i + 3] = pixels[index[3]];
+        }
+#endif
+        for (; i < n; ++i) {
+            const auto at = static_cast<float>(i);
+            const int tu = std::clamp(static_cast<int>(u + at * du), u0, u1);
+            const int tv = std::clamp(static_cast<int>(v + at * dv), v0, v1);
             out[i] = pixels[tv * width + tu];
         }
         if (copies) std::copy(out, out + n, Row(y) + left);
