@@ -426,9 +426,10 @@ void Painter::DrawText(TextRasterizer& text, std::string_view shown, float x0, f
         made.lastUsed = _frame;
         // Only the inked part is kept, so that copies blend no empty pixels.
         int left = w, top = h, right = -1, bottom = -1;
+        const std::uint8_t* alpha = _scratch.Bytes() + 3;  // R G B A bytes
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                if (_scratch.At(x, y).a != 0) {
+            for (int x = 0; x < w; ++x, alpha += 4)
+                if (*alpha != 0) {
                     left = std::min(left, x), right = std::max(right, x);
                     top = std::min(top, y), bottom = std::max(bottom, y);
                 }

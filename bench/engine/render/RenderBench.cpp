@@ -7,7 +7,7 @@
 //
 // Figures (Release, the shared machine, load 1 to 10, best of 8 runs):
 //   through SDL's software renderer:           5.3 ms shapes, 9.5 ms with art
-//   drawn straight into the frame's pixels:    0.9 to 1.3 ms shapes, 2.4 ms with art
+//   drawn straight into the frame's pixels:    0.8 to 1.3 ms shapes, 1.7 ms with art
 // SDL's renderer cost 1.3 ms for one translucent full-screen fill and about 1 ns a pixel for
 // turned textures; the painter's own rows blend eight channels at a time.
 #include <benchmark/benchmark.h>
