@@ -81,6 +81,9 @@ void Painter::BeginFrame(int width, int height, Rgba8 background) {
             SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
         if (_surface) _renderer = SDL_CreateSoftwareRenderer(static_cast<SDL_Surface*>(_surface));
         _ownsRenderer = true;
+        if (auto* s = static_cast<SDL_Surface*>(_surface); s && _renderer)
+            _raster.Attach(static_cast<std::uint32_t*>(s->pixels), s->w, s->h, s->pitch);
+        else _raster.Attach(nullptr, 0, 0, 0);
         if (!_renderer) {
             Log::Error(std::string("nothing can be drawn: the software renderer did not start (") + SDL_GetError() +
                        ")");
@@ -90,14 +93,38 @@ void Painter::BeginFrame(int width, int height, Rgba8 background) {
     }
     _width = width;
     _height = height;
+    if (_raster.Width()) {
+        // A backdrop over the whole frame usually comes first: then there is nothing to clear.
+        _clearPending = true;
+        _background = background;
+        return;
+    }
     SDL_Renderer* r = AsRenderer(_renderer);
     SDL_SetRenderDrawColor(r, background.r, background.g, background.b, background.a);
     SDL_RenderClear(r);
 }
 
+bool Painter::Direct(bool hidesFrame) {
+    if (!_raster.Width()) return false;
+    if (_sdlQueued) SDL_RenderFlush(AsRenderer(_renderer));
+    _sdlQueued = false;
+    if (_clearPending && !hidesFrame) _raster.Clear(_background);
+    _clearPending = false;
+    return true;
+}
+
+void Painter::KeepPixels(Texture& t, const std::uint32_t* straight, int pitchWords) {
+    if (!_raster.Width()) return;
+    t.premultiplied.resize(static_cast<std::size_t>(t.width) * t.height);
+    for (int y = 0; y < t.height; ++y)
+        for (int x = 0; x < t.width; ++x)
+            t.premultiplied[static_cast<std::size_t>(y) * t.width + x] =
+                SurfaceRaster::Premultiply(straight[static_cast<std::ptrdiff_t>(y) * pitchWords + x]);
+}
+
 void Painter::EndFrame() {
     // Off-screen, the frame is finished in its image now, not when it is first read.
-    if (_renderer && _ownsRenderer) SDL_RenderFlush(AsRenderer(_renderer));
+    Direct();
     if (_pixels <= kPixelBudget) return;
     for (auto it = _textures.begin(); it != _textures.end();) {
         if (_frame - it->second.lastUsed > kKeepFrames) {
@@ -113,10 +140,12 @@ void Painter::EndFrame() {
 void Painter::Geometry(const void* vertices, int count, const int* indices, int indexCount, void* texture,
                        bool opaque) {
     if (!_renderer || count == 0) return;
+    Direct();  // software: the frame is cleared first
     // Shapes blend by the renderer's mode; opaque ones copy, the quicker way.
     if (!texture) SDL_SetRenderDrawBlendMode(AsRenderer(_renderer), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(AsRenderer(_renderer), AsTexture(texture), static_cast<const SDL_Vertex*>(vertices), count,
                        indices, indexCount);
+    _sdlQueued = true;
 }
 
 void Painter::SetDrawColour(Rgba8 colour) {
@@ -128,6 +157,10 @@ void Painter::SetDrawColour(Rgba8 colour) {
 
 void Painter::FillRect(float x0, float y0, float x1, float y1, Rgba8 colour) {
     if (!_renderer || colour.a == 0 || x1 <= x0 || y1 <= y0) return;
+    if (Direct(colour.a == 255 && _raster.Covers(x0, y0, x1, y1))) {
+        _raster.FillRect(x0, y0, x1, y1, colour);
+        return;
+    }
     SetDrawColour(colour);
     const SDL_FRect rect{x0, y0, x1 - x0, y1 - y0};
     SDL_RenderFillRectF(AsRenderer(_renderer), &rect);
@@ -135,6 +168,10 @@ void Painter::FillRect(float x0, float y0, float x1, float y1, Rgba8 colour) {
 
 void Painter::FillRectShaded(float x0, float y0, float x1, float y1, Rgba8 top, Rgba8 bottom) {
     if ((top.a == 0 && bottom.a == 0) || x1 <= x0 || y1 <= y0) return;
+    if (Direct()) {
+        _raster.FillRectShaded(x0, y0, x1, y1, top, bottom);
+        return;
+    }
     const SDL_Color t = ToSdl(top), b = ToSdl(bottom);
     const SDL_Vertex v[4] = {Vertex({x0, y0}, t), Vertex({x1, y0}, t), Vertex({x1, y1}, b), Vertex({x0, y1}, b)};
     static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
@@ -148,10 +185,12 @@ void Painter::SetClip(float x0, float y0, float x1, float y1) {
     const int topRow = static_cast<int>(std::ceil(y0 - 0.5f)), bottomRow = static_cast<int>(std::ceil(y1 - 0.5f));
     const SDL_Rect clip{left, topRow, std::max(0, right - left), std::max(0, bottomRow - topRow)};
     SDL_RenderSetClipRect(AsRenderer(_renderer), &clip);
+    _raster.SetClip(left, topRow, right, bottomRow);
 }
 
 void Painter::ResetClip() {
     if (_renderer) SDL_RenderSetClipRect(AsRenderer(_renderer), nullptr);
+    _raster.ResetClip();
 }
 
 void Painter::FillEllipse(float cx, float cy, float rx, float ry, Rgba8 colour) {
@@ -169,6 +208,12 @@ void Painter::FillEllipse(float cx, float cy, float rx, float ry, Rgba8 colour) 
         if (right > left) spans.push_back({left, static_cast<float>(y), right - left, 1.0f});
     }
     if (spans.empty()) return;
+    if (Direct()) {
+        for (const SDL_FRect& span : spans)
+            _raster.FillSpan(static_cast<int>(span.y), static_cast<int>(span.x), static_cast<int>(span.x + span.w),
+                             colour);
+        return;
+    }
     SetDrawColour(colour);
     SDL_RenderFillRectsF(AsRenderer(_renderer), spans.data(), static_cast<int>(spans.size()));
 }
@@ -177,6 +222,12 @@ void Painter::FillPolygon(const std::vector<Vector2>& points, Rgba8 colour) {
     if (points.size() < 3 || colour.a == 0) return;
     if (float box[4]; points.size() == 4 && IsUprightRect(points.data(), box)) {
         FillRect(box[0], box[1], box[2], box[3], colour);
+        return;
+    }
+    if (Direct()) {
+        // A fan from the first point: its triangles share edges, so each pixel is drawn once.
+        for (std::size_t i = 1; i + 1 < points.size(); ++i)
+            _raster.FillTriangle(points[0], points[i], points[i + 1], colour);
         return;
     }
     const SDL_Color c = ToSdl(colour);
@@ -192,6 +243,11 @@ void Painter::FillPolygon(const std::vector<Vector2>& points, Rgba8 colour) {
 
 void Painter::FillTriangles(const std::vector<Vector2>& points, Rgba8 colour) {
     if (points.size() < 3 || colour.a == 0) return;
+    if (Direct()) {
+        for (std::size_t i = 0; i + 2 < points.size(); i += 3)
+            _raster.FillTriangle(points[i], points[i + 1], points[i + 2], colour);
+        return;
+    }
     const SDL_Color c = ToSdl(colour);
     std::vector<SDL_Vertex> v;
     v.reserve(points.size());
@@ -246,6 +302,7 @@ Painter::Texture* Painter::ArtTexture(std::string_view name, int width, int heig
             t.width = width;
             t.height = height;
             t.opaque = pixels.opaque;
+            KeepPixels(t, pixels.argb.data(), width);
             _pixels += static_cast<std::size_t>(width) * height;
         }
     }
@@ -262,6 +319,12 @@ bool Painter::DrawArt(std::string_view name, int textureWidth, int textureHeight
     SDL_Texture* texture = AsTexture(t->texture);
     SDL_SetTextureBlendMode(texture, t->opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const float u0 = uv[0], v0 = uv[1], u1 = uv[0] + uv[2], v1 = uv[1] + uv[3];
+    if (float box[4]; IsUprightRect(corners, box, false) &&
+                      Direct(t->opaque && tint.a == 255 && _raster.Covers(box[0], box[1], box[2], box[3]))) {
+        _raster.Copy(t->Picture(), u0 * t->width, v0 * t->height, uv[2] * t->width, uv[3] * t->height, box[0], box[1],
+                     box[2], box[3], tint, corners[0].x > corners[1].x, corners[0].y > corners[3].y);
+        return true;
+    }
     if (float box[4]; IsUprightRect(corners, box, false)) {
         // Upright: a plain copy, mirrored where the corners are (the software renderer blits it).
         SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
@@ -276,8 +339,19 @@ bool Painter::DrawArt(std::string_view name, int textureWidth, int textureHeight
         if (corners[0].y > corners[3].y) flip |= SDL_FLIP_VERTICAL;
         SDL_RenderCopyExF(AsRenderer(_renderer), texture, &source, &target, 0.0, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
+        _sdlQueued = true;
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
+        return true;
+    }
+    if (Direct()) {
+        // Turned: two triangles sharing the diagonal.
+        const float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
+        const Vector2 texels[4] = {{u0 * w, v0 * h}, {u1 * w, v0 * h}, {u1 * w, v1 * h}, {u0 * w, v1 * h}};
+        _raster.CopyTriangle(t->Picture(), {corners[0], corners[1], corners[2]}, {texels[0], texels[1], texels[2]},
+                             tint);
+        _raster.CopyTriangle(t->Picture(), {corners[0], corners[2], corners[3]}, {texels[0], texels[2], texels[3]},
+                             tint);
         return true;
     }
     const SDL_Color c = ToSdl(tint);
@@ -294,6 +368,18 @@ bool Painter::DrawArtMesh(std::string_view name, int textureWidth, int textureHe
     Texture* t = ArtTexture(name, textureWidth, textureHeight);
     if (!t) return false;
     if (tint.a == 0 || points.empty() || uvs.size() != points.size()) return true;
+    const int n = static_cast<int>(points.size());
+    auto valid = [n](int a, int b, int d) { return a >= 0 && b >= 0 && d >= 0 && a < n && b < n && d < n; };
+    if (Direct()) {
+        const float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
+        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            const int a = triangles[i], b = triangles[i + 1], d = triangles[i + 2];
+            if (!valid(a, b, d)) continue;
+            auto texel = [&](int k) { return Vector2{uvs[k].x * w, uvs[k].y * h}; };
+            _raster.CopyTriangle(t->Picture(), {points[a], points[b], points[d]}, {texel(a), texel(b), texel(d)}, tint);
+        }
+        return true;
+    }
     SDL_Texture* texture = AsTexture(t->texture);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const SDL_Color c = ToSdl(tint);
@@ -304,8 +390,7 @@ bool Painter::DrawArtMesh(std::string_view name, int textureWidth, int textureHe
     index.reserve(triangles.size());
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
         const int a = triangles[i], b = triangles[i + 1], d = triangles[i + 2];
-        const int n = static_cast<int>(points.size());
-        if (a < 0 || b < 0 || d < 0 || a >= n || b >= n || d >= n) continue;
+        if (!valid(a, b, d)) continue;
         index.insert(index.end(), {a, b, d});
     }
     Geometry(v.data(), static_cast<int>(v.size()), index.data(), static_cast<int>(index.size()), texture);
@@ -341,9 +426,10 @@ void Painter::DrawText(TextRasterizer& text, std::string_view shown, float x0, f
         made.lastUsed = _frame;
         // Only the inked part is kept, so that copies blend no empty pixels.
         int left = w, top = h, right = -1, bottom = -1;
+        const std::uint8_t* alpha = _scratch.Bytes() + 3;  // R G B A bytes
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                if (_scratch.At(x, y).a != 0) {
+            for (int x = 0; x < w; ++x, alpha += 4)
+                if (*alpha != 0) {
                     left = std::min(left, x), right = std::max(right, x);
                     top = std::min(top, y), bottom = std::max(bottom, y);
                 }
@@ -361,6 +447,7 @@ void Painter::DrawText(TextRasterizer& text, std::string_view shown, float x0, f
             made.texture = texture;
             made.width = inkW;
             made.height = inkH;
+            KeepPixels(made, argb.data(), inkW);
             made.left = left - pad;
             made.top = top - pad;
             _pixels += static_cast<std::size_t>(inkW) * inkH;
@@ -369,16 +456,22 @@ void Painter::DrawText(TextRasterizer& text, std::string_view shown, float x0, f
     }
     if (!t->texture) return;
     SDL_Texture* texture = AsTexture(t->texture);
-    SDL_SetTextureAlphaMod(texture, colour.a);
     const SDL_Rect at{static_cast<int>(std::lround(x0 + dx)) + t->left, static_cast<int>(std::lround(y0 + dy)) + t->top,
                       t->width, t->height};
+    if (Direct()) {
+        const auto tw = static_cast<float>(t->width), th = static_cast<float>(t->height);
+        const auto x = static_cast<float>(at.x), y = static_cast<float>(at.y);
+        _raster.Copy(t->Picture(), 0, 0, tw, th, x, y, x + tw, y + th, {255, 255, 255, colour.a});
+        return;
+    }
+    SDL_SetTextureAlphaMod(texture, colour.a);
     SDL_RenderCopy(AsRenderer(_renderer), texture, nullptr, &at);
 }
 
 void Painter::ReadPixels(RasterImage& out) {
     auto* surface = static_cast<SDL_Surface*>(_surface);
     if (!surface || !_renderer) return;
-    SDL_RenderFlush(AsRenderer(_renderer));
+    Direct();
     if (out.Width() != surface->w || out.Height() != surface->h) out.Resize(surface->w, surface->h);
     SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
                       SDL_PIXELFORMAT_RGBA32, out.MutableBytes(), surface->w * 4);
@@ -386,6 +479,43 @@ void Painter::ReadPixels(RasterImage& out) {
 
 void Painter::Present() {
     if (_renderer && !_surface) SDL_RenderPresent(AsRenderer(_renderer));
+}
+
+Painter::Box Painter::Letterbox(int areaWidth, int areaHeight, int frameWidth, int frameHeight) {
+    if (areaWidth <= 0 || areaHeight <= 0 || frameWidth <= 0 || frameHeight <= 0) return {};
+    Box box;
+    // The side that fits first sets the scale; the other is rounded and centred.
+    if (static_cast<std::int64_t>(areaWidth) * frameHeight <= static_cast<std::int64_t>(areaHeight) * frameWidth) {
+        box.width = areaWidth;
+        box.height =
+            std::max(1, static_cast<int>(std::lround(static_cast<double>(areaWidth) * frameHeight / frameWidth)));
+    } else {
+        box.height = areaHeight;
+        box.width =
+            std::max(1, static_cast<int>(std::lround(static_cast<double>(areaHeight) * frameWidth / frameHeight)));
+    }
+    box.x = (areaWidth - box.width) / 2;
+    box.y = (areaHeight - box.height) / 2;
+    return box;
+}
+
+bool Painter::ShowIn(void* sdlWindow) {
+    auto* frame = static_cast<SDL_Surface*>(_surface);
+    SDL_Window* window = static_cast<SDL_Window*>(sdlWindow);
+    SDL_Surface* target = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!frame || !target) return false;
+    Direct();
+    SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+    const Box box = Letterbox(target->w, target->h, frame->w, frame->h);
+    SDL_Rect at{box.x, box.y, box.width, box.height};
+    if (box.width == frame->w && box.height == frame->h) {
+        if (box.width != target->w || box.height != target->h) SDL_FillRect(target, nullptr, 0);
+        SDL_BlitSurface(frame, nullptr, target, &at);
+    } else {
+        SDL_FillRect(target, nullptr, 0);
+        SDL_BlitScaled(frame, nullptr, target, &at);
+    }
+    return SDL_UpdateWindowSurface(window) == 0;
 }
 
 }  // namespace Engine

@@ -10,6 +10,7 @@
 
 #include "engine/core/Vector2.h"
 #include "engine/render/RasterImage.h"
+#include "engine/render/SurfaceRaster.h"
 
 namespace Engine {
 
@@ -18,6 +19,9 @@ struct TextStyle;
 
 /// Draws one frame through SDL2's renderer: accelerated in a window where the machine has it,
 /// software into an off-screen image otherwise, with the same calls. Pixels from the top-left.
+/// In software, shapes and upright pictures are drawn straight into the image's pixels
+/// (SurfaceRaster), which is several times quicker than SDL's general blending; only turned
+/// pictures and meshes go through SDL's renderer there.
 /// Sprites come from SvgArt, drawn once at the size they are shown and kept as textures; text
 /// blocks are kept as textures too, so a frame that looks like the last costs only copies.
 /// Textures unused for a while are let go. Main thread only.
@@ -74,6 +78,17 @@ public:
     /// Shows the frame in the window (window painters only).
     void Present();
 
+    /// Where a frame of frameWidth × frameHeight pixels shows in an area of areaWidth ×
+    /// areaHeight: as large as fits with its aspect kept, centred.
+    struct Box {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    static Box Letterbox(int areaWidth, int areaHeight, int frameWidth, int frameHeight);
+    /// Shows the frame drawn off-screen in an SDL window's own surface, letterboxed, for a
+    /// window with no graphics card to draw with (off-screen painters only); false when the
+    /// window has no surface.
+    bool ShowIn(void* sdlWindow);
+
     /// Textures kept now (sprites and text blocks), for tests and benchmarks.
     std::size_t CachedTextures() const { return _textures.size(); }
 
@@ -92,6 +107,8 @@ private:
         int left = 0;  // where a text block's ink starts, from its box's top-left
         int top = 0;
         std::int64_t lastUsed = 0;
+        std::vector<std::uint32_t> premultiplied;  // for SurfaceRaster, in software only
+        SurfaceRaster::Picture Picture() const { return {premultiplied.data(), width, height, opaque}; }
     };
 
     Painter() = default;
@@ -100,10 +117,20 @@ private:
     Texture* ArtTexture(std::string_view name, int width, int height);
     void DropTextures();
     void SetDrawColour(Rgba8 colour);
+    /// Whether the frame's pixels are drawn straight (software); SDL's queued drawing is
+    /// finished first, so that what is drawn keeps its order, and the frame is cleared unless
+    /// what comes `hidesFrame` (an opaque picture or fill over all of it).
+    bool Direct(bool hidesFrame = false);
+    /// Keeps a software copy of a new texture's pixels, premultiplied.
+    void KeepPixels(Texture& t, const std::uint32_t* straight, int pitchWords);
 
     void* _renderer = nullptr;  // SDL_Renderer
     void* _surface = nullptr;   // SDL_Surface of an off-screen painter
     bool _ownsRenderer = false;
+    SurfaceRaster _raster;       // over _surface's pixels
+    bool _sdlQueued = false;     // SDL drew since its queue was last flushed
+    bool _clearPending = false;  // software frames are cleared when first drawn in
+    Rgba8 _background;
     int _width = 0;
     int _height = 0;
     std::int64_t _frame = 0;

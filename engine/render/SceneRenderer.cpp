@@ -122,6 +122,7 @@ WorldView SceneRenderer::CurrentView() const {
         Vector3 p = camera->GetTransform().Position();
         view.centre = {p.x, p.y};
         view.orthographicSize = camera->OrthographicSize();
+        view.background = camera->BackgroundColor();
     }
     return view;
 }

@@ -4,13 +4,17 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
 
 namespace Engine {
 
@@ -29,6 +33,22 @@ std::map<std::string, HandlePtr>& Handles() {
     return handles;
 }
 
+/// Handles by name under the assets folder they were found in: every frame asks for each
+/// sprite by name, and building its path each time costs more than the drawing of small ones.
+struct ByName {
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::filesystem::path assets;
+    std::unordered_map<std::string, RsvgHandle*, Hash, std::equal_to<>> handles;
+};
+
+ByName& Known() {
+    static ByName known;
+    return known;
+}
+
 std::set<std::string>& Missing() {
     static std::set<std::string> missing;
     return missing;
@@ -41,7 +61,21 @@ bool IsPlainName(std::string_view name) {
     return true;
 }
 
+RsvgHandle* FindFile(std::string_view name);
+
 RsvgHandle* Find(std::string_view name) {
+    ByName& known = Known();
+    if (const std::filesystem::path& assets = Runtime::Current().AssetsDirectory(); assets != known.assets) {
+        known.handles.clear();
+        known.assets = assets;
+    }
+    if (auto it = known.handles.find(name); it != known.handles.end()) return it->second;
+    RsvgHandle* handle = FindFile(name);
+    known.handles.emplace(std::string(name), handle);
+    return handle;
+}
+
+RsvgHandle* FindFile(std::string_view name) {
     // A sprite copied out of an atlas keeps its picture.
     constexpr std::string_view kClone = "(Clone)";
     while (name.size() > kClone.size() && name.substr(name.size() - kClone.size()) == kClone)
@@ -134,6 +168,7 @@ const std::set<std::string>& SvgArt::MissingNames() { return Missing(); }
 
 void SvgArt::ForgetMissing() {
     Missing().clear();
+    Known().handles.clear();
     for (auto it = Handles().begin(); it != Handles().end();) it = it->second ? std::next(it) : Handles().erase(it);
 }
 

@@ -30,6 +30,32 @@ constexpr int kPausedWaitMs = 50;
 SDL_Window* AsWindow(void* p) { return static_cast<SDL_Window*>(p); }
 SDL_Renderer* AsRenderer(void* p) { return static_cast<SDL_Renderer*>(p); }
 
+// Whether the renderer draws on the processor after all: SDL's software renderer, or OpenGL
+// done in software (a virtual display, a machine without a driver for its card). `what` then
+// says which.
+bool RendersOnTheProcessor(SDL_Renderer* renderer, std::string& what) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    const std::string name = info.name ? info.name : "";
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0 || name == "software") {
+        what = "SDL's software renderer";
+        return true;
+    }
+    if (name.rfind("opengl", 0) != 0) return false;
+    // The renderer's context is current once it is made.
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
+    const std::string gl = text ? reinterpret_cast<const char*>(text) : "";
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader"})
+        if (gl.find(soft) != std::string::npos) {
+            what = "OpenGL drawn on the processor by " + gl;
+            return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 bool Window::IsDisplayPresent() {
@@ -55,19 +81,32 @@ std::unique_ptr<Window> Window::Open(const char* title) {
     }
     w->_window = window;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    // The graphics card's renderer where there is one, else SDL's software renderer.
+    // The graphics card's renderer where there is one.
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
-        Log::Error(std::string("the window cannot draw: ") + SDL_GetError());
-        return nullptr;  // the destructor closes the window
+    std::string software = "no renderer of SDL's starts";
+    if (renderer && RendersOnTheProcessor(renderer, software)) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
     }
-    w->_renderer = renderer;
-    if (SDL_RendererInfo info{}; SDL_GetRendererInfo(renderer, &info) == 0)
-        Log::Info(std::string("the window draws with SDL's ") + (info.name ? info.name : "unknown") + " renderer");
-    // A logical size letterboxes the picture and maps mouse positions back to frame pixels.
-    SDL_RenderSetLogicalSize(renderer, w->_width, w->_height);
+    if (renderer) {
+        w->_renderer = renderer;
+        if (SDL_RendererInfo info{}; SDL_GetRendererInfo(renderer, &info) == 0)
+            Log::Info(std::string("the window draws with SDL's ") + (info.name ? info.name : "unknown") + " renderer");
+        // A logical size letterboxes the picture and maps mouse positions back to frame pixels.
+        SDL_RenderSetLogicalSize(renderer, w->_width, w->_height);
+    } else {
+        // Without a graphics card the frame is drawn off-screen, as for a screenshot, which is
+        // quicker on the processor than any renderer, and copied into the window's own surface.
+        // That surface must be the display's own memory, not one more texture in software.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!SDL_GetWindowSurface(window)) {
+            Log::Error(std::string("the window cannot draw: ") + SDL_GetError());
+            return nullptr;  // the destructor closes the window
+        }
+        w->_software = true;
+        Log::Info("the window draws with the engine's software painter into its own surface (" + software + ")");
+    }
     SDL_SetWindowMinimumSize(window, w->_width / 4, w->_height / 4);
     return w;
 }
@@ -97,6 +136,15 @@ void Window::SetPaused(Runtime& runtime, bool paused) {
 
 void Window::Pointer(PointerAction action, float x, float y) {
     const int w = Screen::Width(), h = Screen::Height();
+    if (_software) {
+        // From the window to the frame letterboxed in it (a renderer's logical size does this).
+        int windowW = 0, windowH = 0;
+        SDL_GetWindowSize(AsWindow(_window), &windowW, &windowH);
+        if (const Painter::Box box = Painter::Letterbox(windowW, windowH, w, h); box.width > 0 && box.height > 0) {
+            x = (x - static_cast<float>(box.x)) * static_cast<float>(w) / static_cast<float>(box.width);
+            y = (y - static_cast<float>(box.y)) * static_cast<float>(h) / static_cast<float>(box.height);
+        }
+    }
     // The outside SDKs' screens cover the game: they take the clicks, except the release of a
     // press the game already got.
     if (OverlayView::IsShowing() && !(action != PointerAction::Down && _mouseDown)) {
@@ -169,12 +217,13 @@ bool Window::PumpEvents(Runtime& runtime) {
 }
 
 void Window::Present(SceneRenderer& renderer) {
-    if (!renderer.CurrentPainter().IsOffScreen()) renderer.Present();
+    if (_software) renderer.CurrentPainter().ShowIn(_window);
+    else if (!renderer.CurrentPainter().IsOffScreen()) renderer.Present();
 }
 
 void Window::Run(Runtime& runtime, SceneRenderer& renderer, std::optional<std::int64_t> frames,
                  std::optional<double> seconds) {
-    renderer.DrawOn(_renderer);
+    if (_renderer) renderer.DrawOn(_renderer);  // in software it keeps drawing off-screen
     const auto start = SteadyClock::now();
     auto nextFrame = start;
     std::int64_t ran = 0;
@@ -204,7 +253,7 @@ void Window::Run(Runtime& runtime, SceneRenderer& renderer, std::optional<std::i
         std::this_thread::sleep_until(nextFrame);
     }
     // The window's textures go with its renderer: the scene renderer lets go of them now.
-    renderer.DrawOn(nullptr);
+    if (_renderer) renderer.DrawOn(nullptr);
 }
 
 }  // namespace Engine

@@ -12,7 +12,8 @@ class Runtime;
 class SceneRenderer;
 
 /// The portrait game window on SDL2: the scene renderer draws each frame with the window's SDL
-/// renderer (the graphics card's where there is one), keeps its aspect
+/// renderer where the machine has a graphics card, else off-screen in software and copied into
+/// the window's own surface (OpenGL done on the processor is the slower of the two), keeps its aspect
 /// when resized (the picture is letterboxed while the size settles), paces the loop to the target
 /// frame rate on the runtime's clock (give the runtime a RealClock), feeds the left mouse button
 /// to Engine::Input as the finger (screen pixels from the bottom-left) and key presses and typed
@@ -53,6 +54,8 @@ public:
     /// SDL's id of the window (events pushed by tests carry it).
     std::uint32_t Id() const;
     bool IsPaused() const { return _paused; }
+    /// Whether frames are drawn off-screen and copied into the window's surface (no graphics card).
+    bool DrawsInSoftware() const { return _software; }
     bool IsMinimised() const { return _minimised; }
 
 private:
@@ -62,7 +65,8 @@ private:
     void Pointer(PointerAction action, float x, float y);
 
     void* _window = nullptr;    // SDL_Window
-    void* _renderer = nullptr;  // SDL_Renderer
+    void* _renderer = nullptr;  // SDL_Renderer, none when drawing in software
+    bool _software = false;     // frames are drawn off-screen and copied into the window's surface
     int _width = 0;
     int _height = 0;
     bool _paused = false;

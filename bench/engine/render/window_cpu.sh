@@ -3,6 +3,9 @@
 # (default 40) through the loading screen, the menu and a run started by a scripted player, and
 # the share of one core its own process used is printed (the X server is not counted).
 # Target: at most 25 %. Usage: bench/engine/render/window_cpu.sh [build/release/bin/vorn] [SECONDS]
+# Figures (Release, Xvfb, no graphics card, 30 s): SDL's opengl renderer on Mesa's llvmpipe
+# 49 to 60 %; the frame drawn off-screen and copied into the window's surface, which the game
+# picks when OpenGL is done on the processor, 11 to 16 % (40 s: 15.5 %).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 vorn="${1:-$here/../../../build/release/bin/vorn}"

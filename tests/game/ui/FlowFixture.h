@@ -88,6 +88,7 @@ public:
     void Camera_SetBackgroundColor(Engine::Color) override { j.Add("Camera_SetBackgroundColor"); }
     int Score_Score() override { return score; }
     int Score_StageScore() override { return stageScore; }
+    void BestLine_Hide() override { j.Add("BestLine_Hide"); }
     void Touch_SetProtectorActive(bool b) override { j.Add("Touch_SetProtectorActive(" + B(b) + ")"); }
     void Sound_PlayBGM(const std::string& n, float, bool add) override {
         j.Add("Sound_PlayBGM(" + n + (add ? ",add" : "") + ")");

@@ -20,13 +20,13 @@ public:
 
 using Links_Game_UI_Scene_test = RuntimeFixture;
 
-const char* const kCollaborators[] = {"Controller_Player",       "Controller_Camera",
-                                      "Controller_Score",        "Controller_Touch",
-                                      "Controller_Sound",        "Controller_Stages_Colors",
-                                      "Controller_Skins",        "Manager_End_Game",
-                                      "IController_Rate_Us",     "Manager_GPGS",
-                                      "Controller_Leaderboard",  "Controller_Leaderboard_UI",
-                                      "Checker_Tutorial_Mission"};
+const char* const kCollaborators[] = {"Controller_Player",        "Controller_Camera",
+                                      "Controller_Score",         "Controller_Touch",
+                                      "Controller_Sound",         "Controller_Stages_Colors",
+                                      "Controller_Skins",         "Manager_End_Game",
+                                      "IController_Rate_Us",      "Manager_GPGS",
+                                      "Controller_Leaderboard",   "Controller_Leaderboard_UI",
+                                      "Checker_Tutorial_Mission", "Handler_Best_Line"};
 
 TEST_F(Links_Game_UI_Scene_test, EachMissingCollaboratorIsALoggedErrorNamingItOnceAndItsCallsDoNothing) {
     Engine::DiContainer container;
@@ -41,6 +41,7 @@ TEST_F(Links_Game_UI_Scene_test, EachMissingCollaboratorIsALoggedErrorNamingItOn
 
     // Looked up once: later calls, to any collaborator, add nothing.
     links.Camera_Stop();
+    links.BestLine_Hide();
     links.Sound_PlaySfx("Click", 1.0f);
     links.RateUs_OnGameOver(true);
     links.Share();

@@ -149,6 +149,8 @@ TEST_F(Panel_Settings_test, PickingALanguageTranslatesAtOnceSavesItAndTellsTheLi
     EXPECT_EQ(Engine::Prefs::GetString(Panel_Settings::LanguagePrefKey, ""), "Chinese (Simplified)");
     EXPECT_TRUE(Flushed()) << "the choice survives a crash";
     EXPECT_EQ(raised, 1);
+    EXPECT_FALSE(settings->IsLanguageListOpen()) << "the list closes with the pick";
+    EXPECT_FALSE(Shown(settings->_languagePanel));
     EXPECT_EQ(settings->_languageText->Text(), "简体中文");
     EXPECT_EQ(settings->_languageText_Select->Text(), "简体中文");
     struct Entry {

@@ -13,7 +13,9 @@
 #include "Project/Scripts/Items/Skins/WavySprite.h"
 #include "Project/Scripts/Stages/BaseStage.h"
 #include "Project/Scripts/UI/SpriteGradientOptimized.h"
+#include "Project/Scripts/UI/UIManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Camera.h"
 #include "engine/localisation/LocalizedText.h"
 #include "engine/media/AudioSource.h"
@@ -61,19 +63,52 @@ Engine::SpriteRenderer& Sprite(SceneObject& o, const char* picture) {
     return r;
 }
 
+// Behind everything the world draws: the level's background under the view's, which a run turns
+// clear to let it through; the stages' own backgrounds draw at -10.
+constexpr int kLevelBackgroundOrder = -110;
+constexpr int kViewBackgroundOrder = -100;
+constexpr int kMaskOrder = -95;
+constexpr int kBottomDecorationOrder = -5;
+
+// Half the view's height on this screen, as the camera takes it when it starts.
+float HalfViewHeight() {
+    return Controllers::Controller_Camera::OrthographicSizeFor(Engine::Screen::Width(), Engine::Screen::Height());
+}
+
+// A picture of w x h world units whose pivot is `pivot` (fractions of its size).
+Engine::SpriteRenderer& Sized(SceneObject& o, const char* picture, float w, float h, Engine::Vector2 pivot, int order) {
+    auto& r = o.AddComponent<Engine::SpriteRenderer>();
+    const int pw = static_cast<int>(w * 100.0f), ph = static_cast<int>(h * 100.0f);
+    r.SetSprite(Engine::Sprite::Create(picture, std::make_shared<Engine::Texture>(Engine::Texture{picture, pw, ph}),
+                                       {0, 0, static_cast<float>(pw), static_cast<float>(ph)}, pivot));
+    r.SetSortingOrder(order);
+    return r;
+}
+
+// A mode's background: the whole view, riding with the camera far behind what it looks at.
+Engine::SpriteRenderer& ViewBackground(SceneObject& camera, const char* name, const char* picture, bool active) {
+    SceneObject& o = Child(camera, name, active);
+    o.GetTransform().SetLocalPosition({0.0f, 0.0f, 20.0f});
+    return Sized(o, picture, Controllers::Controller_Camera::kViewWidth, 2.0f * HalfViewHeight(), {0.5f, 0.5f},
+                 kViewBackgroundOrder);
+}
+
 void BuildCamera(Scene_Run& run) {
     SceneObject& cam = SceneObject::Create("Main Camera");
     cam.SetTag("MainCamera");
     cam.GetTransform().SetPosition(Controllers::Controller_Camera::kOrigin);
     run.camera = &cam.AddComponent<Engine::Camera>();
+    // Where no background covers the view (under a short first stage once the sky is gone), the
+    // menu's sky colour rather than a night blue.
+    run.camera->SetBackgroundColor(UI::UIManager::kMenuBackgroundColor);
     auto& body = cam.AddComponent<Engine::Rigidbody2D>();
     body.SetBodyType(Engine::RigidbodyType2D::Kinematic);
     auto& controller = cam.AddComponent<Controllers::Controller_Camera>();
     controller._mainCamera = run.camera;
     controller._rigidbody2D = &body;
-    controller._bg = &Sprite(Child(cam, "Background"), "bg");
-    controller._bgSeason = &Sprite(Child(cam, "BackgroundSeason", false), "bg_season");
-    controller._bgSpace = &Sprite(Child(cam, "BackgroundSpace", false), "bg_space");
+    controller._bg = &ViewBackground(cam, "Background", "bg", true);
+    controller._bgSeason = &ViewBackground(cam, "BackgroundSeason", "bg_season", false);
+    controller._bgSpace = &ViewBackground(cam, "BackgroundSpace", "bg_space", false);
     controller._handAnim = &Child(cam, "HandAnim");
     // Confetti bursts up from the bottom of the view and rains back down for about three seconds.
     SceneObject& confetti = Child(cam, "Confetti");
@@ -152,9 +187,13 @@ void BuildCamera(Scene_Run& run) {
 void BuildLevelRunner(Scene_Run& run) {
     SceneObject& runner = SceneObject::Create("Controller_Level");
     auto& level = runner.AddComponent<Controllers::Controller_Level>();
+    // The Challenge background rises from its parent, two units per unit of vertical scale as the
+    // stages count, and is wider than the view; a Challenge start scales and shows it.
     SceneObject& backgroundParent = SceneObject::Create("LevelBackgroundParent");
-    SceneObject& background = Child(backgroundParent, "LevelBackground");
-    Sprite(background, "level_bg");
+    backgroundParent.GetTransform().SetPosition({0.0f, -10.0f, 0.0f});
+    SceneObject& background = Child(backgroundParent, "LevelBackground", false);
+    background.GetTransform().SetLocalScale({4.0f, 1.0f, 1.0f});
+    Sized(background, "level_bg", 2.0f, 2.0f, {0.5f, 0.0f}, kLevelBackgroundOrder);
     level._levelBackground = &background;
     level._levelBackgroundGradient = &background.AddComponent<UI::SpriteGradientOptimized>();
     level._finalLevelBackground = &Child(backgroundParent, "FinalLevelBackground", false);
@@ -168,12 +207,20 @@ void BuildLevelRunner(Scene_Run& run) {
     smile.AddAnimation("smlie", 1.0f);
     smileParent.SetActive(false);
     level._smileSkeleton = &smile;
+    // The mask takes the background's shape, ten units of scale taller.
     SceneObject& maskParent = SceneObject::Create("MaskParent");
+    maskParent.GetTransform().SetPosition({0.0f, -10.0f, 0.0f});
     SceneObject& mask = Child(maskParent, "Mask", false);
-    Sprite(mask, "mask");
+    mask.GetTransform().SetLocalScale({4.0f, 11.0f, 1.0f});
+    Sized(mask, "mask", 2.0f, 2.0f, {0.5f, 0.0f}, kMaskOrder);
     level._mask = &mask;
     level._maskGradient = &mask.AddComponent<UI::SpriteGradientOptimized>();
-    level._bottomDecoration = &Sprite(SceneObject::Create("BottomDecoration"), "bottom");
+    // A strip of cloud along the bottom of the view, where a Challenge start puts it again: its
+    // centre two units over the bottom edge, six in front of the camera.
+    SceneObject& bottom = SceneObject::Create("BottomDecoration");
+    const Engine::Vector3 origin = Controllers::Controller_Camera::kOrigin;
+    bottom.GetTransform().SetPosition({origin.x, origin.y - HalfViewHeight() + 2.0f, origin.z + 6.0f});
+    level._bottomDecoration = &Sized(bottom, "bottom", 8.0f, 4.0f, {0.5f, 0.5f}, kBottomDecorationOrder);
     run.level = &level;
 }
 

@@ -39,6 +39,10 @@ public:
     /// Points of the stage in progress.
     virtual int Score_StageScore() = 0;
 
+    // best line (Handler_Best_Line)
+    /// Takes the run's best line out of the view.
+    virtual void BestLine_Hide() = 0;
+
     // touch (Controller_Touch)
     virtual void Touch_SetProtectorActive(bool isActive) = 0;
 

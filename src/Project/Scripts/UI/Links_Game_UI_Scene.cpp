@@ -8,6 +8,7 @@
 #include "Project/Scripts/Controllers/Controller_Sound.h"
 #include "Project/Scripts/Controllers/Controller_Touch.h"
 #include "Project/Scripts/Game/Controller_Score.h"
+#include "Project/Scripts/Game/Handler_Best_Line.h"
 #include "Project/Scripts/Game/Manager_End_Game.h"
 #include "Project/Scripts/GameCore/Manager_GPGS.h"
 #include "Project/Scripts/Items/Skins/WavySprite.h"
@@ -48,6 +49,7 @@ const Links_Game_UI_Scene::Collaborators& Links_Game_UI_Scene::Links() {
     links.player = Bound<Controllers::Controller_Player>(_container);
     links.camera = Bound<Controllers::Controller_Camera>(_container);
     links.score = Bound<Game::Controller_Score>(_container);
+    links.bestLine = Bound<Game::Handler_Best_Line>(_container);
     links.touch = Bound<Controllers::Controller_Touch>(_container);
     links.sound = Found(Controllers::Controller_Sound::Instance(), "is in the scene");
     links.stagesColors = Bound<StagesColors::Controller_Stages_Colors>(_container);
@@ -107,6 +109,10 @@ int Links_Game_UI_Scene::Score_Score() {
 int Links_Game_UI_Scene::Score_StageScore() {
     auto* s = Links().score.Get();
     return s ? s->StageScore() : 0;
+}
+
+void Links_Game_UI_Scene::BestLine_Hide() {
+    if (auto* line = Links().bestLine.Get()) line->GetSceneObject().SetActive(false);
 }
 
 void Links_Game_UI_Scene::Touch_SetProtectorActive(bool isActive) {

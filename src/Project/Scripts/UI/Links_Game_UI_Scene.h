@@ -18,6 +18,7 @@ class Controller_Touch;
 }  // namespace Vorn::Controllers
 namespace Vorn::Game {
 class Controller_Score;
+class Handler_Best_Line;
 class Manager_End_Game;
 }  // namespace Vorn::Game
 namespace Vorn::GameCore {
@@ -62,6 +63,7 @@ public:
     void Camera_SetBackgroundColor(Engine::Color color) override;
     int Score_Score() override;
     int Score_StageScore() override;
+    void BestLine_Hide() override;
     void Touch_SetProtectorActive(bool isActive) override;
     void Sound_PlayBGM(const std::string& name, float volume, bool add) override;
     void Sound_PlaySfx(const std::string& name, float volume) override;
@@ -86,6 +88,7 @@ private:
         Engine::Handle<Controllers::Controller_Player> player;
         Engine::Handle<Controllers::Controller_Camera> camera;
         Engine::Handle<Game::Controller_Score> score;
+        Engine::Handle<Game::Handler_Best_Line> bestLine;
         Engine::Handle<Controllers::Controller_Touch> touch;
         Engine::Handle<Controllers::Controller_Sound> sound;
         Engine::Handle<Game::Manager_End_Game> endGame;

@@ -31,6 +31,13 @@ LevelProgressSlider& StageSlider(Engine::SceneObject& hudObject) {
     sliderObject.SetActive(false);
     return slider;
 }
+
+// White over the pale skies of the stages: a dark edge keeps it readable.
+Engine::RichText& Outlined(Engine::RichText& text) {
+    text.SetOutlineColor({0.17f, 0.18f, 0.26f, 0.75f});
+    text.SetOutlineWidth(0.25f);
+    return text;
+}
 }  // namespace
 
 Panel_Arcade_Game& Panel_Arcade_Game_Builder::Build(Engine::SceneObject& canvas) {
@@ -38,9 +45,9 @@ Panel_Arcade_Game& Panel_Arcade_Game_Builder::Build(Engine::SceneObject& canvas)
     auto& hud = hudObject.AddComponent<Panel_Arcade_Game>();
     auto& game = W::Full("GameContent", hudObject);
     hud._gameContent = &game;
-    hud._scoreText = &W::Label("Score", game, {0, 400}, {400, 70}, 52, "0");
-    hud._levelText = &W::Label("Stages", game, {-180, 440}, {160, 40}, 24, "");
-    hud._chapterText = &W::Label("Chapter", game, {180, 440}, {160, 40}, 24, "");
+    hud._scoreText = &Outlined(W::Label("Score", game, {0, 400}, {400, 70}, 52, "0"));
+    hud._levelText = &Outlined(W::Label("Stages", game, {-180, 440}, {160, 40}, 24, ""));
+    hud._chapterText = &Outlined(W::Label("Chapter", game, {180, 440}, {160, 40}, 24, ""));
     auto& progress = W::Node("Progress", game, {0, 340}, {460, 20});
     auto& layout = progress.AddComponent<Engine::LayoutGroup>();
     layout.SetAxis(Engine::LayoutGroup::Axis::Horizontal);
@@ -59,7 +66,7 @@ Panel_Arcade_Game& Panel_Arcade_Game_Builder::Build(Engine::SceneObject& canvas)
     gauge.SetFillAmount(0.0f);
     hud._rocketSlider = &gauge;
     hud._rocketCharge = &charge;
-    hud._reviveText = &W::Label("Revive", hudObject, {0, 0}, {300, 200}, 120, "");
+    hud._reviveText = &Outlined(W::Label("Revive", hudObject, {0, 0}, {300, 200}, 120, ""));
     hudObject.SetActive(false);
     return hud;
 }

@@ -197,6 +197,8 @@ void Panel_Settings::OnClickLanguageItem(const std::string& language) {
     // A choice lost to a crash would bring the old language back at the next launch.
     Engine::Prefs::Save();
     FillLanguageList();
+    // The list covers the rows under it: once a language is picked it closes, as a dropdown does.
+    SetLanguageListOpen(false);
     _changeLanguageEvent.Invoke();
 }
 

@@ -183,6 +183,9 @@ void UIManager::CleanUpRun() {
 }
 
 void UIManager::BackToMenu(bool isNext, bool isWin) {
+    // The run's clean-up leaves the camera where the run ended, its sky hidden after a passed
+    // stage; the menu shows the same world whichever way the player came back.
+    ShowMenuWorld();
     _mainScenePanel->ExitGame();
     const bool chapterMaxLevel = _levelController->IsChapterMaxLevel();
     const bool openStart = isNext && isWin && !chapterMaxLevel;
@@ -207,17 +210,24 @@ void UIManager::OnHomeClick(bool showArcadeInfo) {
     _mainScenePanel->ExitGame();
     _mainMenu->Enable(!showArcadeInfo);
     _links->Player_AnimateBalloon();
-    _links->Camera_SetMainBackgroundColor(true);
-    _links->Camera_ResetGamePosition(false);
-    _links->Camera_Stop();
+    ShowMenuWorld();
     _links->Player_SetActive(true, true);
     _links->Camera_SetHandAnimActive(false);
     SetProtectText(true);
     _links->Touch_SetProtectorActive(false);
-    _links->Camera_SetBackgrounds(true, false, false);
-    _links->Camera_SetBackgroundColor(kMenuBackgroundColor);
     _links->Tutorial_CheckMissionsToComplete();
     _links->Sound_PlayBGM("VornThemeSong", 1.0f, false);
+}
+
+void UIManager::ShowMenuWorld() {
+    _links->Camera_SetMainBackgroundColor(true);
+    _links->Camera_ResetGamePosition(false);
+    // Moving the camera home places the best line again; on the menu there is no run for it to
+    // mark, and it would cross the start buttons.
+    _links->BestLine_Hide();
+    _links->Camera_Stop();
+    _links->Camera_SetBackgrounds(true, false, false);
+    _links->Camera_SetBackgroundColor(kMenuBackgroundColor);
 }
 
 // ---- gold and shop ----

@@ -106,6 +106,8 @@ private:
     void ExitRun(bool isNext, bool isWin, const std::string& placement);
     void CleanUpRun();
     void BackToMenu(bool isNext, bool isWin);
+    /// The world behind the menu: the camera home and still, the normal sky shown, no run's line.
+    void ShowMenuWorld();
 
     Configs::IProvider_Level_Configs* _levelConfigsProvider = nullptr;
     IManager_Continue* _continueManager = nullptr;

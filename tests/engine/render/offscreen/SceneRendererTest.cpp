@@ -121,7 +121,10 @@ TEST_F(SceneRendererTest, SpritesDrawThroughTheMainCameraBySortingOrder) {
     auto& cam = SceneObject::Create("Main Camera");
     cam.SetTag("MainCamera");
     cam.GetTransform().SetPosition({10, 0, -10});
-    cam.AddComponent<Camera>().SetOrthographicSize(2.5f);  // 192 pixels per unit
+    auto& camera = cam.AddComponent<Camera>();
+    camera.SetOrthographicSize(2.5f);  // 192 pixels per unit
+    camera.SetBackgroundColor({0.2f, 0.6f, 0.4f, 1.0f});
+    const Rgba8 clear = Rgba8::From(camera.BackgroundColor());  // where nothing is drawn
     auto sprite = [](const std::string& object, const std::string& name, float x, int order) -> SpriteRenderer& {
         auto& o = SceneObject::Create(object);
         o.GetTransform().SetPosition({x, 0, 0});
@@ -141,11 +144,11 @@ TEST_F(SceneRendererTest, SpritesDrawThroughTheMainCameraBySortingOrder) {
     renderer.Render();
     const RasterImage& f = renderer.Frame();
     EXPECT_EQ(f.At(200, 480), LookOf("balloon")) << "ellipse centre-left";
-    EXPECT_EQ(f.At(180, 400), background) << "outside the ellipse, inside its square";
+    EXPECT_EQ(f.At(180, 400), clear) << "outside the ellipse, inside its square";
     EXPECT_EQ(f.At(300, 480), LookOf("Panel")) << "higher order on top";
     EXPECT_EQ(f.At(100, 480), (Rgba8{0, 0, 0, 255})) << "tint multiplies";
     EXPECT_EQ(f.At(500, 288), LookOf("Rock")) << "collider shape in the sprite's colour";
-    EXPECT_EQ(f.At(500, 288 + 60), background) << "the sprite's square is not drawn";
+    EXPECT_EQ(f.At(500, 288 + 60), clear) << "the sprite's square is not drawn";
 }
 
 TEST_F(SceneRendererTest, ButtonStatesShadeTheirTargetGraphic) {

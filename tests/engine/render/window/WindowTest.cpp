@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "engine/outside/Overlay.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/core/RuntimeFixture.h"
 
 // Runs on a virtual X display (xvfb-run); events are pushed into SDL's queue as the desktop would.
@@ -148,6 +152,57 @@ TEST_F(WindowTest, AnOutsideOverlayTakesTheClicksAwayFromTheGame) {
     PushButton(SDL_MOUSEBUTTONDOWN, 270, 480);
     RunFrames(1);
     EXPECT_TRUE(Input::IsPointerDown());
+}
+
+TEST_F(WindowTest, WithoutAGraphicsCardTheWindowShowsTheFrameDrawnOffScreenAndMapsTheMouseBack) {
+    if (!window->DrawsInSoftware()) GTEST_SKIP() << "this display has a graphics card: SDL's renderer draws";
+    // The frame: its top half green over a red background.
+    renderer->SetFallbackView({{0, 0}, 5.0f, Color{1, 0, 0, 1}});
+    auto& canvasObject = SceneObject::Create("Canvas");
+    canvasObject.AddComponent<RectTransform>();
+    auto& canvas = canvasObject.AddComponent<Canvas>();
+    canvas.FitToScreen();
+    auto& top = SceneObject::Create("Top", &canvas.GetTransform()).AddComponent<RectTransform>();
+    top.SetSizeDelta({540, 480});
+    top.SetAnchoredPosition({0, 240});
+    top.GetSceneObject().AddComponent<Image>().SetColor({0, 1, 0, 1});
+
+    SDL_Window* sdlWindow = SDL_GetWindowFromID(window->Id());
+    SDL_WarpMouseInWindow(sdlWindow, 10, 10);
+    struct Case {
+        int width, height;
+    };
+    for (const Case c : {Case{540, 960}, Case{1080, 1920}}) {
+        SDL_SetWindowSize(sdlWindow, c.width, c.height);
+        int w = 0, h = 0;
+        for (int i = 0; i < 100 && (w != c.width || h != c.height); ++i) {
+            RunFrames(1);
+            SDL_GetWindowSize(sdlWindow, &w, &h);
+        }
+        ASSERT_EQ(w, c.width);
+        ASSERT_EQ(h, c.height);
+        RunFrames(1);
+        SDL_Surface* shown = SDL_GetWindowSurface(sdlWindow);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_EQ(shown->w, c.width);
+        auto colourAt = [&](int x, int y) {
+            Uint32 p = 0;
+            std::memcpy(&p,
+                        static_cast<const Uint8*>(shown->pixels) + y * shown->pitch + x * shown->format->BytesPerPixel,
+                        shown->format->BytesPerPixel);
+            Uint8 r = 0, g = 0, b = 0;
+            SDL_GetRGB(p, shown->format, &r, &g, &b);
+            return std::vector<int>{r, g, b};
+        };
+        EXPECT_EQ(colourAt(c.width / 2, c.height / 4), (std::vector<int>{0, 255, 0})) << c.width;
+        EXPECT_EQ(colourAt(c.width / 2, c.height * 3 / 4), (std::vector<int>{255, 0, 0})) << c.width;
+        // A click a quarter across and three quarters down the window is there in the frame.
+        PushButton(SDL_MOUSEBUTTONDOWN, c.width / 4, c.height * 3 / 4);
+        RunFrames(1);
+        EXPECT_EQ(Input::PointerPosition(), (Vector2{135, 240})) << c.width;
+        PushButton(SDL_MOUSEBUTTONUP, c.width / 4, c.height * 3 / 4);
+        RunFrames(1);
+    }
 }
 
 }  // namespace

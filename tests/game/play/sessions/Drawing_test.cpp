@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Project/Scripts/Controllers/Controller_Camera.h"
 #include "Project/Scripts/Controllers/Controller_Cover.h"
 #include "Project/Scripts/Controllers/Controller_Loading.h"
 #include "Project/Scripts/Controllers/Controller_Player.h"
@@ -36,6 +37,20 @@ int DrawnPixels(Engine::SceneObject& object, int top, int bottom) {
     for (int y = std::max(0, top); y < std::min(bottom, shown.Frame().Height()); ++y)
         for (int x = 0; x < shown.Frame().Width(); ++x) changed += shown.Frame().At(x, y) != hidden.Frame().At(x, y);
     return changed;
+}
+
+/// A build whose balloon never dies: a Challenge level is played to its end by itself.
+PlayedSession::Options Immortal() {
+    PlayedSession::Options options;
+    options.settings["god_mode"] = "1";
+    return options;
+}
+
+/// The Challenge background, shown or not.
+Engine::SceneObject* LevelBackground() {
+    auto* parent = Engine::SceneObject::Find("LevelBackgroundParent");
+    auto* at = parent ? parent->GetTransform().Find("LevelBackground") : nullptr;
+    return at ? &at->GetSceneObject() : nullptr;
 }
 
 TEST(Drawing, ARunShowsTheShieldTheChargeTheReviveBlinkAndThePopOfTheDeath) {
@@ -88,9 +103,7 @@ TEST(Drawing, ARunShowsTheShieldTheChargeTheReviveBlinkAndThePopOfTheDeath) {
 }
 
 TEST(Drawing, TheConfettiOfAChallengeWinRisesAndIsGoneAfterItsSeconds) {
-    PlayedSession::Options options;
-    options.settings["god_mode"] = "1";
-    PlayedSession s(options);
+    PlayedSession s(Immortal());
     ASSERT_TRUE(s.Launch());
     ASSERT_TRUE(s.StartChallengeLevel()) << s.Summary();
     auto& level = s.Service<Vorn::Controllers::IController_Level>();
@@ -142,38 +155,60 @@ TEST(Drawing, TheBalloonWavesInTheMenuItsTopKeptStill) {
     EXPECT_EQ(changedRows(bottom - unit - 2, bottom - unit + 3), 0) << "the top stays";
 }
 
-TEST(Drawing, TheMenuShowsTheBalloonClearOfEveryButton) {
+TEST(Drawing, TheMenuShowsTheSkyOverTheWholeViewAndTheRestOfTheWorldClearOfEveryButton) {
     PlayedSession s;
     ASSERT_TRUE(s.Launch());
     s.RunSeconds(1.0);
     struct Box {
         std::string name;
         int x0, y0, x1, y1;
+        bool onTheTabBar;  // an opaque bar along the bottom edge
     };
     std::vector<Box> buttons;
-    const int h = Engine::Screen::Height();
+    const int h = Engine::Screen::Height(), w = Engine::Screen::Width();
+    auto* tabBar = Engine::SceneObject::Find("TabBar");
+    ASSERT_NE(tabBar, nullptr);
     Engine::SceneRenderer().Render();  // the canvas is fitted to the screen as it is drawn
     for (auto* button : Engine::FindObjectsOfType<Engine::Button>()) {
         auto* graphic = button->TargetGraphic();
         if (!button->IsActiveAndEnabled() || !graphic || !graphic->IsDrawn()) continue;
         const Engine::Rect r = graphic->WorldRect();
         buttons.push_back({button->GetSceneObject().Name(), static_cast<int>(r.xMin()), h - static_cast<int>(r.yMax()),
-                           static_cast<int>(r.xMax()), h - static_cast<int>(r.yMin())});
+                           static_cast<int>(r.xMax()), h - static_cast<int>(r.yMin()),
+                           button->GetTransform().IsChildOf(tabBar->GetTransform())});
     }
     ASSERT_GE(buttons.size(), 5u);
     auto& player = s.Service<Controller_Player>();
     auto* protector = s.Service<Vorn::Controllers::Controller_Touch>().ProtectorView();
     ASSERT_NE(protector, nullptr);
+    auto* sky = s.Service<Vorn::Controllers::Controller_Camera>().Background();
+    ASSERT_NE(sky, nullptr);
+    auto* levelBackground = LevelBackground();
+    auto* bottom = Engine::SceneObject::Find("BottomDecoration");
+    ASSERT_TRUE(levelBackground && bottom);
     // The world alone: what each thing draws, then whether any of it lies under a button.
     auto* canvas = Engine::SceneObject::Find("Canvas_Game_UI");
     ASSERT_NE(canvas, nullptr);
     canvas->SetActive(false);
-    for (Engine::SceneObject* thing : {&player.GetSceneObject(), &protector->GetSceneObject()}) {
+    enum Under { None, TheTabBar, Any };
+    struct Thing {
+        Engine::SceneObject* object;
+        int leastDrawn, mostDrawn;
+        Under mayLieUnder;
+    };
+    const Thing things[] = {
+        {&sky->GetSceneObject(), w * h * 3 / 4, w * h, Any},  // a backdrop, behind everything
+        {&player.GetSceneObject(), 500, w * h, None},
+        {&protector->GetSceneObject(), 0, 0, None},  // faded out until the run's first touch
+        {bottom, w * 100, w * h / 4, TheTabBar},     // a floor of cloud along the bottom edge
+        {levelBackground, 0, 0, None},               // a Challenge's own, shown by its start
+    };
+    for (const Thing& thing : things) {
         Engine::SceneRenderer shown, hidden;
         shown.Render();
-        thing->SetActive(false);
+        thing.object->SetActive(false);
         hidden.Render();
-        thing->SetActive(true);
+        thing.object->SetActive(true);
         int drawn = 0;
         std::vector<int> under(buttons.size(), 0);
         for (int y = 0; y < h; ++y)
@@ -183,13 +218,54 @@ TEST(Drawing, TheMenuShowsTheBalloonClearOfEveryButton) {
                 for (std::size_t i = 0; i < buttons.size(); ++i)
                     under[i] += x >= buttons[i].x0 && x < buttons[i].x1 && y >= buttons[i].y0 && y < buttons[i].y1;
             }
-        // The protector waits faded out until the run's first touch; the balloon is in view.
-        if (thing == &player.GetSceneObject()) {
-            EXPECT_GT(drawn, 500) << "the balloon is seen in the menu";
+        EXPECT_GE(drawn, thing.leastDrawn) << thing.object->Name();
+        EXPECT_LE(drawn, thing.mostDrawn) << thing.object->Name();
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            if (thing.mayLieUnder == Any || (thing.mayLieUnder == TheTabBar && buttons[i].onTheTabBar)) continue;
+            EXPECT_EQ(under[i], 0) << thing.object->Name() << " shows under the button " << buttons[i].name;
         }
-        for (std::size_t i = 0; i < buttons.size(); ++i)
-            EXPECT_EQ(under[i], 0) << thing->Name() << " shows under the button " << buttons[i].name;
     }
+    canvas->SetActive(true);
+}
+
+TEST(Drawing, AChallengeLevelWaitsOnItsOwnBackgroundAcrossTheViewWithCloudAlongTheBottom) {
+    PlayedSession s;
+    ASSERT_TRUE(s.Launch());
+    ASSERT_TRUE(s.Tap("Challenges"));
+    ASSERT_TRUE(s.Tap("Start"));
+    ASSERT_TRUE(s.WaitForScreen("level ready")) << s.Summary();
+    auto* levelBackground = LevelBackground();
+    auto* bottom = Engine::SceneObject::Find("BottomDecoration");
+    ASSERT_TRUE(levelBackground && bottom);
+    ASSERT_TRUE(levelBackground->ActiveInHierarchy());
+    auto* canvas = Engine::SceneObject::Find("Canvas_Game_UI");
+    ASSERT_NE(canvas, nullptr);
+    canvas->SetActive(false);
+    const int h = Engine::Screen::Height(), w = Engine::Screen::Width();
+    // Under the first stage the whole width is the level's background; the clouds keep to the
+    // bottom quarter and fill its last hundred rows.
+    EXPECT_GE(DrawnPixels(*levelBackground, 0, h), w * h / 2);
+    EXPECT_GE(DrawnPixels(*bottom, h - 100, h), w * 100 * 9 / 10);
+    EXPECT_EQ(DrawnPixels(*bottom, 0, h * 3 / 4), 0);
+    canvas->SetActive(true);
+}
+
+TEST(Drawing, BackFromAWonChallengeLevelTheMenuShowsItsSkyAgain) {
+    PlayedSession s(Immortal());
+    ASSERT_TRUE(s.Launch());
+    ASSERT_TRUE(s.StartChallengeLevel()) << s.Summary();
+    ASSERT_TRUE(s.WaitForScreen("reward panel", 120.0)) << s.Summary();
+    ASSERT_TRUE(s.Tap("Close"));
+    ASSERT_TRUE(s.WaitForScreen("menu", 10.0)) << s.Summary();
+    s.RunSeconds(1.0);
+    auto* sky = s.Service<Vorn::Controllers::Controller_Camera>().Background();
+    ASSERT_NE(sky, nullptr);
+    auto* canvas = Engine::SceneObject::Find("Canvas_Game_UI");
+    ASSERT_NE(canvas, nullptr);
+    canvas->SetActive(false);
+    const int h = Engine::Screen::Height(), w = Engine::Screen::Width();
+    EXPECT_GE(DrawnPixels(sky->GetSceneObject(), 0, h), w * h * 3 / 4) << "as at the launch";
+    EXPECT_FALSE(s.Service<Vorn::Game::Handler_Best_Line>().GetSceneObject().ActiveInHierarchy());
     canvas->SetActive(true);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Project/Scripts/Controllers/IController_Level.h"
+#include "Project/Scripts/Data/Manager_Save_Load.h"
 #include "tests/game/play/PlayedSession.h"
 
 namespace {
@@ -99,6 +100,24 @@ TEST(Screenshots, AChallengeWinWithItsConfetti) {
     ASSERT_TRUE(s.WaitForScreen("reward panel", 5.0)) << s.Summary();
     s.RunSeconds(0.5);
     Shoot(s, "challenge_reward");
+}
+
+TEST(Screenshots, TheLeagueAfterAChallengeLevelThatMovesThePlayerUp) {
+    PlayedSession s(Immortal());
+    // Past the point from which the bundled league counts the runs.
+    s.Prepare([] {
+        Vorn::Data::Manager_Save_Load::SetCurrentChallenge_chapter(0);
+        Vorn::Data::Manager_Save_Load::SetCurrentChallenge_Level(3);
+    });
+    ASSERT_TRUE(s.Launch());
+    ASSERT_TRUE(s.StartChallengeLevel()) << s.Summary();
+    ASSERT_TRUE(s.WaitForScreen("reward panel", 120.0)) << s.Summary();
+    ASSERT_TRUE(s.Tap("Close", 0.0));
+    ASSERT_TRUE(s.WaitForScreen("league", 30.0)) << s.Summary();
+    // The player's row has climbed and the offer that follows it is up.
+    ASSERT_TRUE(s.RunUntil([&] { return s.Shows("Double score"); }, 5.0)) << s.Summary();
+    s.RunSeconds(0.5);
+    Shoot(s, "league");
 }
 
 }  // namespace

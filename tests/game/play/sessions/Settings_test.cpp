@@ -51,6 +51,11 @@ TEST(Settings, ALanguagePickedInTheSettingsTranslatesTheMenuAndStaysAfterARestar
     ASSERT_TRUE(s.Tap("简体中文"));
     EXPECT_TRUE(s.Shows("设置")) << "the panel itself reads in Chinese at once";
     EXPECT_TRUE(AllOnDisk());
+    // The list closed with the pick: the copy button it covered answers again.
+    EXPECT_EQ(s.TextAt(kSettingsRows + std::string("LanguageList/Chosen")), "");
+    Outside::Clipboard::SetText("");
+    ASSERT_TRUE(s.Tap("复制"));
+    EXPECT_EQ(Outside::Clipboard::GetText(), s.Record().UserId);
     ASSERT_TRUE(s.Tap("关闭"));
     ASSERT_EQ(s.Screen(), "menu");
 

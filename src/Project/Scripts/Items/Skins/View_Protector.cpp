@@ -28,6 +28,8 @@ void View_Protector::RegisterTemplates(const IProvider_Items& items) {
             root.AddComponent<Engine::CircleCollider2D>().SetRadius(kRadius);
             auto& sprite = root.AddComponent<Engine::SpriteRenderer>();
             sprite.SetSprite(Engine::Sprite::Named(id));
+            // Faded out until a run turns it on: the menu shows the protector as a picture only.
+            sprite.SetColor({1.0f, 1.0f, 1.0f, 0.0f});
             auto& view = root.AddComponent<View_Protector>();
             view._spriteRenderer = &sprite;
         });

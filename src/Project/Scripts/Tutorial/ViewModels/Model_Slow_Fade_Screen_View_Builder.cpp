@@ -13,6 +13,7 @@ namespace {
 
 using W = UI::Widgets_Game_UI;
 constexpr float kFrame = 4.0f;
+constexpr float kTipWidth = 460.0f;
 
 /// A strip along one edge of `parent`, following its size.
 void Edge(const char* name, Engine::SceneObject& parent, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
@@ -59,14 +60,15 @@ void Model_Slow_Fade_Screen_View_Builder::Register() {
         Edge("FrameLeft", catcher, {0, 0}, {0, 1}, {kFrame, 2 * kFrame});
         Edge("FrameRight", catcher, {1, 0}, {1, 1}, {kFrame, 2 * kFrame});
 
-        // The line over the button, on a panel of its own so it reads over anything.
-        auto& tip = W::Node("Tip", catcher, {0, 64}, {460, 76});
+        // The line over the button, on a panel of its own so it reads over anything. It ends where
+        // the button ends: the button stands at the right edge of the screen.
+        auto& tip = W::Node("Tip", catcher, {0, 64}, {kTipWidth, 76});
         auto& tipRect = *tip.GetComponent<Engine::RectTransform>();
-        tipRect.SetAnchorMin({0.5f, 1});
-        tipRect.SetAnchorMax({0.5f, 1});
-        tipRect.SetAnchoredPosition({0, 56});
+        tipRect.SetAnchorMin({1, 1});
+        tipRect.SetAnchorMax({1, 1});
+        tipRect.SetAnchoredPosition({-kTipWidth / 2, 56});
         W::Panel(tip, W::kPanel).SetRaycastTarget(false);
-        W::Term("Text", tip, {0, 0}, {440, 70}, 24, kTipTerm);
+        W::Term("Text", tip, {0, 0}, {kTipWidth - 20, 70}, 24, kTipTerm);
     });
 }
 
