@@ -3,7 +3,7 @@
 // with a half-transparent full-screen panel, 40 images (buttons, filled bars, round icons) and
 // 24 texts, the texture and glyph caches warm. Target: at most 2 ms per frame in a Release build.
 // BM_BusyFrameOffscreen draws sprites with no art (plain shapes); ...WithArt the same scene with
-// the game's own art, so that every sprite is a texture and 70 of them are turned.
+// the game's own art, so that every sprite is a texture and 79 of them are turned.
 //
 // Figures (Release, the shared machine, load 1 to 10, best of 8 runs):
 //   through SDL's software renderer:           5.3 ms shapes, 9.5 ms with art
