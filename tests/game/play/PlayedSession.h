@@ -50,6 +50,13 @@ public:
         /// The record says the Challenge tutorial was seen in an earlier session, so it does not
         /// cover the menu after a run; false for a session about the tutorial.
         bool challengeTutorialSeen = true;
+
+        /// The balloon never dies ("god_mode" = "1"): for sessions that must reach a level's end.
+        static Options Immortal() {
+            Options options;
+            options.settings["god_mode"] = "1";
+            return options;
+        }
     };
 
     /// A fresh data folder under the temporary folder, named after the running test.

@@ -15,12 +15,6 @@ using Vorn::Data::CurrencyType;
 using Vorn::Data::Manager_Save_Load;
 
 /// A build whose balloon never dies: a Challenge level is played to its end by itself.
-PlayedSession::Options Immortal() {
-    PlayedSession::Options options;
-    options.settings["god_mode"] = "1";
-    return options;
-}
-
 bool Logged(PlayedSession& s, const std::string& text) {
     for (const auto& line : s.Log().Lines())
         if (line.message.find(text) != std::string::npos) return true;
@@ -39,7 +33,7 @@ void PlayTheChallengeLevel(PlayedSession& s) {
 }
 
 TEST(Challenge, AWonLevelShowsTheRewardPanelAndNextLeadsToTheNextLevel) {
-    PlayedSession s(Immortal());
+    PlayedSession s(PlayedSession::Options::Immortal());
     ASSERT_TRUE(s.Launch());
     const int gold = s.Record().CurrencyDictionary[CurrencyType::Gold];
     ASSERT_TRUE(s.Tap("Challenges"));
@@ -62,7 +56,7 @@ TEST(Challenge, AWonLevelShowsTheRewardPanelAndNextLeadsToTheNextLevel) {
 }
 
 TEST(Challenge, TheRewardPanelsVideoDoublesTheShownRewardAndCloseGoesBackToTheMenu) {
-    PlayedSession s(Immortal());
+    PlayedSession s(PlayedSession::Options::Immortal());
     ASSERT_TRUE(s.Launch());
     ASSERT_TRUE(s.Tap("Challenges"));
     PlayTheChallengeLevel(s);
@@ -83,7 +77,7 @@ TEST(Challenge, TheRewardPanelsVideoDoublesTheShownRewardAndCloseGoesBackToTheMe
 }
 
 TEST(Challenge, ClearingAChaptersLastLevelUnlocksTheNextChapterAndNamesANewOpponent) {
-    PlayedSession s(Immortal());
+    PlayedSession s(PlayedSession::Options::Immortal());
     ASSERT_TRUE(s.Launch());
     const auto& chapters = s.Service<Vorn::Configs::IProvider_Level_Configs>().GetChallengeConfig_AllChapter();
     ASSERT_GE(chapters.size(), 2u);

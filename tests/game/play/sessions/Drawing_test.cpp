@@ -40,12 +40,6 @@ int DrawnPixels(Engine::SceneObject& object, int top, int bottom) {
 }
 
 /// A build whose balloon never dies: a Challenge level is played to its end by itself.
-PlayedSession::Options Immortal() {
-    PlayedSession::Options options;
-    options.settings["god_mode"] = "1";
-    return options;
-}
-
 /// The Challenge background, shown or not.
 Engine::SceneObject* LevelBackground() {
     auto* parent = Engine::SceneObject::Find("LevelBackgroundParent");
@@ -103,7 +97,7 @@ TEST(Drawing, ARunShowsTheShieldTheChargeTheReviveBlinkAndThePopOfTheDeath) {
 }
 
 TEST(Drawing, TheConfettiOfAChallengeWinRisesAndIsGoneAfterItsSeconds) {
-    PlayedSession s(Immortal());
+    PlayedSession s(PlayedSession::Options::Immortal());
     ASSERT_TRUE(s.Launch());
     ASSERT_TRUE(s.StartChallengeLevel()) << s.Summary();
     auto& level = s.Service<Vorn::Controllers::IController_Level>();
@@ -251,7 +245,7 @@ TEST(Drawing, AChallengeLevelWaitsOnItsOwnBackgroundAcrossTheViewWithCloudAlongT
 }
 
 TEST(Drawing, BackFromAWonChallengeLevelTheMenuShowsItsSkyAgain) {
-    PlayedSession s(Immortal());
+    PlayedSession s(PlayedSession::Options::Immortal());
     ASSERT_TRUE(s.Launch());
     ASSERT_TRUE(s.StartChallengeLevel()) << s.Summary();
     ASSERT_TRUE(s.WaitForScreen("reward panel", 120.0)) << s.Summary();

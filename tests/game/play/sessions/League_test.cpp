@@ -24,12 +24,6 @@ void PastTheLeaguesStart() {
 }
 
 /// A build whose balloon never dies: a Challenge level is played to its end by itself.
-PlayedSession::Options Immortal() {
-    PlayedSession::Options options;
-    options.settings["god_mode"] = "1";
-    return options;
-}
-
 /// A Challenge level started from the menu and won; the reward panel is closed. Returns the
 /// screens seen until `until` came up.
 std::set<std::string> WinAChallengeLevel(PlayedSession& s, const std::string& until) {
@@ -56,7 +50,7 @@ int LeagueEvents(PlayedSession& s, const std::string& action) {
 }
 
 TEST(League, AChallengeLevelThatChangesThePlaceShowsTheLeagueWithItsDoubleScoreThenTheMenu) {
-    PlayedSession s(Immortal());
+    PlayedSession s(PlayedSession::Options::Immortal());
     s.Prepare(PastTheLeaguesStart);
     ASSERT_TRUE(s.Launch());
     EXPECT_TRUE(s.Shows("League")) << "the menu's league button";
@@ -92,7 +86,7 @@ TEST(League, AChallengeLevelThatChangesThePlaceShowsTheLeagueWithItsDoubleScoreT
 }
 
 TEST(League, AChallengeLevelThatKeepsThePlaceGoesStraightBackToTheMenu) {
-    PlayedSession::Options options = Immortal();
+    PlayedSession::Options options = PlayedSession::Options::Immortal();
     // A league whose bots stand far apart: no run reaches the next one.
     options.settings["ranking_leaderboard"] =
         R"({"show_type":"cumulative","activation_chapter":0,"activation_level":3,"activation_level_chapter":0,)"

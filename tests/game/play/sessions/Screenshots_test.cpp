@@ -18,12 +18,6 @@ const std::filesystem::path kDocs = std::filesystem::path(VORN_SOURCE_DIR) / "do
 void Shoot(PlayedSession& s, const std::string& name) { ASSERT_TRUE(s.Screenshot(kDocs / (name + ".png"))) << name; }
 
 /// A build whose balloon never dies: a Challenge level is played to its end by itself.
-PlayedSession::Options Immortal() {
-    PlayedSession::Options options;
-    options.settings["god_mode"] = "1";
-    return options;
-}
-
 TEST(Screenshots, TheLoadingScreenShowsTheNameAndItsProgress) {
     PlayedSession s;
     s.Boot();
@@ -88,7 +82,7 @@ TEST(Screenshots, TheChallengeTutorialAfterTheFirstEndlessRun) {
 }
 
 TEST(Screenshots, AChallengeWinWithItsConfetti) {
-    PlayedSession s(Immortal());
+    PlayedSession s(PlayedSession::Options::Immortal());
     ASSERT_TRUE(s.Launch());
     ASSERT_TRUE(s.StartChallengeLevel()) << s.Summary();
     auto& level = s.Service<Vorn::Controllers::IController_Level>();
@@ -103,7 +97,7 @@ TEST(Screenshots, AChallengeWinWithItsConfetti) {
 }
 
 TEST(Screenshots, TheLeagueAfterAChallengeLevelThatMovesThePlayerUp) {
-    PlayedSession s(Immortal());
+    PlayedSession s(PlayedSession::Options::Immortal());
     // Past the point from which the bundled league counts the runs.
     s.Prepare([] {
         Vorn::Data::Manager_Save_Load::SetCurrentChallenge_chapter(0);
