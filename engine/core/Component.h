@@ -123,7 +123,10 @@ private:
     template <class T>
     friend T* ComponentCast(Component* component);
     bool _destroying = false;
-    bool _hostedRoutine = false;  // StopAll has nothing to look for until a routine started here
+    // The scheduler's routine list holds at most this many entries of this host, none before the
+    // id below: StopAll looks only from there, and only until it has seen them all.
+    std::uint32_t _routineEntries = 0;
+    std::uint64_t _firstRoutineId = 0;
 
     SceneObject* _owner = nullptr;
     bool _enabled = true;

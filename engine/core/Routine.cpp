@@ -94,7 +94,7 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
     state->current = state->root;
     state->host = Handle<Component>(&host);
     state->hostAddress = &host;
-    host._hostedRoutine = true;
+    if (host._routineEntries++ == 0) host._firstRoutineId = state->id;
     RoutineState& ref = *state;
     _states.push_back(std::move(state));
     Resume(ref);
@@ -114,11 +114,16 @@ void RoutineScheduler::Resume(RoutineState& state) {
     }
 }
 
-RoutineState* RoutineScheduler::Find(std::uint64_t id) const {
+std::size_t RoutineScheduler::FirstAtOrAfter(std::uint64_t id) const {
     // Ids grow with each start and removals keep the order, so the list stays sorted by id.
     auto it = std::lower_bound(_states.begin(), _states.end(), id,
                                [](const std::unique_ptr<RoutineState>& s, std::uint64_t key) { return s->id < key; });
-    return it != _states.end() && (*it)->id == id ? it->get() : nullptr;
+    return static_cast<std::size_t>(it - _states.begin());
+}
+
+RoutineState* RoutineScheduler::Find(std::uint64_t id) const {
+    const std::size_t i = FirstAtOrAfter(id);
+    return i < _states.size() && _states[i]->id == id ? _states[i].get() : nullptr;
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
@@ -137,9 +142,17 @@ void RoutineScheduler::StopState(RoutineState& s) {
 }
 
 void RoutineScheduler::StopAll(const Component& host) {
-    if (!host._hostedRoutine) return;
-    for (auto& s : _states)
-        if (s->hostAddress == &host) StopState(*s);
+    // An entry of an earlier object at the same address is older than this host's first routine,
+    // so every entry from there on with this address is this host's. Indexes: stopping a routine
+    // runs its frame's destructors, which may start others.
+    std::uint32_t left = host._routineEntries;
+    for (std::size_t i = left ? FirstAtOrAfter(host._firstRoutineId) : _states.size(); i < _states.size() && left;
+         ++i) {
+        RoutineState& s = *_states[i];
+        if (s.hostAddress != &host) continue;
+        --left;
+        StopState(s);
+    }
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
@@ -206,7 +219,9 @@ void RoutineScheduler::RunEndOfFrame() {
 void RoutineScheduler::Compact() {
     if (_depth != 0) return;
     std::erase_if(_states, [](const std::unique_ptr<RoutineState>& s) {
-        return (s->finished || s->stopped) && !s->running && !s->root;
+        if (!(s->finished || s->stopped) || s->running || s->root) return false;
+        if (Component* host = s->host.Get()) --host->_routineEntries;
+        return true;
     });
 }
 

@@ -188,6 +188,8 @@ private:
     void Resume(RoutineState& state);
     void StopState(RoutineState& state);
     RoutineState* Find(std::uint64_t id) const;
+    /// The index of the first entry whose id is `id` or later.
+    std::size_t FirstAtOrAfter(std::uint64_t id) const;
     void Compact();
 
     std::vector<std::unique_ptr<RoutineState>> _states;

@@ -268,3 +268,31 @@ TEST_F(RoutineTest, HandlesFindTheirOwnRoutineAmongManyAfterOthersAreGone) {
         EXPECT_EQ(ticks[k] - before[k], stopped ? 0 : 2) << i;
     }
 }
+
+// Stopping every routine of one host, with the routines of several hosts interleaved and some
+// already finished and cleared away, stops exactly that host's ones, the late ones included.
+TEST_F(RoutineTest, StoppingAllOfAHostStopsItsOwnAmongOthersInterleaved) {
+    auto& b = SceneObject::Create("b").AddComponent<Host>();
+    auto& c = SceneObject::Create("c").AddComponent<Host>();
+    Host* hosts[] = {host, &b, &c};
+    std::vector<int> ticks(30, 0);
+    std::vector<RoutineHandle> handles;
+    for (int i = 0; i < 24; ++i)
+        handles.push_back(hosts[i % 3]->StartRoutine(Count(ticks[static_cast<std::size_t>(i)])));
+    for (int i = 0; i < 12; i += 3) host->StopRoutine(handles[static_cast<std::size_t>(i)]);
+    Frames(1);  // the stopped ones are cleared away
+    for (int i = 24; i < 30; ++i)
+        handles.push_back(hosts[i % 3]->StartRoutine(Count(ticks[static_cast<std::size_t>(i)])));
+    host->StopAllRoutines();
+    DestroyImmediate(&b.GetSceneObject());
+    const std::vector<int> before = ticks;
+    Frames(2);
+    for (int i = 0; i < 30; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const bool running = i % 3 == 2;  // only c's
+        EXPECT_EQ(runtime->Routines().IsRunning(handles[k]), running) << i;
+        EXPECT_EQ(ticks[k] - before[k], running ? 2 : 0) << i;
+    }
+    c.StopAllRoutines();
+    EXPECT_EQ(runtime->Routines().Count(), 0);
+}
