@@ -243,6 +243,15 @@ bool PlayedSession::StartNormalRun() {
     return ran;
 }
 
+bool PlayedSession::RunUntilTheLevelEnds(double seconds) {
+    bool ended = false;
+    auto subscription =
+        Service<Vorn::Controllers::IController_Level>().OnGameEnd().Subscribe([&](bool) { ended = true; });
+    if (RunUntil([&] { return ended; }, seconds)) return true;
+    ADD_FAILURE() << "the level did not end within " << seconds << " s; " << Summary();
+    return false;
+}
+
 bool PlayedSession::StartChallengeLevel() {
     bool ran = Tap("Challenges") && Tap("Start") && WaitForScreen("level ready", 5.0);
     if (ran) {

@@ -89,6 +89,9 @@ public:
     void RunSeconds(double seconds);
     /// Runs frames until `done` holds or `seconds` of game-loop time passed; false on time-out.
     bool RunUntil(const std::function<bool()>& done, double seconds);
+    /// Runs until the level under way ends (its game-end event), at most `seconds`; false, with
+    /// the failure and the summary added, when it does not.
+    bool RunUntilTheLevelEnds(double seconds);
     /// Runs until Screen() is `screen` (false after `seconds`).
     bool WaitForScreen(const std::string& screen, double seconds = 10.0);
 

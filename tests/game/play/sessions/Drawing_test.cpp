@@ -6,7 +6,6 @@
 #include "Project/Scripts/Controllers/Controller_Player.h"
 #include "Project/Scripts/Controllers/Controller_Touch.h"
 #include "Project/Scripts/Controllers/IController_Game.h"
-#include "Project/Scripts/Controllers/IController_Level.h"
 #include "Project/Scripts/Data/Manager_Save_Load.h"
 #include "Project/Scripts/Game/Handler_Best_Line.h"
 #include "Project/Scripts/Items/Skins/View_Protector.h"
@@ -83,10 +82,7 @@ TEST(Drawing, ARunShowsTheShieldTheChargeTheReviveBlinkAndThePopOfTheDeath) {
     EXPECT_GE(hidden, 4) << "hidden twice for 0.3 s";
     EXPECT_GE(shown, 4);
 
-    auto& level = s.Service<Vorn::Controllers::IController_Level>();
-    bool ended = false;
-    auto endSubscription = level.OnGameEnd().Subscribe([&](bool) { ended = true; });
-    ASSERT_TRUE(s.RunUntil([&] { return ended; }, 60.0)) << s.Summary();
+    ASSERT_TRUE(s.RunUntilTheLevelEnds(60.0));
     auto* pop = player.DeathPop.Get();
     ASSERT_NE(pop, nullptr);
     s.RunSeconds(0.15);
@@ -100,10 +96,7 @@ TEST(Drawing, TheConfettiOfAChallengeWinRisesAndIsGoneAfterItsSeconds) {
     PlayedSession s(PlayedSession::Options::Immortal());
     ASSERT_TRUE(s.Launch());
     ASSERT_TRUE(s.StartChallengeLevel()) << s.Summary();
-    auto& level = s.Service<Vorn::Controllers::IController_Level>();
-    bool ended = false;
-    auto endSubscription = level.OnGameEnd().Subscribe([&](bool) { ended = true; });
-    ASSERT_TRUE(s.RunUntil([&] { return ended; }, 120.0)) << s.Summary();
+    ASSERT_TRUE(s.RunUntilTheLevelEnds(120.0));
     auto* confetti = Engine::SceneObject::Find("Confetti");
     ASSERT_NE(confetti, nullptr);
     auto* particles = confetti->GetComponent<Engine::ParticleSystem>();
@@ -304,10 +297,7 @@ TEST(Drawing, TheBestLineWithItsScoreThenADeathThatBeatsItFliesTheBalloonAway) {
     const int row = Engine::Screen::Height() - static_cast<int>(at.y);
     EXPECT_GT(DrawnPixels(score->GetSceneObject(), row - 20, row + 20), 100) << "the best score is drawn";
 
-    auto& level = s.Service<Vorn::Controllers::IController_Level>();
-    bool ended = false;
-    auto endSubscription = level.OnGameEnd().Subscribe([&](bool) { ended = true; });
-    ASSERT_TRUE(s.RunUntil([&] { return ended; }, 60.0));
+    ASSERT_TRUE(s.RunUntilTheLevelEnds(60.0));
     s.RunSeconds(0.5);
     auto& player = s.Service<Controller_Player>();
     auto* balloon = player.ZuoqiSpriteRenderer.Get();

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Project/Scripts/Controllers/IController_Level.h"
 #include "Project/Scripts/Data/Manager_Save_Load.h"
 #include "tests/game/play/PlayedSession.h"
 
@@ -85,10 +84,7 @@ TEST(Screenshots, AChallengeWinWithItsConfetti) {
     PlayedSession s(PlayedSession::Options::Immortal());
     ASSERT_TRUE(s.Launch());
     ASSERT_TRUE(s.StartChallengeLevel()) << s.Summary();
-    auto& level = s.Service<Vorn::Controllers::IController_Level>();
-    bool ended = false;
-    auto endSubscription = level.OnGameEnd().Subscribe([&](bool) { ended = true; });
-    ASSERT_TRUE(s.RunUntil([&] { return ended; }, 120.0)) << s.Summary();
+    ASSERT_TRUE(s.RunUntilTheLevelEnds(120.0));
     s.RunSeconds(0.8);  // the confetti is up
     Shoot(s, "challenge_win");
     ASSERT_TRUE(s.WaitForScreen("reward panel", 5.0)) << s.Summary();
